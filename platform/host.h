@@ -1,0 +1,62 @@
+// The one interface between the core and a window system (SDL, Win32,
+// headless). The core never sees native events: a host turns them into
+// Q_msg values, hands them to the window procedure, and presents the
+// framebuffer (graphics/framebuffer.h) after each handled message.
+#pragma once
+#include <string>
+#include "platform/messages.h"
+
+class Print_sink;  // graphics/print_sink.h
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // Window. create_window returns a non-zero handle, or 0 on failure; the
+    // system pointer is invisible over the window when hide_cursor is set.
+    virtual q_ui32 create_window(q_ui16 w, q_ui16 h, const char *title, bool hide_cursor,
+                                 Q_wndproc proc) = 0;
+    // Shows the window and delivers its first paint before returning.
+    virtual void show_window() = 0;
+    virtual q_ui16 client_width() const = 0;   // 0 before the window exists
+    virtual q_ui16 client_height() const = 0;
+    virtual void present() = 0;                 // copies the framebuffer to the screen
+
+    // Message queue. get_message blocks; false once the quit request is taken.
+    virtual bool get_message(Q_msg &m) = 0;
+    // Sends m through the window procedure, then presents.
+    virtual q_si32 dispatch_message(const Q_msg &m) = 0;
+    // Takes (remove) or looks at the first queued message in [first, last].
+    virtual bool peek_message(Q_msg &m, q_ui32 first, q_ui32 last, bool remove) = 0;
+    virtual void wait_message() = 0;           // blocks until a message is queued
+    virtual void post_quit(int code) = 0;
+    virtual void set_timer(q_ui32 id, q_ui32 ms) = 0;
+    virtual void kill_timer(q_ui32 id) = 0;
+
+    // Whether the key of set-1 scan code sc is down now. With distinguish,
+    // 42/54 are the left/right Shift and 29/56 the left Ctrl/Alt only;
+    // without it 42, 29 and 56 stand for either Shift, Ctrl and Alt.
+    virtual bool key_is_down(q_ui8 sc, bool distinguish) = 0;
+    virtual bool is_nt_family() const { return true; }
+
+    // Modal boxes and dialogs; each keeps paint and timer messages flowing
+    // to the window procedure while it is open.
+    virtual void message_box(const char *text, const char *caption) = 0;
+    [[noreturn]] virtual void fatal_exit(const char *text) = 0;
+    // path: in, the offered name; out, the chosen full path. False on cancel.
+    virtual bool file_dialog(bool save, std::string &path) = 0;
+    // Opens a print job (destination chosen by the host), or null on cancel.
+    virtual Print_sink *open_print_job(const char *doc_name, q_ui16 dpi) = 0;
+
+    // System clipboard as Unicode text in UTF-8; false when unavailable.
+    virtual bool clipboard_get(std::string &utf8) = 0;
+    virtual bool clipboard_set(const std::string &utf8) = 0;
+
+    // UTC wall clock in milliseconds since 1970 (headless: a fake clock).
+    virtual std::int64_t utc_millis() = 0;
+    virtual void set_utc_millis(std::int64_t) {}
+};
+
+// The host picked at start; tests install their own.
+Host &host();
+void set_host(Host *h);

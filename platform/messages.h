@@ -1,0 +1,52 @@
+// The messages a host delivers to the window procedure. Numbers and the
+// lParam layout of key messages match the Win32 ones, so a Win32 host can
+// pass native messages through unchanged.
+#pragma once
+#include "platform/types.h"
+
+struct Q_msg {
+    q_ui32 msg = 0;
+    q_ui32 wparam = 0;
+    q_si32 lparam = 0;
+};
+
+typedef q_si32 (*Q_wndproc)(q_ui32 hwnd, q_ui32 msg, q_ui32 wparam, q_si32 lparam);
+
+enum : q_ui32 {
+    QM_DESTROY = 0x0002,
+    QM_SIZE = 0x0005,            // lparam: client width | height << 16
+    QM_PAINT = 0x000F,
+    QM_QUERYNEWPALETTE = 0x030F,
+    QM_KEYDOWN = 0x0100,
+    QM_KEYUP = 0x0101,
+    QM_CHAR = 0x0102,
+    QM_DEADCHAR = 0x0103,
+    QM_SYSKEYDOWN = 0x0104,
+    QM_SYSKEYUP = 0x0105,
+    QM_SYSCHAR = 0x0106,
+    QM_SYSDEADCHAR = 0x0107,
+    QM_TIMER = 0x0113,           // wparam: timer identifier
+    QM_MOUSEMOVE = 0x0200,       // lparam: x | y << 16
+    QM_LBUTTONDOWN = 0x0201,
+    QM_LBUTTONUP = 0x0202,
+    QM_LBUTTONDBLCLK = 0x0203,
+    QM_RBUTTONDOWN = 0x0204,
+    QM_RBUTTONUP = 0x0205,
+    QM_RBUTTONDBLCLK = 0x0206,
+    QM_MBUTTONDOWN = 0x0207,
+    QM_MBUTTONUP = 0x0208,
+    QM_MBUTTONDBLCLK = 0x0209,
+};
+
+// Key message lParam: repeat count in bits 0-15, set-1 scan code in bits
+// 16-23 (extended flag dropped), Alt context in bit 29, previous state in
+// bit 30, transition (key up) in bit 31. wparam is the virtual-key byte.
+inline q_si32 key_lparam(q_ui8 sc, bool alt_held, bool up)
+{
+    q_ui32 v = 1u | (q_ui32(sc) << 16);
+    if (alt_held) v |= 1u << 29;
+    if (up) v |= (1u << 30) | (1u << 31);
+    return q_si32(v);
+}
+inline q_ui8 key_scan_code(q_si32 lparam) { return q_ui8((q_ui32(lparam) >> 16) & 0xFF); }
+inline bool key_alt_context(q_si32 lparam) { return (q_ui32(lparam) >> 29) & 1u; }
