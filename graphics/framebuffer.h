@@ -1,6 +1,7 @@
 // The window's raster: 32-bit 0x00RRGGBB pixels, row by row, sized to the
 // client area. Drawing code writes here; the host presents it.
 #pragma once
+#include <cstddef>
 #include <vector>
 #include "platform/types.h"
 
@@ -11,7 +12,7 @@ struct Framebuffer {
 
     // Keeps the overlapping contents; the rest is the background.
     void resize(q_ui16 nw, q_ui16 nh);
-    q_ui32 *row(q_ui16 y) { return px.data() + size_t(y) * w; }
+    q_ui32 *row(q_ui16 y) { return px.data() + std::size_t(y) * w; }
 };
 
 Framebuffer &screen_fb();
