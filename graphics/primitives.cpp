@@ -3,6 +3,7 @@
 #include <cmath>
 #include "graphics/palette.h"
 #include "graphics/raster.h"
+#include "widgets/button.h"
 
 namespace {
 
@@ -97,6 +98,10 @@ void draw_set_color(q_ui16 col)
 q_ui16 draw_get_color() { return color; }
 void draw_set_color_rgb(q_ui8 R, q_ui8 G, q_ui8 B) { setcolor_win(R, G, B); }
 void draw_get_color_rgb(q_ui8 &R, q_ui8 &G, q_ui8 &B) { getcolor_win(R, G, B); }
+
+void draw_set_col_rgb(Col_rgb c1) { setcolor_win(c1.r, c1.g, c1.b); }
+
+void draw_get_col_rgb(Col_rgb &c1) { getcolor_win(c1.r, c1.g, c1.b); }
 
 void draw_kvd(q_ui16 x1, q_ui16 y1, q_ui16 x2, q_ui16 y2) { kvd(x1, y1, x2, y2); }
 
