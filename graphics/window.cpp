@@ -1,5 +1,6 @@
 #include "graphics/window.h"
 #include "graphics/framebuffer.h"
+#include "graphics/palette.h"
 #include "platform/host.h"
 
 q_ui32 hinst = 0, hprevinst = 0;
@@ -41,6 +42,9 @@ q_ui32 std_init_grf(q_ui32 hInstance, q_ui32 hPrevInstance, q_pchr lpszCmdLine, 
     hwnd_main = hwnd_tek = host().create_window(xw, yw, wname, flg_hide_cursor != 0, std_wndproc_grf);
     if (!hwnd_main) return 0;
     fit_framebuffer_to_client();
+    load_std_pal();
+    rebuild_pen();
+    rebuild_brush();
     host().show_window();
     return hwnd_main;
 }
