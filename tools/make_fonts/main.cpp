@@ -24,13 +24,22 @@ Font_def font_8x14()
                {"LITT", 1, 254, 9, 3, "BGI Stroked font 8x14 for the Tamo editor\r\nfrom the Hershey simplex\r\n"},
                {3.0 / 7, 2.0 / 7, 3.0 / 7, 7, 10, true, -1, 8, -4, 13, 4, 5, 1},
                {}};
+    // What rounding to so small a grid spoils, drawn again.
+    const char *a = "1,5 2,6 5,6 6,5 6,0 | 6,3 2,3 1,2 1,1 2,0 5,0 6,1";
     f.hand = {
-        {'0', "1,1 1,8 2,9 5,9 6,8 6,1 5,0 2,0 1,1 | 2,2 5,7"},
-        {'I', "2,9 6,9 | 4,9 4,0 | 2,0 6,0"},
+        {'0', "1,1 1,8 2,9 5,9 6,8 6,1 5,0 2,0 1,1 | 2,2 5,7"},  // slashed: not O
+        {'I', "2,9 6,9 | 4,9 4,0 | 2,0 6,0"},                    // serifs: not l or 1
         {'l', "2,9 4,9 4,1 5,0 6,0"},
         {'1', "2,7 4,9 4,0 | 2,0 6,0"},
         {'i', "4,8 | 2,6 4,6 4,0 | 2,0 6,0"},
         {'j', "5,8 | 3,6 5,6 5,-1 4,-2 2,-2"},
+        {'a', a},
+        {0xA0, a},
+        {'@', "5,6 3,6 2,5 2,3 3,2 5,2 | 5,6 5,2 6,2 7,3 7,6 6,8 1,8 0,7 0,1 1,0 6,0"},
+        {'&', "7,0 2,6 2,8 3,9 4,9 5,8 5,7 1,3 1,1 2,0 4,0 7,3"},
+        {'~', "0,4 1,5 2,5 5,3 6,3 7,4"},
+        {'{', "6,11 5,11 4,10 4,6 3,5 4,4 4,-1 5,-2 6,-2"},
+        {'}', "2,11 3,11 4,10 4,6 5,5 4,4 4,-1 3,-2 2,-2"},
     };
     return f;
 }
@@ -72,6 +81,14 @@ std::vector<Grid_glyph> glyphs_of(const Font_def &f, const Glyph_set &design)
     return out;
 }
 
+// The Roman simplex, with the caret of the Futura simplex (its own '^' is an arrow).
+Glyph_set latin_of(const std::string &dir)
+{
+    Glyph_set latin = read_jhf(dir + "/rowmans.jhf");
+    latin['^'] = read_jhf(dir + "/futural.jhf").at('^');
+    return latin;
+}
+
 void write_array(std::ofstream &out, const char *name, const std::vector<std::uint8_t> &img)
 {
     out << "\nq_ui8 " << name << "[] = {";
@@ -93,7 +110,7 @@ int main(int argc, char **argv)
         return 2;
     }
     try {
-        const Glyph_set design = design_glyphs(read_jhf(std::string(argv[1]) + "/futural.jhf"));
+        const Glyph_set design = design_glyphs(latin_of(argv[1]));
         std::ofstream out(argv[2], std::ios::binary);
         out << "// The built-in CHR font images, made from the Hershey simplex data by\n"
                "// tools/make_fonts (README.md, \"Fonts\"). Do not edit: remake them.\n"
