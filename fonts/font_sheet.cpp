@@ -110,8 +110,8 @@ int write_font_sheet(const std::string &out_png, const std::string &font, int sc
     const int table_w = 16 * cell_w + 1, table_h = 16 * cell_h + 1;
 
     // The sample: the editor's text cells for 8x14, the print pitch otherwise.
-    const int pitch_x = grid_font ? 10 * scale : f == &f_litt ? 6 * scale : std::max<int>(e.x1 * 4 / 5, 1);
-    const int pitch_y = grid_font ? 18 * scale : f == &f_litt ? 8 * scale : e.y1 - e.y0 + 2 * scale;
+    const int pitch_x = (grid_font ? 10 : f == &f_litt ? 6 : 25) * scale;
+    const int pitch_y = (grid_font ? 18 : f == &f_litt ? 8 : 30) * scale;
     const int lines = int(sizeof sample / sizeof *sample);
     const int sample_y = table_h + 2 * label_h;
     const int sample_w = 62 * pitch_x + 2 * pad;

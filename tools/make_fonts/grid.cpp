@@ -76,7 +76,7 @@ Grid_glyph to_grid(const Glyph &g, const Grid_spec &spec)
     } else {
         m.a = g.l;
         m.sx = spec.s_x;
-        out.adv = rnd((g.r - g.l) * spec.s_x);
+        out.adv = std::min(rnd((g.r - g.l) * spec.s_x), spec.max_x);
     }
     for (auto &st : g.strokes) {
         if (is_dot(st)) {
@@ -86,8 +86,10 @@ Grid_glyph to_grid(const Glyph &g, const Grid_spec &spec)
             const int x = m.map_x(cx), y = m.map_y(cy);
             if (spec.dots_as_points)
                 out.strokes.push_back({{x, y}});
-            else
+            else if (y < spec.max_y)
                 out.strokes.push_back({{x, y}, {x, y + 1}});
+            else  // no room above: lie flat
+                out.strokes.push_back({{x, y}, {x + 1, y}});
             continue;
         }
         std::vector<Gpt> s;

@@ -19,7 +19,8 @@ struct Grid_spec {
     double s_x;           // horizontal scale (the monospaced font narrows wide glyphs)
     int mono_width;       // > 0: monospaced, glyphs centred in 0..mono_width
     int cell_adv;         // advance of monospaced glyphs and of the box characters
-    bool dots_as_points;  // a dot becomes one point (else a unit-high tick)
+    bool dots_as_points;  // a dot becomes one point (else a unit-long tick)
+    int max_x, max_y;     // the font's glyph range
     // Text cell for box drawing and blocks: edges, centre lines, double-line offset.
     int xl, xr, yb, yt, xc, yc, d;
 };

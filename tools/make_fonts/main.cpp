@@ -22,7 +22,7 @@ Font_def font_8x14()
 {
     Font_def f{"f8x14_chr",
                {"LITT", 1, 254, 9, 3, "BGI Stroked font 8x14 for the Tamo editor\r\nfrom the Hershey simplex\r\n"},
-               {3.0 / 7, 2.0 / 7, 3.0 / 7, 7, 10, true, -1, 8, -4, 13, 4, 5, 1},
+               {3.0 / 7, 2.0 / 7, 3.0 / 7, 7, 10, true, 11, 11, -1, 8, -4, 13, 4, 5, 1},
                {}};
     // What rounding to so small a grid spoils, drawn again.
     const char *a = "1,5 2,6 5,6 6,5 6,0 | 6,3 2,3 1,2 1,1 2,0 5,0 6,1";
@@ -44,21 +44,23 @@ Font_def font_8x14()
     return f;
 }
 
-// Printing font: the simplex grid one to one.
+// Printing font: the simplex grid one to one. Printed at 1.2 with a pitch
+// of 30 x 36 dots, its cell is 25 x 30 units; box lines reach a unit
+// further so that rounding leaves no gaps.
 Font_def font_sans()
 {
     return {"sans_chr",
             {"SANS", 1, 241, 21, -7, "BGI Stroked font SANS for the Tamo editor\r\nfrom the Hershey simplex\r\n"},
-            {1, 1, 1, 0, 25, false, 0, 24, -5, 24, 12, 10, 3},
+            {1, 1, 1, 0, 25, false, 28, 25, 0, 25, -6, 25, 12, 10, 3},
             {}};
 }
 
-// Label font: capitals 6, x-height 4, descenders 2.
+// Label font: capitals 6, x-height 4, descenders 2; printed in 6 x 8 cells.
 Font_def font_litt()
 {
     Font_def f{"litt_chr",
                {"LITT", 32, 223, 6, -2, "BGI Stroked font LITT for the Tamo editor\r\nfrom the Hershey simplex\r\n"},
-               {2.0 / 7, 2.0 / 7, 2.0 / 7, 0, 6, false, 0, 5, -1, 6, 3, 3, 1},
+               {2.0 / 7, 2.0 / 7, 2.0 / 7, 0, 6, false, 11, 7, 0, 5, -1, 6, 3, 3, 1},
                {}};
     return f;
 }
