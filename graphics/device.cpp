@@ -91,22 +91,16 @@ void fb_line(q_si32 x1, q_si32 y1, q_si32 x2, q_si32 y2, q_ui32 rgb)
     });
 }
 
-// The vector form on paper: the same pixels end to end, so the line runs to
-// the last pixel the walk sets.
+// On paper a line is a vector covering the dots of both its ends. Level
+// lines stop one dot short, as on the screen; a slanted one runs to its end
+// point, since stopping short would change its slope (the only caller that
+// draws them, lineto_win, sets that end point anyway).
 void page_line(q_si32 x1, q_si32 y1, q_si32 x2, q_si32 y2)
 {
-    Point last{x1, y1};
-    bool any = false;
-    if (y1 == y2 || x1 == x2) {
-        any = x1 != x2 || y1 != y2;
-        last = {x2 - (x2 > x1) + (x2 < x1), y2 - (y2 > y1) + (y2 < y1)};
-    } else {
-        walk_line(x1, y1, x2, y2, [&](q_si32 x, q_si32 y) {
-            last = {x, y};
-            any = true;
-        });
-    }
-    if (any) job->line(x1, y1, last.x, last.y);
+    if (x1 == x2 && y1 == y2) return;
+    if (y1 == y2) x2 -= x2 > x1 ? 1 : -1;
+    else if (x1 == x2) y2 -= y2 > y1 ? 1 : -1;
+    job->line(x1, y1, x2, y2);
 }
 
 }  // namespace
