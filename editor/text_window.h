@@ -1,0 +1,110 @@
+// The editor view: a framed part of the main window showing the text as a
+// grid of fixed cells, with a cursor cell, a marked block and four status
+// fields (name, column, line, line count). It owns the text's line list and
+// the block's scratch list. The main window owns one T_win and routes keys,
+// clicks and commands to it.
+//
+// Implementation, by job:
+//   text_window.cpp          construction, geometry, status fields, code page
+//   text_window_display.cpp  rows, cursor cell, block membership, scroll
+//   text_window_keys.cpp     in_upr_chr stages, typing, cursor keys, mouse
+//   text_window_blocks.cpp   F7/F9/F10 and the block operations
+//   text_window_files.cpp    F2/F3, clipboard, code-page and exit keys
+//   text_window_commands.cpp in_command: load a name, print, go to line
+#pragma once
+#include "editor/line_store.h"
+#include "platform/types.h"
+#include "widgets/button.h"
+
+class T_win {
+public:
+    T_win();
+    ~T_win();
+    T_win(const T_win &) = delete;
+    T_win &operator=(const T_win &) = delete;
+
+    void init();  // every field to its initial value, name "Noname"
+
+    // Geometry and drawing.
+    void set_size(q_ui16 xx1, q_ui16 yy1, q_ui16 xx2, q_ui16 yy2);
+    void btt_resize();  // rebuilds the four status fields
+    void refresh();     // frame, status fields, text area and cursor
+    void refresh_str(); // text area only
+    // Draws window row ns from text column nc with the line s_tek points to;
+    // flg_cl clears the row's background first.
+    void put_str(q_ui16 ns, q_ui16 nc, q_ui8 flg_cl);
+    void hide_cur();  // the cursor cell in its ordinary colours
+    void light_cur(); // the cursor cell in cursor colours
+    void view_pos();
+    void view_str();
+    void view_all();
+    void view_name();
+
+    // Code-page conversion of one character: flg 0 stored to display,
+    // otherwise display (typed) to stored.
+    q_ui16 code(q_ui16 ic, q_ui8 flg);
+    q_ui16 in(q_ui16 x, q_ui16 y);  // 1 when the point lies inside the window
+    // Block membership: flg 0 the cursor cell, 1 window row n, 2 text column n.
+    q_ui8 blk_test(q_ui32 n, q_ui8 flg);
+    // Copies the screen contents of k by an offset; 1 when out of memory.
+    q_ui8 scroll(Coord k, q_si16 x, q_si16 y);
+
+    // Input from the main window.
+    void in_chr(q_ui8 sc, q_ui8 c);
+    void in_upr_chr(q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt);
+    void in_mouse(q_ui16 mx, q_ui16 my, q_ui16 k);
+    // 61 load the name p, 240 print (n1 font, n2 resolution), 241 go to line n1.
+    void in_command(q_ui8 code, void *p, q_ui32 n1, q_ui32 n2, q_ui32 n3, q_ui32 n4,
+                    q_ui32 n5);
+
+    // Block operations.
+    Q_str *blk_int_fill(); // copies the block into str_blk; its first line
+    void blk_copy();       // inserts a copy of the block at the cursor
+    void blk_del();        // removes the block's text
+    void blk_1_clear();    // blanks a column block's columns
+    void blk_set_gr();     // makes the copy at the cursor the marked block
+
+    q_ui8 flg_lang = 0; // keyboard layout: 0 English, 1 Russian
+    q_ui8 flg_code = 0; // code page of the text: 0 Ansi, 1 Win1251, 2 KOI8, 3 ISO 8859-5
+
+private:
+    friend class T_win_probe;  // unit tests read the view state
+
+    // Working state of one in_upr_chr call.
+    struct Key_pass {
+        q_ui8 flg_ref = 0; // redraw the text area at the end
+        q_ui8 flg_bl = 0;  // moved while marking: redraw changed highlight
+        q_si16 k_y_old = 0, k_x_old = 0;
+    };
+
+    Col_rgb c_f1, c_c1, c_f2, c_c2, c_c3, c_f4, c_c4, c_f5, c_c5;
+    Button b[4];
+    q_pui8 b0_s = nullptr;   // file name, at most 7000 characters
+    char b1_s[16], b2_s[16], b3_s[16];  // room for the widest 32-bit numbers
+    Coord w;
+    q_ui32 all_s = 0;
+    Coord wt;
+    q_ui16 xxt = 10, yyt = 18;
+    q_fl64 mxt = 1.0, myt = 1.0;
+    q_ui16 xt0 = 1, yt0 = 7;
+    Q_str str_top;
+    Q_str str_blk;
+    Q_str *s_tek = nullptr;
+    Q_str *s_e = nullptr;
+    q_ui16 n_st = 1, n_c = 1;
+    q_ui16 n_left = 0;
+    q_si16 k_x = 0, k_y = 0;
+    q_ui32 n_est = 0;
+    q_ui8 flg_blk = 0;
+    q_ui8 flg_blk_type = 0;
+    q_ui32 blk_s1 = 0, blk_s2 = 0;
+    q_ui16 blk_c1 = 0, blk_c2 = 0;
+    q_pui8 buf_scroll = nullptr;
+    q_ui32 buf_scroll_size = 0;
+
+    // Helpers shared by the files of the implementation (see the top).
+    q_ui32 cur_line() const { return q_ui32(k_y) + n_est; }
+    q_ui16 cur_col() const { return q_ui16(k_x + n_left); }
+    void set_view();        // s_e = line n_est, s_tek = k_y lines below it
+    Q_str *line(q_ui32 n);  // line n of the text, 0 the top sentinel
+};

@@ -1,0 +1,103 @@
+#include "platform/memory.h"
+#include <cstdint>
+#include <cstdlib>
+#include "platform/diagnostics.h"
+
+namespace {
+q_si32 calls_to_failure = -1;  // q_fail_allocation's countdown; negative: none due
+
+// True for the one call that q_fail_allocation chose.
+bool failure_due()
+{
+    if (calls_to_failure < 0) return false;
+    return calls_to_failure-- == 0;
+}
+}  // namespace
+
+void q_fail_allocation(q_si32 n) { calls_to_failure = n < 0 ? -1 : n; }
+
+void q_huge *q_alloc(q_ui32 size, q_ui32 num)
+{
+    static const char p_name[] = "void q_huge *q_alloc(q_ui32 size,q_ui32 num)";
+    qcheck(1, 0, p_name);
+    std::uint64_t total = std::uint64_t(size) * num + 37;
+    Q_mem *m = nullptr;
+    if (!failure_due() && total <= 0xFFFFFFFFu)
+        m = static_cast<Q_mem *>(std::calloc(std::size_t(total), 1));
+    if (m) {
+        m->p = m;
+        m->size = size;
+        m->num = num;
+        m->ssize = q_ui32(total);
+    }
+    qcheck(2, 0, p_name);
+    return m ? m + 1 : nullptr;
+}
+
+void q_free(void q_huge *p)
+{
+    static const char p_name[] = "void q_free(void q_huge *p)";
+    qcheck(1, 0, p_name);
+    if (p) std::free(static_cast<Q_mem *>(p) - 1);
+    qcheck(2, 0, p_name);
+}
+
+void *q_malloc(q_ui16 size)
+{
+    static const char p_name[] = "void *q_malloc(q_ui16 size)";
+    qcheck(1, 0, p_name);
+    void *p = failure_due() ? nullptr : std::malloc(size);
+    qcheck(2, 0, p_name);
+    return p;
+}
+
+void q_mfree(void *p)
+{
+    static const char p_name[] = "void q_mfree(void *p)";
+    qcheck(1, 0, p_name);
+    std::free(p);
+    qcheck(2, 0, p_name);
+}
+
+namespace {
+// Calls move(at, n) over [p, p + l) in pieces that never span a 64 KB
+// address boundary: the run up to the byte before the boundary, then that
+// byte alone. Returns the sum of what move reports.
+template <class Byte, class Move> q_ui32 in_pieces(Byte *p, q_ui32 l, Move move)
+{
+    q_ui32 done = 0;
+    while (l) {
+        q_ui32 a = 65535u - q_ui32(reinterpret_cast<std::uintptr_t>(p) % 65536u);
+        if (l <= a) return done + move(p, l);
+        done += move(p, a);
+        done += move(p + a, 1);
+        p += a + 1;
+        l -= a + 1;
+    }
+    return done;
+}
+}  // namespace
+
+q_ui32 q_fread(void q_huge *p, q_ui16, q_ui32 l, FILE *F)
+{
+    static const char p_name[] = "q_ui32 q_fread(void q_huge *p,q_ui16 r,q_ui32 l,FILE *F)";
+    qcheck(1, 0, p_name);
+    q_ui32 done = in_pieces(static_cast<unsigned char *>(p), l, [F](unsigned char *at, q_ui32 n) {
+        return q_ui32(std::fread(at, 1, n, F));
+    });
+    qcheck(2, 0, p_name);
+    return done;
+}
+
+q_ui32 q_fwrite(const void q_huge *p, q_ui16, q_ui32 l, FILE *F)
+{
+    static const char p_name[] =
+        "q_ui32 q_fwrite(const void q_huge *p,q_ui16 r,q_ui32 l,FILE *F)";
+    qcheck(1, 0, p_name);
+    q_ui32 done = in_pieces(static_cast<const unsigned char *>(p), l,
+                            [F](const unsigned char *at, q_ui32 n) {
+                                return q_ui32(std::fwrite(at, 1, n, F));
+                            });
+    qcheck(2, 0, p_name);
+    return done;
+}
