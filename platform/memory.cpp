@@ -3,13 +3,27 @@
 #include <cstdlib>
 #include "platform/diagnostics.h"
 
+namespace {
+q_si32 calls_to_failure = -1;  // q_fail_allocation's countdown; negative: none due
+
+// True for the one call that q_fail_allocation chose.
+bool failure_due()
+{
+    if (calls_to_failure < 0) return false;
+    return calls_to_failure-- == 0;
+}
+}  // namespace
+
+void q_fail_allocation(q_si32 n) { calls_to_failure = n < 0 ? -1 : n; }
+
 void q_huge *q_alloc(q_ui32 size, q_ui32 num)
 {
     static const char p_name[] = "void q_huge *q_alloc(q_ui32 size,q_ui32 num)";
     qcheck(1, 0, p_name);
     std::uint64_t total = std::uint64_t(size) * num + 37;
     Q_mem *m = nullptr;
-    if (total <= 0xFFFFFFFFu) m = static_cast<Q_mem *>(std::calloc(std::size_t(total), 1));
+    if (!failure_due() && total <= 0xFFFFFFFFu)
+        m = static_cast<Q_mem *>(std::calloc(std::size_t(total), 1));
     if (m) {
         m->p = m;
         m->size = size;
@@ -32,7 +46,7 @@ void *q_malloc(q_ui16 size)
 {
     static const char p_name[] = "void *q_malloc(q_ui16 size)";
     qcheck(1, 0, p_name);
-    void *p = std::malloc(size);
+    void *p = failure_due() ? nullptr : std::malloc(size);
     qcheck(2, 0, p_name);
     return p;
 }
