@@ -3,13 +3,26 @@
 #include <cstdlib>
 #include "platform/diagnostics.h"
 
+namespace {
+// Requests still to succeed before one fails; negative: none fails.
+long long allocations_before_failure = -1;
+
+bool refuse_allocation()
+{
+    if (allocations_before_failure < 0) return false;
+    return allocations_before_failure-- == 0;
+}
+}  // namespace
+
+void q_fail_allocation_after(q_ui32 skip) { allocations_before_failure = skip; }
+
 void q_huge *q_alloc(q_ui32 size, q_ui32 num)
 {
     static const char p_name[] = "void q_huge *q_alloc(q_ui32 size,q_ui32 num)";
     qcheck(1, 0, p_name);
     std::uint64_t total = std::uint64_t(size) * num + 37;
     Q_mem *m = nullptr;
-    if (total <= 0xFFFFFFFFu) m = static_cast<Q_mem *>(std::calloc(std::size_t(total), 1));
+    if (total <= 0xFFFFFFFFu && !refuse_allocation()) m = static_cast<Q_mem *>(std::calloc(std::size_t(total), 1));
     if (m) {
         m->p = m;
         m->size = size;
@@ -32,7 +45,7 @@ void *q_malloc(q_ui16 size)
 {
     static const char p_name[] = "void *q_malloc(q_ui16 size)";
     qcheck(1, 0, p_name);
-    void *p = std::malloc(size);
+    void *p = refuse_allocation() ? nullptr : std::malloc(size);
     qcheck(2, 0, p_name);
     return p;
 }

@@ -27,6 +27,10 @@ void q_free(void q_huge *p);                // p from q_alloc, or null
 void *q_malloc(q_ui16 size);                // run-time heap
 void q_mfree(void *p);                      // p from q_malloc, or null
 
+// For tests of the out-of-memory paths: after `skip` more successful
+// requests, the next request of q_alloc or q_malloc fails.
+void q_fail_allocation_after(q_ui32 skip);
+
 // Move l bytes between p and F in pieces that never span a 64 KB address
 // boundary; r is not read. Return the bytes the stream took or gave.
 q_ui32 q_fread(void q_huge *p, q_ui16 r, q_ui32 l, FILE *F);
