@@ -60,3 +60,4 @@ public:
 // The host picked at start; tests install their own.
 Host &host();
 void set_host(Host *h);
+bool has_host();  // false until a host is installed

@@ -4,17 +4,17 @@
 #include "platform/diagnostics.h"
 
 namespace {
-// Requests still to succeed before one fails; negative: none fails.
-long long allocations_before_failure = -1;
+q_si32 calls_to_failure = -1;  // q_fail_allocation's countdown; negative: none due
 
-bool refuse_allocation()
+// True for the one call that q_fail_allocation chose.
+bool failure_due()
 {
-    if (allocations_before_failure < 0) return false;
-    return allocations_before_failure-- == 0;
+    if (calls_to_failure < 0) return false;
+    return calls_to_failure-- == 0;
 }
 }  // namespace
 
-void q_fail_allocation_after(q_ui32 skip) { allocations_before_failure = skip; }
+void q_fail_allocation(q_si32 n) { calls_to_failure = n < 0 ? -1 : n; }
 
 void q_huge *q_alloc(q_ui32 size, q_ui32 num)
 {
@@ -22,7 +22,8 @@ void q_huge *q_alloc(q_ui32 size, q_ui32 num)
     qcheck(1, 0, p_name);
     std::uint64_t total = std::uint64_t(size) * num + 37;
     Q_mem *m = nullptr;
-    if (total <= 0xFFFFFFFFu && !refuse_allocation()) m = static_cast<Q_mem *>(std::calloc(std::size_t(total), 1));
+    if (!failure_due() && total <= 0xFFFFFFFFu)
+        m = static_cast<Q_mem *>(std::calloc(std::size_t(total), 1));
     if (m) {
         m->p = m;
         m->size = size;
@@ -45,7 +46,7 @@ void *q_malloc(q_ui16 size)
 {
     static const char p_name[] = "void *q_malloc(q_ui16 size)";
     qcheck(1, 0, p_name);
-    void *p = refuse_allocation() ? nullptr : std::malloc(size);
+    void *p = failure_due() ? nullptr : std::malloc(size);
     qcheck(2, 0, p_name);
     return p;
 }

@@ -27,9 +27,9 @@ void q_free(void q_huge *p);                // p from q_alloc, or null
 void *q_malloc(q_ui16 size);                // run-time heap
 void q_mfree(void *p);                      // p from q_malloc, or null
 
-// For tests of the out-of-memory paths: after `skip` more successful
-// requests, the next request of q_alloc or q_malloc fails.
-void q_fail_allocation_after(q_ui32 skip);
+// Test hook for the out-of-memory paths: the n-th q_alloc or q_malloc call
+// from now (0: the next one) returns null, once. A negative n cancels.
+void q_fail_allocation(q_si32 n);
 
 // Move l bytes between p and F in pieces that never span a 64 KB address
 // boundary; r is not read. Return the bytes the stream took or gave.

@@ -246,7 +246,7 @@ TEST(LineStore, NoMemoryLeavesValidLines)
     {
         // The node comes, its buffer does not: an empty line that still grows.
         Text_list t({"a"});
-        q_fail_allocation_after(1);
+        q_fail_allocation(1);
         Q_str *s = t.line(1)->ins("hello", 5, 0);
         ASSERT_EQ(h.fake.boxes.size(), 1u);
         EXPECT_NE(h.fake.boxes[0].text.find("\\No memory for string 1\\"), std::string::npos);
@@ -269,9 +269,9 @@ TEST(LineStore, NoMemoryLeavesValidLines)
         h.fake.boxes.clear();
         Text_list t({"ab", std::string(119, 'q')});
         Q_str *s = t.line(1);
-        q_fail_allocation_after(0);
+        q_fail_allocation(0);
         EXPECT_EQ(c.op(s), s) << c.message;
-        q_fail_allocation_after(~0u);
+        q_fail_allocation(-1);
         EXPECT_EQ(t.lines(), (Lines{"ab", std::string(119, 'q')})) << c.message;
         ASSERT_EQ(h.fake.boxes.size(), 1u) << c.message;
         EXPECT_NE(h.fake.boxes[0].text.find(std::string("\\") + c.message + "\\"), std::string::npos)

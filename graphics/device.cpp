@@ -1,0 +1,180 @@
+#include "graphics/device.h"
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include "graphics/framebuffer.h"
+#include "graphics/palette.h"
+#include "graphics/print_sink.h"
+
+namespace {
+
+struct Point {
+    q_si32 x = 0, y = 0;
+};
+
+Print_sink *job = nullptr;
+Point window_pen, page_pen;
+Point origin;
+bool clip_on = false;
+q_si32 clip_x1 = 0, clip_y1 = 0, clip_x2 = 0, clip_y2 = 0;
+
+// The device pixels the window target may touch: [x1, x2) x [y1, y2).
+struct Bounds {
+    q_si32 x1, y1, x2, y2;
+    bool has(q_si32 x, q_si32 y) const { return x >= x1 && x < x2 && y >= y1 && y < y2; }
+};
+
+Bounds window_bounds()
+{
+    const Framebuffer &fb = screen_fb();
+    Bounds b{0, 0, fb.w, fb.h};
+    if (clip_on) {
+        b.x1 = std::max(b.x1, clip_x1);
+        b.y1 = std::max(b.y1, clip_y1);
+        b.x2 = std::min(b.x2, clip_x2);
+        b.y2 = std::min(b.y2, clip_y2);
+    }
+    return b;
+}
+
+void fb_span(const Bounds &b, q_si32 x1, q_si32 x2, q_si32 y, q_ui32 rgb)
+{
+    if (y < b.y1 || y >= b.y2) return;
+    x1 = std::max(x1, b.x1);
+    x2 = std::min(x2, b.x2);
+    if (x1 >= x2) return;
+    // A few pixels by hand, then doubling copies: the library's copy is
+    // vectorised where a plain fill loop of a portable build is not.
+    q_ui32 *p = screen_fb().row(q_ui16(y)) + x1;
+    const q_si32 n = x2 - x1;
+    q_si32 done = std::min(n, q_si32(16));
+    std::fill(p, p + done, rgb);
+    while (done < n) {
+        const q_si32 k = std::min(done, n - done);
+        std::memcpy(p + done, p, std::size_t(k) * sizeof *p);
+        done += k;
+    }
+}
+
+// Walks the pixels of the line (x1, y1)-(x2, y2) without its end point:
+// one pixel per step of the longer axis; on the other axis the nearest
+// pixel, an exact tie going to the smaller coordinate, so that a line and
+// its reverse cover the same pixels.
+template <class Plot>
+void walk_line(q_si32 x1, q_si32 y1, q_si32 x2, q_si32 y2, Plot plot)
+{
+    const q_si32 adx = std::abs(x2 - x1), ady = std::abs(y2 - y1);
+    const q_si32 sx = x2 > x1 ? 1 : -1, sy = y2 > y1 ? 1 : -1;
+    const bool x_major = adx >= ady;
+    const q_si32 major = x_major ? adx : ady, minor = x_major ? ady : adx;
+    const q_si32 minor_step = x_major ? sy : sx;
+    // Error term of the minor axis: the tie offset is one less when the
+    // minor axis runs towards larger coordinates.
+    q_si32 e = minor_step > 0 ? major - 1 : major;
+    q_si32 x = x1, y = y1;
+    for (q_si32 i = 0; i < major; ++i) {
+        plot(x, y);
+        e += 2 * minor;
+        const bool step_minor = e >= 2 * major;
+        if (step_minor) e -= 2 * major;
+        if (x_major) {
+            x += sx;
+            if (step_minor) y += sy;
+        } else {
+            y += sy;
+            if (step_minor) x += sx;
+        }
+    }
+}
+
+void fb_line(q_si32 x1, q_si32 y1, q_si32 x2, q_si32 y2, q_ui32 rgb)
+{
+    const Bounds b = window_bounds();
+    if (y1 == y2) {
+        if (x1 < x2) fb_span(b, x1, x2, y1, rgb);
+        else if (x1 > x2) fb_span(b, x2 + 1, x1 + 1, y1, rgb);
+        return;
+    }
+    Framebuffer &fb = screen_fb();
+    walk_line(x1, y1, x2, y2, [&](q_si32 x, q_si32 y) {
+        if (b.has(x, y)) fb.row(q_ui16(y))[x] = rgb;
+    });
+}
+
+// On paper a line is a vector covering the dots of both its ends. Level
+// lines stop one dot short, as on the screen; a slanted one runs to its end
+// point, since stopping short would change its slope (the only caller that
+// draws them, lineto_win, sets that end point anyway).
+void page_line(q_si32 x1, q_si32 y1, q_si32 x2, q_si32 y2)
+{
+    if (x1 == x2 && y1 == y2) return;
+    if (y1 == y2) x2 -= x2 > x1 ? 1 : -1;
+    else if (x1 == x2) y2 -= y2 > y1 ? 1 : -1;
+    job->line(x1, y1, x2, y2);
+}
+
+}  // namespace
+
+Print_sink *print_job() { return job; }
+
+void set_print_job(Print_sink *sink)
+{
+    job = sink;
+    page_pen = {};
+}
+
+void device_pen(q_si32 &x, q_si32 &y)
+{
+    const Point &p = job ? page_pen : window_pen;
+    x = p.x;
+    y = p.y;
+}
+
+void device_move(q_si32 x, q_si32 y) { (job ? page_pen : window_pen) = {x, y}; }
+
+void device_set_origin(q_si32 ox, q_si32 oy) { origin = {ox, oy}; }
+
+void device_set_clip(bool on, q_si32 x1, q_si32 y1, q_si32 x2, q_si32 y2)
+{
+    clip_on = on;
+    clip_x1 = x1;
+    clip_y1 = y1;
+    clip_x2 = x2;
+    clip_y2 = y2;
+}
+
+void device_line(q_si32 x1, q_si32 y1, q_si32 x2, q_si32 y2)
+{
+    if (job) page_line(x1, y1, x2, y2);
+    else fb_line(x1 + origin.x, y1 + origin.y, x2 + origin.x, y2 + origin.y, pen_rgb());
+}
+
+void device_pixel(q_si32 x, q_si32 y, q_ui32 rgb)
+{
+    if (job) {
+        job->pixel(x, y, rgb);
+        return;
+    }
+    x += origin.x;
+    y += origin.y;
+    if (window_bounds().has(x, y)) screen_fb().row(q_ui16(y))[x] = rgb;
+}
+
+void device_span(q_si32 x1, q_si32 x2, q_si32 y, q_ui32 rgb)
+{
+    // The printer's own brush is white like the paper, and nothing printed
+    // lies under such a box: pages get no spans.
+    if (job) return;
+    fb_span(window_bounds(), x1 + origin.x, x2 + origin.x, y + origin.y, rgb);
+}
+
+q_ui32 device_read(q_si32 x, q_si32 y)
+{
+    const q_ui32 white = 0xFFFFFF;
+    if (job) return white;
+    x += origin.x;
+    y += origin.y;
+    const Framebuffer &fb = screen_fb();
+    if (x < 0 || y < 0 || x >= fb.w || y >= fb.h) return white;
+    return fb.px[std::size_t(y) * fb.w + x];
+}

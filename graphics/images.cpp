@@ -1,0 +1,57 @@
+#include "graphics/images.h"
+#include <cstdint>
+#include <cstring>
+#include <utility>
+#include "graphics/device.h"
+
+namespace {
+
+Q_bitmap describe(q_si32 w, q_si32 h, const q_ui8 *pixels)
+{
+    return {0, w, h, 4 * w, 1, 32, q_ui32(reinterpret_cast<std::uintptr_t>(pixels))};
+}
+
+void store_rgb(q_ui8 *p, q_ui32 rgb)
+{
+    p[0] = q_ui8(rgb);
+    p[1] = q_ui8(rgb >> 8);
+    p[2] = q_ui8(rgb >> 16);
+    p[3] = 0;
+}
+
+q_ui32 load_rgb(const q_ui8 *p) { return q_ui32(p[2]) << 16 | q_ui32(p[1]) << 8 | p[0]; }
+
+}  // namespace
+
+q_ui32 image_size(q_ui16 x1, q_ui16 y1, q_ui16 x2, q_ui16 y2)
+{
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    const std::uint64_t n = 4 * std::uint64_t(x2 - x1 + 1) * (y2 - y1 + 1) + 31;
+    return n > 0xFFFFFFFFu ? 0xFFFFFFFFu : q_ui32(n);  // too large for any allocation
+}
+
+void get_image(q_ui16 x1, q_ui16 y1, q_ui16 x2, q_ui16 y2, q_pui8 p)
+{
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    const Q_bitmap d = describe(x2 - x1, y2 - y1, p + sizeof(Q_bitmap));
+    std::memcpy(p, &d, sizeof d);
+    ddb_op(p, x1, y1, p + sizeof(Q_bitmap), 0);
+}
+
+void put_image(q_ui16 x, q_ui16 y, const q_ui8 *p, q_ui8) { ddb_op(p, x, y, nullptr, 1); }
+
+void ddb_op(const q_ui8 *img, q_ui16 x, q_ui16 y, q_pui8 p, q_ui8 flg)
+{
+    Q_bitmap d;
+    std::memcpy(&d, img, sizeof d);
+    if (d.bmWidth < 0 || d.bmHeight < 0 || d.bmBitsPixel != 32 || d.bmWidthBytes != 4 * d.bmWidth) return;
+    const q_ui8 *saved = img + sizeof(Q_bitmap);
+    for (q_si32 r = 0; r < d.bmHeight; ++r)
+        for (q_si32 c = 0; c < d.bmWidth; ++c) {
+            const std::size_t at = std::size_t(r) * d.bmWidthBytes + 4 * c;
+            if (flg) device_pixel(x + c, y + r, load_rgb(saved + at));
+            else if (p) store_rgb(p + at, device_read(x + c, y + r));
+        }
+}

@@ -1,0 +1,15 @@
+// Print jobs. Between print_open and print_close every drawing call goes to
+// the printer page, in its own device units; afterwards to the window.
+#pragma once
+#include "platform/types.h"
+
+// The resolution the print command lets the user choose; "Auto" is 300.
+constexpr q_ui16 print_auto_dpi = 300;
+
+// Opens a job named "Tamo_print" at dpi dots per inch through the host
+// (which chooses the destination) and begins page 1. 0 when cancelled.
+q_ui8 print_open(q_ui16 dpi = print_auto_dpi);
+void print_next_page();  // nothing without a job
+// Ends the last page and the job: 1 when the output was written, 0 when it
+// failed or no job was open.
+q_ui8 print_close();
