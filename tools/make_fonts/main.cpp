@@ -55,13 +55,18 @@ Font_def font_sans()
             {}};
 }
 
-// Label font: capitals 6, x-height 4, descenders 2; printed in 6 x 8 cells.
+// Label font: capitals 6, x-height 4, descenders 2; printed in 6 x 8 cells,
+// whose box lines overlap their neighbours by a unit to join at any scale.
 Font_def font_litt()
 {
     Font_def f{"litt_chr",
                {"LITT", 32, 223, 6, -2, "BGI Stroked font LITT for the Tamo editor\r\nfrom the Hershey simplex\r\n"},
-               {2.0 / 7, 2.0 / 7, 2.0 / 7, 0, 6, false, 11, 7, 0, 5, -1, 6, 3, 3, 1},
+               {2.0 / 7, 2.0 / 7, 2.0 / 7, 0, 6, false, 11, 7, 0, 6, -1, 7, 3, 3, 1},
                {}};
+    f.hand = {
+        {'8', "2,6 4,6 5,5 5,4 4,3 2,3 1,4 1,5 2,6 | 2,3 1,2 1,1 2,0 4,0 5,1 5,2 4,3"},  // not B
+        {'@', "4,4 3,4 2,3 2,2 3,1 4,1 | 4,4 4,1 5,1 6,2 6,4 5,5 4,6 2,6 1,5 0,4 0,2 1,0 5,0"},
+    };
     return f;
 }
 
