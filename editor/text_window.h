@@ -152,7 +152,8 @@ private:
     void load_file(Key_pass &kp, q_pui8 name);
     bool copy_to_clipboard();
     void paste_from_clipboard(Key_pass &kp);
-    Q_str *insert_pieces(Q_str *at, const q_ui8 *p, q_ui32 n);
+    // Inserts n bytes as a line below at, in pieces when too long; the last line made.
+    Q_str *insert_pieces(Q_str *at, const q_ui8 *p, q_ui32 n, q_ui32 &count);
     bool convert(Key_pass &kp, q_ui8 target);
 
     // text_window_commands.cpp

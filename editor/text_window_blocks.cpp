@@ -85,7 +85,9 @@ bool T_win::key_blk_move(Key_pass &kp, q_ui8 flg_shift, q_ui8 flg_cntrl)
     }
     q_ui32 cur = cur_line();
     q_ui16 col = cur_col();
-    if ((cur == 0 && flg_blk_type == 0) || cur > all_s + 1) return false;
+    // From the top sentinel a copy leaves the block's last row out, so a
+    // move would lose it: neither kind of block moves there.
+    if (cur == 0 || cur > all_s + 1) return false;
     q_ui32 n = blk_lines();
     if (flg_blk_type == 1) {
         bool in_rows = target_in_block();

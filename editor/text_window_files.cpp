@@ -103,7 +103,7 @@ void T_win::load_file(Key_pass &kp, q_pui8 name)
     }
     set_name(name);
     str_top.del_chain();
-    all_s = str_top.load(name_label() == name || !b0_s ? name : b0_s);
+    all_s = str_top.load(name);
     s_e = s_tek = &str_top;
     n_left = 0;
     n_est = 0;
@@ -163,8 +163,7 @@ void T_win::paste_from_clipboard(Key_pass &kp)
     for (const q_ui8 *p = t;;) {
         const q_ui8 *start = p;
         while (*p && *p != 13 && *p != 10) ++p;
-        at = insert_pieces(at, start, q_ui32(p - start));
-        ++count;
+        at = insert_pieces(at, start, q_ui32(p - start), count);
         if (!*p) break;
         q_ui8 e = *p++;
         if ((e == 13 && *p == 10) || (e == 10 && *p == 13)) ++p;
@@ -184,13 +183,14 @@ void T_win::paste_from_clipboard(Key_pass &kp)
     kp.flg_ref = 1;
 }
 
-Q_str *T_win::insert_pieces(Q_str *at, const q_ui8 *p, q_ui32 n)
+Q_str *T_win::insert_pieces(Q_str *at, const q_ui8 *p, q_ui32 n, q_ui32 &count)
 {
     // A line longer than a line may hold is kept as pieces that the
     // writer joins again, as the loader keeps long file lines.
     do {
         q_ui16 piece = q_ui16(std::min<q_ui32>(n, Q_str::size_max));
-        at = at->ins(const_cast<q_pui8>(p), piece, 0);
+        at = at->ins(p, piece, 0);
+        ++count;
         p += piece;
         n -= piece;
         if (n) at->flg_end = 0;
