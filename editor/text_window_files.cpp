@@ -169,6 +169,9 @@ void T_win::paste_from_clipboard(Key_pass &kp)
         if ((e == 13 && *p == 10) || (e == 10 && *p == 13)) ++p;
         if (!*p) break;
     }
+    // With the bottom sentinel in the first row the new lines went above
+    // it: the view still starts at the sentinel, now count lines further.
+    if (s_e->is_bottom()) n_est += count;
     s_tek = s_e->seek_str(k_y, 1);
     paste_clip_close();
     all_s += count;

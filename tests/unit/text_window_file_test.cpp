@@ -182,6 +182,16 @@ TEST_F(Text_window_test, PasteCutsLinesAndMovesABlockBelow)
     key(k_f12);
     EXPECT_EQ(pr.all_s(), 9u);
     pr.expect_consistent();
+    // On the bottom sentinel in the first row: the lines go above it and
+    // the cursor stays on the sentinel.
+    for (int i = 0; i < 40; ++i) key(k_down);
+    for (int i = 0; i < 21; ++i) key(72);
+    ASSERT_EQ(pr.n_est(), 10u);
+    hs.fake.clipboard = "s\r\nt";
+    key(k_f12);
+    EXPECT_EQ(pr.n_est(), 12u);
+    EXPECT_EQ(pr.line(11), "t");
+    pr.expect_consistent();
 }
 
 TEST_F(Text_window_test, APastedLongLineIsStoredAsPieces)
