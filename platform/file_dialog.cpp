@@ -1,8 +1,6 @@
 #include "platform/file_dialog.h"
 #include <cstring>
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include "platform/call_trace.h"
 #include "platform/host.h"
 
@@ -11,11 +9,9 @@ q_ui16 get_fname(q_pchr p, q_ui16 n, q_ui8 flg)
     Call_trace tr("q_ui16 get_fname(q_pchr p,q_ui16 n,q_ui8 flg)");
     std::string path(reinterpret_cast<const char *>(p));
     if (!host().file_dialog(flg != 0, path) || path.empty()) return 0;
-    // The offset of the name is the dialog's success signal, so the path
-    // is made absolute: a bare name would give offset 0.
-    std::error_code ec;
-    std::filesystem::path full = std::filesystem::absolute(std::filesystem::path(path), ec);
-    if (!ec) path = full.string();
+    // The name's offset is the success signal, so a bare name (a dialog
+    // always returns a directory) is taken in the working directory.
+    if (path.find_last_of("/\\") == std::string::npos) path = "./" + path;
     if (path.size() + 1 > n) return 0;
     std::memcpy(p, path.c_str(), path.size() + 1);
     std::size_t sep = path.find_last_of("/\\");

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include "platform/file_dialog.h"
 #include "tests/unit/fake_host.h"
@@ -15,13 +14,10 @@ TEST(File_dialog, ChosenNameBecomesAFullPathWithItsNameOffset)
     EXPECT_EQ(get_fname(buf, sizeof buf, 1), 11);
     EXPECT_STREQ(reinterpret_cast<char *>(buf), "/work/abcd/file.txt");
     EXPECT_EQ(hs.fake.dialogs_offered.back(), "offered.txt");
-    // A bare name still gives a non-zero offset: it is made absolute.
+    // A bare name still gives a non-zero offset: the working directory.
     hs.fake.dialog_answers.push_back("bare.txt");
-    q_ui16 off = get_fname(buf, sizeof buf, 0);
-    EXPECT_GT(off, 0);
-    EXPECT_EQ(std::filesystem::path(reinterpret_cast<char *>(buf)),
-              std::filesystem::current_path() / "bare.txt");
-    EXPECT_STREQ(reinterpret_cast<char *>(buf) + off, "bare.txt");
+    EXPECT_EQ(get_fname(buf, sizeof buf, 0), 2);
+    EXPECT_STREQ(reinterpret_cast<char *>(buf), "./bare.txt");
 }
 
 TEST(File_dialog, CancelAndOverlongPathsLeaveTheBuffer)

@@ -55,15 +55,15 @@ TEST_F(Text_window_test, LoadAndSaveThroughTheDialogs)
     hs.fake.dialog_answers.push_back("in.txt");
     key(k_f3);
     EXPECT_EQ(pr.lines(), (Lines{"x", "y"}));
-    EXPECT_EQ(pr.name(), (std::filesystem::current_path() / "in.txt").string());
+    EXPECT_EQ(pr.name(), "./in.txt");
     hs.fake.dialog_answers.push_back("out.txt");
     key(k_f2, 1);
     EXPECT_EQ(read_file("out.txt"), "x\r\ny\r\n");
-    EXPECT_EQ(pr.name(), (std::filesystem::current_path() / "out.txt").string());
+    EXPECT_EQ(pr.name(), "./out.txt");
     // Cancelled dialogs change nothing.
     key(k_f2, 1);
     key(k_f3);
-    EXPECT_EQ(pr.name(), (std::filesystem::current_path() / "out.txt").string());
+    EXPECT_EQ(pr.name(), "./out.txt");
 }
 
 TEST_F(Text_window_test, AltF3InsertsAFileAndAltF2SavesTheBlock)
