@@ -362,8 +362,7 @@ void T_win::backspace(q_ui16 col)
 
 void T_win::insert_char(q_ui16 col, q_ui8 c)
 {
-    Q_code qc;
-    if (flg_lang == 1) c = qc.eng_to_rus(c);
+    if (flg_lang == 1) c = Q_code::eng_to_rus(c);
     Q_char stored(code(c, 1));
     Q_str *grown = s_tek->ins_c(col, reinterpret_cast<q_pui8>(&stored), 1, 1);
     if (!grown) return;

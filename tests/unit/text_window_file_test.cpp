@@ -8,6 +8,7 @@
 #include "graphics/print_sink.h"
 #include "platform/pdf/pdf_sink.h"
 #include "platform/memory.h"
+#include "platform/unicode_pages.h"
 #include "tests/unit/text_window_probe.h"
 
 namespace {
@@ -242,13 +243,11 @@ TEST_F(Text_window_test, CopyAndPasteKeepEveryByteOfEachCodePage)
         key(k_f11);
         pr.place(1, 0);
         key(k_f12);
-        std::string back = pr.line(2);
-        ASSERT_EQ(back.size(), all.size()) << "page " << int(page);
-        for (std::size_t i = 0; i < all.size(); ++i)
-            if (back[i] != all[i] && back[i] == '?')
-                ADD_FAILURE() << "page " << int(page) << " lost byte " << int(q_ui8(all[i]));
-            else
-                EXPECT_EQ(back[i], all[i]);
+        // Only a byte the page leaves undefined comes back as '?'.
+        std::string want = all;
+        for (char &c : want)
+            if (page_to_unicode(page, q_ui8(c)) == 0xFFFD) c = '?';
+        EXPECT_EQ(pr.line(2), want) << "page " << int(page);
     }
 }
 
