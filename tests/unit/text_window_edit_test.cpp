@@ -45,7 +45,7 @@ TEST_F(Text_window_test, NarrowingTheWindowKeepsTheCursorInside)
     pr.expect_consistent();
 }
 
-TEST_F(Text_window_test, TypingBeyondTheEndPadsWithSpaces)
+TEST_F(Text_window_test, TypingPadsBeyondTheEndAndScrollsAtTheLastColumn)
 {
     load("abc\r\n");
     pr.place(1, 10);
@@ -53,14 +53,10 @@ TEST_F(Text_window_test, TypingBeyondTheEndPadsWithSpaces)
     EXPECT_EQ(pr.line(1), "abc       x");
     EXPECT_EQ(pr.k_x(), 11);
     EXPECT_EQ(pr.status(0), "Pos 00012");
-}
-
-TEST_F(Text_window_test, TypingAtTheLastColumnScrollsRight)
-{
-    load("\r\n");
+    // At the last shown column the view scrolls right instead.
     pr.place(1, 61);
     type("ab");
-    EXPECT_EQ(pr.line(1), std::string(61, ' ') + "ab");
+    EXPECT_EQ(pr.line(1), "abc       x" + std::string(50, ' ') + "ab");
     EXPECT_EQ(pr.k_x(), 61);
     EXPECT_EQ(pr.n_left(), 2);
     pr.expect_consistent();
