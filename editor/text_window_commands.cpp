@@ -1,7 +1,6 @@
 // Commands that come with data: load a named file, print, go to a line.
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include "editor/text_window.h"
 #include "editor/text_window_consts.h"
 #include "fonts/builtin_fonts.h"
@@ -32,7 +31,7 @@ void T_win::in_command(q_ui8 code, void *p, q_ui32 n1, q_ui32 n2, q_ui32, q_ui32
                   "q_ui32 n4,q_ui32 n5)");
     if (code == cmd_load && p) {
         std::array<q_ui8, name_max + 1> name{};
-        std::strncpy(reinterpret_cast<char *>(name.data()), static_cast<const char *>(p), name_max);
+        copy_name(name.data(), p);
         name_cmd = name.data();
         in_upr_chr(61, 255, 255, 255);
         name_cmd = nullptr;

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <cstring>
 #include "editor/text_window.h"
 #include "editor/text_window_consts.h"
 #include "platform/clipboard.h"
@@ -17,19 +16,13 @@ q_ui8 s_dump_block[] = "2.dmp";
 // A dialog's work buffer, offered the current name.
 struct Name_buf {
     std::array<q_ui8, name_max + 1> s{};
-    explicit Name_buf(const q_ui8 *offer)
-    {
-        std::strncpy(reinterpret_cast<char *>(s.data()), reinterpret_cast<const char *>(offer),
-                     name_max);
-    }
+    explicit Name_buf(const q_ui8 *offer) { copy_name(s.data(), offer); }
 };
 }  // namespace
 
 void T_win::set_name(const q_ui8 *name)
 {
-    if (!b0_s || name == b0_s) return;
-    std::strncpy(reinterpret_cast<char *>(b0_s), reinterpret_cast<const char *>(name), name_max);
-    b0_s[name_max] = 0;
+    if (b0_s && name != b0_s) copy_name(b0_s, name);
 }
 
 q_ui16 T_win::save_named()
@@ -78,7 +71,7 @@ bool T_win::key_load(Key_pass &kp, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_a
         Name_buf nb(reinterpret_cast<const q_ui8 *>(""));
         if (!get_fname(nb.s.data(), name_max, 0)) return false;
         all_s += s_tek->load(nb.s.data());
-        unmark();
+        flg_blk = 0;
         set_view();
         kp.flg_ref = 1;
     } else {

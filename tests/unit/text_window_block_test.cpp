@@ -41,8 +41,12 @@ protected:
         EXPECT_EQ(pr.flg_blk(), 2);
         EXPECT_EQ(pr.blk_s1(), s1);
         EXPECT_EQ(pr.blk_s2(), s2);
-        if (c1 >= 0) EXPECT_EQ(pr.blk_c1(), c1);
-        if (c2 >= 0) EXPECT_EQ(pr.blk_c2(), c2);
+        if (c1 >= 0) {
+            EXPECT_EQ(pr.blk_c1(), c1);
+        }
+        if (c2 >= 0) {
+            EXPECT_EQ(pr.blk_c2(), c2);
+        }
     }
     q_ui32 cursor_line() const { return q_ui32(pr.k_y()) + pr.n_est(); }
 };
