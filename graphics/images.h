@@ -1,6 +1,7 @@
 // Saving a screen rectangle into a caller's buffer and putting it back.
 // The buffer is a 24-byte description followed by the pixels, 32 bits each
-// (bytes blue, green, red, 0), rows top first.
+// (bytes blue, green, red, 0), rows top first. Corners are logical, like
+// all drawing: through the viewport origin; putting back is clipped.
 #pragma once
 #include "platform/types.h"
 

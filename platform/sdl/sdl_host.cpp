@@ -32,8 +32,15 @@ bool Sdl_host::open_display(std::string &why)
     // recreates the X window after start and can hang on resize.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // zoom without smoothing
+    // Only real screens: SDL would fall back to its invisible offscreen
+    // driver, and a Wayland attempt without a compositor prints noise.
+    const bool x11 = std::getenv("DISPLAY"), wayland = std::getenv("WAYLAND_DISPLAY");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland,KMSDRM"
+                                      : x11          ? "x11,KMSDRM"
+                                      : wayland      ? "wayland,KMSDRM"
+                                                     : "KMSDRM");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
-        why = SDL_GetError();
+        why = x11 || wayland ? std::string("the display cannot be opened: ") + SDL_GetError() : "DISPLAY is not set";
         return false;
     }
     video_up = true;
