@@ -1,4 +1,5 @@
 #include "platform/sdl/sdl_host.h"
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -76,8 +77,10 @@ void Sdl_host::take_client_size()
 {
     int w, h;
     SDL_GetWindowSize(window, &w, &h);
-    cw = q_ui16(w / zoom);
-    ch = q_ui16(h / zoom);
+    // Without a window manager the minimum size is only a hint: never
+    // report less than the layout needs; the window then shows a part.
+    cw = q_ui16(std::max(w / zoom, int(min_client_w)));
+    ch = q_ui16(std::max(h / zoom, int(min_client_h)));
 }
 
 void Sdl_host::present()
