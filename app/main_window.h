@@ -6,6 +6,7 @@
 //   main_window_tick.cpp    clock, function-key labels, auto-save
 #pragma once
 #include "editor/text_window.h"
+#include "platform/date_time.h"
 #include "platform/types.h"
 #include "widgets/button.h"
 #include "widgets/input_field.h"
@@ -43,7 +44,7 @@ public:
     // Input.
     void key(q_ui8 sc, q_ui8 c);
     void key_test(q_ui8 flg);
-    void mouse(q_ui16 mx, q_ui16 my, q_ui16 k);
+    void mouse(q_ui16 mx, q_ui16 my, q_ui8 k);  // k: 1 left, 2 right, 3 middle
     void menu_choice(q_ui16 x, q_ui16 y);  // a click, or a key as (sc, 0)
     void set_lang_w95();
     void in_command(q_ui8 code, void *p, q_ui32 n1, q_ui32 n2, q_ui32 n3, q_ui32 n4, q_ui32 n5);
@@ -57,3 +58,6 @@ private:
     void show_status(bool working);
     void close_popup();
 };
+
+extern M_win mwin;
+extern DateTime dt;  // the clock the layout and the tick read

@@ -137,9 +137,9 @@ void M_win::close_popup()
     menu_fun = 0;
 }
 
-void M_win::mouse(q_ui16 mx, q_ui16 my, q_ui16 k)
+void M_win::mouse(q_ui16 mx, q_ui16 my, q_ui8 k)
 {
-    static const char p_name[] = "void M_win::mouse(q_ui16 mx,q_ui16 my,q_ui16 k)";
+    static const char p_name[] = "void M_win::mouse(q_ui16 mx,q_ui16 my,q_ui8 k)";
     qcheck(1, 0, p_name);
     if (flg_menu) {
         menu_choice(mx, my);

@@ -3,10 +3,7 @@
 #include "app/main_window.h"
 #include "app/main_window_labels.h"
 #include "graphics/graphics.h"
-#include "platform/date_time.h"
 #include "platform/diagnostics.h"
-
-extern DateTime dt;
 
 namespace {
 const q_ui16 yy1 = 2, yy2 = 14, yy3 = 16, yy4 = 28;

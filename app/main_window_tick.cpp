@@ -3,10 +3,7 @@
 #include <cstdio>
 #include "app/main_window.h"
 #include "app/main_window_labels.h"
-#include "platform/date_time.h"
 #include "platform/diagnostics.h"
-
-extern DateTime dt;
 
 namespace {
 const q_si16 au_ts = 700;  // seconds between automatic saves

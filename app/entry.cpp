@@ -1,0 +1,101 @@
+#include "app/entry.h"
+#include "app/main_window.h"
+#include "graphics/arrow.h"
+#include "graphics/window.h"
+#include "platform/host.h"
+
+namespace {
+
+// Last mouse position: where the arrow stands and where clicks happen.
+q_ui16 mx = 0, my = 0;
+
+// Takes the arrow off the screen, restoring what lay under it, and draws it
+// again at (mx, my) over the new picture.
+void hide_arrow() { st.put(mx, my, 2); }
+void show_arrow() { st.put(mx, my, 0); }
+
+bool is_modifier(q_ui8 sc) { return sc == 29 || sc == 42 || sc == 54 || sc == 56; }
+
+void click(q_ui8 k)
+{
+    hide_arrow();
+    mwin.mouse(mx, my, k);
+    show_arrow();
+}
+
+}  // namespace
+
+int WinMain(q_ui32 hInstance, q_ui32 hPrevInstance, q_pchr lpszCmdLine, q_si32 nCmdShow)
+{
+    if (!std_init_grf(hInstance, hPrevInstance, lpszCmdLine, nCmdShow, MainWndProc, 640, 480,
+                      "Tamo editor  ver 1.02", 1, 0, 1))
+        return 0;
+    host().set_timer(1, 5000);
+    if (!host().is_nt_family()) mwin.set_lang_w95();
+    if (lpszCmdLine && lpszCmdLine[0]) mwin.in_command(61, lpszCmdLine, 0, 0, 0, 0, 0);
+
+    Q_msg m;
+    while (host().get_message(m)) host().dispatch_message(m);
+    host().kill_timer(1);
+    std_close_grf();
+    return int(m.wparam);
+}
+
+q_si32 MainWndProc(q_ui32 hWnd, q_ui32 msg, q_ui32 wParam, q_si32 lParam)
+{
+    const q_ui8 sc = key_scan_code(lParam), c = q_ui8(wParam);
+    switch (msg) {
+    case QM_DESTROY:
+        host().post_quit(0);
+        return 0;
+    case QM_PAINT:
+        hide_arrow();
+        PaintStr(hWnd);
+        mwin.refresh();
+        show_arrow();
+        return 0;
+    case QM_KEYDOWN:
+    case QM_SYSKEYDOWN:
+        if (is_modifier(sc)) {
+            mwin.key(sc, c);
+        } else {
+            hide_arrow();
+            mwin.key(sc, c);
+            show_arrow();
+        }
+        return 0;
+    case QM_KEYUP:
+    case QM_SYSKEYUP:
+        if (is_modifier(sc)) mwin.key(sc, c);
+        return 0;
+    case QM_TIMER: {
+        const q_ui16 i = mwin.in_tik(my);
+        if (!i) hide_arrow();
+        mwin.tik();
+        if (!i) show_arrow();
+        return 0;
+    }
+    case QM_MOUSEMOVE:
+        mx = q_ui16(lParam);
+        my = q_ui16(q_ui32(lParam) >> 16);
+        hide_arrow();
+        show_arrow();
+        return 0;
+    case QM_LBUTTONUP: click(1); return 0;
+    case QM_RBUTTONUP: click(2); return 0;
+    case QM_MBUTTONUP: click(3); return 0;
+    default:
+        // Characters come from scan codes; button presses act on release;
+        // nothing else needs the default handling of a drawn window.
+        return 0;
+    }
+}
+
+void PaintStr(q_ui32)
+{
+    // The waiting text belongs to a platform font drawing straight onto the
+    // screen, covered by the repaint before anyone sees it; the framebuffer
+    // is shown only after the whole repaint, so only its position moves on.
+    static q_ui16 y = 50;
+    y += 10;
+}

@@ -1,0 +1,224 @@
+#include "platform/headless/headless_host.h"
+#include <cstdio>
+#include <cstdlib>
+#include "graphics/framebuffer.h"
+#include "platform/key_codes.h"
+#include "platform/png_file.h"
+
+namespace {
+
+const q_ui32 the_window = 1;
+const std::int64_t tick_millis = 5000;
+
+bool is_key_message(q_ui32 msg) { return msg >= QM_KEYDOWN && msg <= QM_SYSDEADCHAR; }
+
+bool write_file(const std::string &path, const std::string &bytes)
+{
+    FILE *f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return std::fclose(f) == 0 && written;
+}
+
+// The dialogs return a path with a directory part, as a desktop dialog does.
+std::string as_dialog_path(const std::string &path)
+{
+    return path.find_first_of("/\\") == std::string::npos ? "./" + path : path;
+}
+
+}  // namespace
+
+Headless_host::Headless_host(std::vector<Script_step> steps_, std::string script_name_, q_ui16 w, q_ui16 h,
+                             Pdf_opener open_pdf_)
+    : steps(std::move(steps_)), script_name(std::move(script_name_)), cw(w), ch(h),
+      clock_ms(utc_millis_of(2024, 1, 1, 0, 0, 0, 0)), open_pdf(open_pdf_)
+{
+}
+
+q_ui32 Headless_host::create_window(q_ui16 w, q_ui16 h, const char *, bool, Q_wndproc proc_)
+{
+    if (!cw || !ch) {
+        cw = w;
+        ch = h;
+    }
+    proc = proc_;
+    return the_window;
+}
+
+void Headless_host::show_window()
+{
+    Q_msg paint{QM_PAINT, 0, 0};
+    dispatch_message(paint);
+}
+
+void Headless_host::queue(q_ui32 msg, q_ui32 wparam, q_si32 lparam) { msgs.push_back(Q_msg{msg, wparam, lparam}); }
+
+void Headless_host::take(Q_msg &m, std::size_t i)
+{
+    m = msgs[i];
+    msgs.erase(msgs.begin() + std::ptrdiff_t(i));
+    if (is_key_message(m.msg)) held[key_scan_code(m.lparam)] = !(q_ui32(m.lparam) >> 31);
+    if (m.msg == QM_TIMER) clock_ms += tick_millis;
+}
+
+void Headless_host::script_error(int line, const std::string &why)
+{
+    std::fprintf(stderr, "%s:%d: %s\n", script_name.c_str(), line, why.c_str());
+    std::exit(2);
+}
+
+void Headless_host::run_step(const Script_step &st)
+{
+    using K = Script_step;
+    current_line = st.line;
+    const auto xy = [](q_ui32 x, q_ui32 y) { return q_si32(x | y << 16); };
+    switch (st.kind) {
+    case K::keys:
+        for (const Key_stroke &k : st.strokes) {
+            const Q_msg m = key_message(k.sc, k.up, k.sc == 56 ? !k.up : bool(held_queued[56]));
+            queue(m.msg, m.wparam, m.lparam);
+            held_queued[k.sc] = !k.up;
+        }
+        break;
+    case K::move: queue(QM_MOUSEMOVE, 0, xy(st.x, st.y)); break;
+    case K::click: {
+        const q_ui32 down = st.button == 1 ? QM_LBUTTONDOWN : st.button == 2 ? QM_RBUTTONDOWN : QM_MBUTTONDOWN;
+        queue(QM_MOUSEMOVE, 0, xy(st.x, st.y));
+        queue(down, 0, xy(st.x, st.y));
+        queue(down + 1, 0, xy(st.x, st.y));
+        break;
+    }
+    case K::tick:
+        for (q_ui32 i = 0; i < st.count; ++i) queue(QM_TIMER, 1, 0);
+        break;
+    case K::clock: clock_ms = st.utc_millis; break;
+    case K::resize:
+        cw = q_ui16(st.x);
+        ch = q_ui16(st.y);
+        queue(QM_SIZE, 0, xy(cw, ch));
+        queue(QM_PAINT, 0, 0);
+        break;
+    case K::paint: queue(QM_PAINT, 0, 0); break;
+    case K::screenshot: {
+        const Framebuffer &fb = screen_fb();
+        if (!png_write(st.text, fb.w, fb.h, fb.px.data())) script_error(st.line, "cannot write " + st.text);
+        break;
+    }
+    case K::quit: queue(QM_DESTROY, 0, 0); break;
+    case K::answer_open:
+    case K::answer_save:
+    case K::answer_cancel:
+    case K::answer_print: answers.push_back({st.kind, st.text, st.line}); break;
+    case K::clipboard: clip = st.text; break;
+    case K::clipboard_dump:
+        if (!write_file(st.text, clip.value_or(""))) script_error(st.line, "cannot write " + st.text);
+        break;
+    }
+}
+
+bool Headless_host::get_message(Q_msg &m)
+{
+    for (;;) {
+        if (!msgs.empty()) {
+            take(m, 0);
+            return true;
+        }
+        if (quit_posted || next_step == steps.size()) {
+            m = Q_msg{0, q_ui32(quit_posted ? quit_code : 0), 0};
+            return false;
+        }
+        run_step(steps[next_step++]);
+    }
+}
+
+q_si32 Headless_host::dispatch_message(const Q_msg &m)
+{
+    const q_si32 r = proc(the_window, m.msg, m.wparam, m.lparam);
+    present();
+    return r;
+}
+
+bool Headless_host::peek_message(Q_msg &m, q_ui32 first, q_ui32 last, bool remove)
+{
+    for (std::size_t i = 0; i < msgs.size(); ++i) {
+        if ((first || last) && (msgs[i].msg < first || msgs[i].msg > last)) continue;
+        if (remove) take(m, i);
+        else m = msgs[i];
+        return true;
+    }
+    return false;
+}
+
+void Headless_host::wait_message()
+{
+    while (msgs.empty() && !quit_posted) {
+        if (next_step == steps.size()) std::exit(0);  // the script is over while the editor waits
+        run_step(steps[next_step++]);
+    }
+}
+
+void Headless_host::post_quit(int code)
+{
+    quit_posted = true;
+    quit_code = code;
+}
+
+bool Headless_host::key_is_down(q_ui8 sc, bool distinguish)
+{
+    return held[sc] || (!distinguish && sc == 42 && held[54]);
+}
+
+void Headless_host::message_box(const char *text, const char *caption)
+{
+    std::string line = std::string(caption) + ": " + text;
+    for (char &c : line)
+        if (static_cast<unsigned char>(c) < 32) c = ' ';
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+void Headless_host::fatal_exit(const char *text)
+{
+    std::fprintf(stderr, "%s\n", text);
+    std::fflush(stderr);
+    std::_Exit(3);  // at once: nothing is saved, no destructor runs
+}
+
+const Headless_host::Answer *Headless_host::take_answer(Dialog d)
+{
+    static const char *const names[] = {"open dialog", "save dialog", "print dialog"};
+    static const Script_step::Kind fitting[] = {Script_step::answer_open, Script_step::answer_save,
+                                                Script_step::answer_print};
+    if (answers.empty()) script_error(current_line, std::string("the ") + names[d] + " opened with no answer queued");
+    taken = answers.front();
+    answers.pop_front();
+    if (taken.kind == Script_step::answer_cancel) return nullptr;
+    if (taken.kind != fitting[d]) script_error(taken.line, std::string("this answer does not fit the ") + names[d]);
+    return &taken;
+}
+
+bool Headless_host::file_dialog(bool save, std::string &path)
+{
+    const Answer *a = take_answer(save ? save_dialog : open_dialog);
+    if (!a) return false;
+    path = as_dialog_path(a->path);
+    return true;
+}
+
+Print_sink *Headless_host::open_print_job(const char *doc_name, q_ui16 dpi)
+{
+    const Answer *a = take_answer(print_dialog);
+    return a && open_pdf ? open_pdf(a->path, doc_name, dpi) : nullptr;
+}
+
+bool Headless_host::clipboard_get(std::string &utf8)
+{
+    if (!clip) return false;
+    utf8 = *clip;
+    return true;
+}
+
+bool Headless_host::clipboard_set(const std::string &utf8)
+{
+    clip = utf8;
+    return true;
+}

@@ -1,0 +1,246 @@
+#include "platform/headless/script.h"
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+#include <sstream>
+#include "graphics/window.h"
+#include "platform/headless/key_names.h"
+
+namespace {
+
+// Large enough for any screen, small enough that a typo cannot exhaust memory.
+const q_ui32 max_client_side = 8192;
+
+struct Line_parser {
+    std::string verb, rest;         // the first word and everything after its blank
+    std::vector<std::string> words;  // the words after the verb
+    std::string why;
+
+    bool number(std::size_t i, q_ui32 lo, q_ui32 hi, q_ui32 &v)
+    {
+        const std::string &w = words[i];
+        const auto r = std::from_chars(w.data(), w.data() + w.size(), v);
+        if (r.ec != std::errc() || r.ptr != w.data() + w.size() || v < lo || v > hi) {
+            why = "'" + w + "' is not a number from " + std::to_string(lo) + " to " + std::to_string(hi);
+            return false;
+        }
+        return true;
+    }
+    bool arity(std::size_t lo, std::size_t hi)
+    {
+        if (words.size() >= lo && words.size() <= hi) return true;
+        why = verb + (lo == hi && lo == 0 ? " takes no arguments" : ": wrong number of arguments");
+        return false;
+    }
+};
+
+bool parse_key_spec(const std::string &spec, std::vector<Key_stroke> &strokes, std::string &why)
+{
+    std::vector<q_ui8> mods;
+    std::size_t from = 0, plus;
+    while ((plus = spec.find('+', from)) != std::string::npos && plus + 1 < spec.size()) {
+        std::string mod = spec.substr(from, plus - from);
+        for (char &ch : mod) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+        if (mod == "shift") mods.push_back(42);
+        else if (mod == "ctrl") mods.push_back(29);
+        else if (mod == "alt") mods.push_back(56);
+        else {
+            why = "unknown modifier '" + mod + "' (shift, ctrl or alt)";
+            return false;
+        }
+        from = plus + 1;
+    }
+    q_ui8 sc;
+    if (!scan_code_of_key_name(spec.substr(from), sc)) {
+        why = "unknown key name '" + spec.substr(from) + "'";
+        return false;
+    }
+    for (q_ui8 m : mods) strokes.push_back({m, false});
+    strokes.push_back({sc, false});
+    strokes.push_back({sc, true});
+    for (auto m = mods.rbegin(); m != mods.rend(); ++m) strokes.push_back({*m, true});
+    return true;
+}
+
+bool parse_type_text(const std::string &text, std::vector<Key_stroke> &strokes, std::string &why)
+{
+    for (char c : text) {
+        q_ui8 sc;
+        bool shift;
+        if (!us_key_of_char(c, sc, shift)) {
+            why = "no key of the US layout types '" + std::string(1, c) + "'";
+            return false;
+        }
+        if (shift) strokes.push_back({42, false});
+        strokes.push_back({sc, false});
+        strokes.push_back({sc, true});
+        if (shift) strokes.push_back({42, true});
+    }
+    return true;
+}
+
+int hex_digit(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool unescape(const std::string &in, std::string &out, std::string &why)
+{
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        if (in[i] != '\\') {
+            out += in[i];
+            continue;
+        }
+        const char e = i + 1 < in.size() ? in[++i] : '\0';
+        if (e == 'r') out += '\r';
+        else if (e == 'n') out += '\n';
+        else if (e == 't') out += '\t';
+        else if (e == '\\') out += '\\';
+        else if (e == 'x' && i + 2 < in.size() && hex_digit(in[i + 1]) >= 0 && hex_digit(in[i + 2]) >= 0) {
+            out += char(hex_digit(in[i + 1]) * 16 + hex_digit(in[i + 2]));
+            i += 2;
+        } else {
+            why = "bad escape in clipboard text (\\r \\n \\t \\\\ \\xHH)";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool parse_clock(const std::vector<std::string> &words, std::int64_t &millis, std::string &why)
+{
+    int y, mo, d, h, mi, s, ms = 0, n1 = 0, n2 = 0;
+    const std::string t = words[0] + " " + words[1];
+    const bool ok = std::sscanf(t.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%n.%3d%n", &y, &mo, &d, &h, &mi, &s, &n1, &ms, &n2) >= 6;
+    const std::size_t used = std::size_t(n2 ? n2 : n1);
+    const int mdays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    if (!ok || used != t.size() || y < 1970 || y > 9999 || mo < 1 || mo > 12 || d < 1 ||
+        d > mdays[mo - 1] + (mo == 2 && leap) || h > 23 || mi > 59 || s > 59 || h < 0 || mi < 0 || s < 0 || ms < 0) {
+        why = "clock wants YYYY-MM-DD HH:MM:SS[.mmm], a valid UTC time from 1970 on";
+        return false;
+    }
+    millis = utc_millis_of(y, mo, d, h, mi, s, ms);
+    return true;
+}
+
+bool parse_line(Line_parser &p, Script_step &st)
+{
+    using K = Script_step;
+    const std::string &v = p.verb;
+    if (v == "key") {
+        st.kind = K::keys;
+        return p.arity(1, 1) && parse_key_spec(p.words[0], st.strokes, p.why);
+    }
+    if (v == "down" || v == "up") {
+        st.kind = K::keys;
+        q_ui8 sc;
+        if (!p.arity(1, 1)) return false;
+        if (!scan_code_of_key_name(p.words[0], sc)) {
+            p.why = "unknown key name '" + p.words[0] + "'";
+            return false;
+        }
+        st.strokes.push_back({sc, v == "up"});
+        return true;
+    }
+    if (v == "type") {
+        st.kind = K::keys;
+        if (p.rest.empty()) {
+            p.why = "type wants a text";
+            return false;
+        }
+        return parse_type_text(p.rest, st.strokes, p.why);
+    }
+    if (v == "move" || v == "click") {
+        st.kind = v == "move" ? K::move : K::click;
+        if (!p.arity(2, v == "move" ? 2 : 3) || !p.number(0, 0, 65535, st.x) || !p.number(1, 0, 65535, st.y))
+            return false;
+        if (p.words.size() == 3) {
+            const std::string &b = p.words[2];
+            st.button = b == "left" ? 1 : b == "right" ? 2 : b == "middle" ? 3 : 0;
+            if (!st.button) {
+                p.why = "click button must be left, right or middle";
+                return false;
+            }
+        }
+        return true;
+    }
+    if (v == "tick") {
+        st.kind = K::tick;
+        st.count = 1;
+        return p.arity(0, 1) && (p.words.empty() || p.number(0, 1, 1000000, st.count));
+    }
+    if (v == "clock") {
+        st.kind = K::clock;
+        return p.arity(2, 2) && parse_clock(p.words, st.utc_millis, p.why);
+    }
+    if (v == "resize") {
+        st.kind = K::resize;
+        return p.arity(2, 2) && p.number(0, min_client_w, max_client_side, st.x) &&
+               p.number(1, min_client_h, max_client_side, st.y);
+    }
+    if (v == "paint" || v == "quit" || v == "answer-cancel") {
+        st.kind = v == "paint" ? K::paint : v == "quit" ? K::quit : K::answer_cancel;
+        return p.arity(0, 0);
+    }
+    if (v == "screenshot" || v == "answer-open" || v == "answer-save" || v == "answer-print" ||
+        v == "clipboard-dump") {
+        st.kind = v == "screenshot" ? K::screenshot : v == "answer-open" ? K::answer_open
+                : v == "answer-save" ? K::answer_save : v == "answer-print" ? K::answer_print : K::clipboard_dump;
+        if (p.words.empty()) {
+            p.why = v + " wants a file name";
+            return false;
+        }
+        const std::size_t first = p.rest.find_first_not_of(" \t"), last = p.rest.find_last_not_of(" \t");
+        st.text = p.rest.substr(first, last + 1 - first);
+        return true;
+    }
+    if (v == "clipboard") {
+        st.kind = K::clipboard;
+        return unescape(p.rest, st.text, p.why);
+    }
+    p.why = "unknown command '" + v + "'";
+    return false;
+}
+
+}  // namespace
+
+std::int64_t utc_millis_of(int year, int month, int day, int hour, int minute, int second, int milli)
+{
+    // Days since 1970-01-01 in the proleptic Gregorian calendar.
+    const int y = year - (month <= 2);
+    const int era = y / 400, yoe = y - era * 400;
+    const int doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    const std::int64_t days = std::int64_t(era) * 146097 + doe - 719468;
+    return ((days * 24 + hour) * 60 + minute) * 60000 + std::int64_t(second) * 1000 + milli;
+}
+
+bool parse_script(const std::string &text, const std::string &name, std::vector<Script_step> &steps,
+                  std::string &error)
+{
+    std::istringstream in(text);
+    std::string raw;
+    for (int line = 1; std::getline(in, raw); ++line) {
+        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        const std::size_t start = raw.find_first_not_of(" \t");
+        if (start == std::string::npos || raw[start] == '#') continue;
+        Line_parser p;
+        const std::size_t end = raw.find_first_of(" \t", start);
+        p.verb = raw.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (end != std::string::npos) p.rest = raw.substr(end + 1);
+        std::istringstream ws(p.rest);
+        for (std::string w; ws >> w;) p.words.push_back(w);
+        Script_step st;
+        st.line = line;
+        if (!parse_line(p, st)) {
+            error = name + ":" + std::to_string(line) + ": " + p.why;
+            return false;
+        }
+        steps.push_back(std::move(st));
+    }
+    return true;
+}

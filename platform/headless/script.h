@@ -1,0 +1,34 @@
+// The headless script language (docs/headless-scripts.md): one command a
+// line, read whole and checked before the run starts.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+#include "platform/types.h"
+
+struct Key_stroke {
+    q_ui8 sc;
+    bool up;
+};
+
+struct Script_step {
+    enum Kind {
+        keys, move, click, tick, clock, resize, paint, screenshot, quit,
+        answer_open, answer_save, answer_cancel, answer_print, clipboard, clipboard_dump,
+    };
+    Kind kind = paint;
+    int line = 0;
+    std::vector<Key_stroke> strokes;  // keys: in the order a keyboard sends them
+    q_ui32 x = 0, y = 0;              // move, click: position; resize: width, height
+    q_ui8 button = 1;                 // click: 1 left, 2 right, 3 middle
+    q_ui32 count = 0;                 // tick
+    std::int64_t utc_millis = 0;      // clock
+    std::string text;                 // a path, or the clipboard's UTF-8 text
+};
+
+// Parses text (named name in messages). False with "name:LINE: why".
+bool parse_script(const std::string &text, const std::string &name, std::vector<Script_step> &steps,
+                  std::string &error);
+
+// Milliseconds since 1970 of a UTC calendar time.
+std::int64_t utc_millis_of(int year, int month, int day, int hour, int minute, int second, int milli);

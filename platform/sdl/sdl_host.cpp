@@ -1,0 +1,251 @@
+#include "platform/sdl/sdl_host.h"
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include "graphics/framebuffer.h"
+#include "graphics/window.h"
+#include "platform/key_codes.h"
+#include "platform/sdl/sdl_keys.h"
+
+namespace {
+
+const q_ui32 the_window = 1;
+
+q_si32 xy_lparam(int x, int y) { return q_si32(q_ui32(q_ui16(x)) | q_ui32(q_ui16(y)) << 16); }
+
+}  // namespace
+
+Sdl_host::Sdl_host(int zoom_) : zoom(zoom_ < 1 ? 1 : zoom_) {}
+
+Sdl_host::~Sdl_host()
+{
+    for (auto &t : timers) kill_timer(t.first);
+    if (texture) SDL_DestroyTexture(texture);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    if (video_up) SDL_Quit();
+}
+
+bool Sdl_host::open_display(std::string &why)
+{
+    // The window-surface path would go through OpenGL with Mesa, which
+    // recreates the X window after start and can hang on resize.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // zoom without smoothing
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
+        why = SDL_GetError();
+        return false;
+    }
+    video_up = true;
+    timer_event = SDL_RegisterEvents(1);
+    // Characters come from scan codes; text input would only add noise.
+    SDL_StopTextInput();
+    return true;
+}
+
+q_ui32 Sdl_host::create_window(q_ui16 w, q_ui16 h, const char *title, bool hide_cursor, Q_wndproc proc_)
+{
+    window = SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, w * zoom, h * zoom,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+    if (!window) return 0;
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) return 0;
+    SDL_SetWindowMinimumSize(window, min_client_w * zoom, min_client_h * zoom);
+    if (hide_cursor) SDL_ShowCursor(SDL_DISABLE);
+    proc = proc_;
+    cw = w;
+    ch = h;
+    return the_window;
+}
+
+void Sdl_host::show_window()
+{
+    SDL_ShowWindow(window);
+    take_client_size();
+    dispatch_message(Q_msg{QM_PAINT, 0, 0});
+}
+
+void Sdl_host::take_client_size()
+{
+    int w, h;
+    SDL_GetWindowSize(window, &w, &h);
+    cw = q_ui16(w / zoom);
+    ch = q_ui16(h / zoom);
+}
+
+void Sdl_host::present()
+{
+    const Framebuffer &fb = screen_fb();
+    if (!fb.w || !fb.h) return;
+    if (!texture || tw != fb.w || th != fb.h) {
+        if (texture) SDL_DestroyTexture(texture);
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, fb.w, fb.h);
+        if (!texture) return;
+        tw = fb.w;
+        th = fb.h;
+    }
+    SDL_UpdateTexture(texture, nullptr, fb.px.data(), fb.w * 4);
+    const SDL_Rect dst{0, 0, fb.w * zoom, fb.h * zoom};
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, texture, nullptr, &dst);
+    SDL_RenderPresent(renderer);
+}
+
+void Sdl_host::queue(q_ui32 msg, q_ui32 wparam, q_si32 lparam) { msgs.push_back(Q_msg{msg, wparam, lparam}); }
+
+void Sdl_host::translate(const SDL_Event &e)
+{
+    switch (e.type) {
+    case SDL_QUIT: queue(QM_DESTROY, 0, 0); break;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            take_client_size();
+            queue(QM_SIZE, 0, xy_lparam(cw, ch));
+            queue(QM_PAINT, 0, 0);
+        } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            queue(QM_PAINT, 0, 0);
+        }
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        const q_ui8 sc = set1_of_sdl_scancode(e.key.keysym.scancode);
+        if (!sc) break;
+        const bool up = e.type == SDL_KEYUP;
+        const bool alt = sc == 56 ? !up : (SDL_GetModState() & KMOD_ALT) != 0;
+        const Q_msg m = key_message(sc, up, alt);
+        queue(m.msg, m.wparam, m.lparam);
+        break;
+    }
+    case SDL_MOUSEMOTION: queue(QM_MOUSEMOVE, 0, xy_lparam(e.motion.x / zoom, e.motion.y / zoom)); break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        const q_ui32 down = e.button.button == SDL_BUTTON_LEFT    ? QM_LBUTTONDOWN
+                            : e.button.button == SDL_BUTTON_RIGHT  ? QM_RBUTTONDOWN
+                            : e.button.button == SDL_BUTTON_MIDDLE ? QM_MBUTTONDOWN
+                                                                   : q_ui32(0);
+        if (down) queue(down + (e.type == SDL_MOUSEBUTTONUP), 0, xy_lparam(e.button.x / zoom, e.button.y / zoom));
+        break;
+    }
+    default:
+        if (e.type == timer_event) {
+            const auto t = timers.find(q_ui32(e.user.code));
+            if (t == timers.end() || !t->second->sdl_id) break;  // killed since
+            t->second->pending = false;
+            queue(QM_TIMER, t->first, 0);
+        }
+        break;
+    }
+}
+
+bool Sdl_host::get_message(Q_msg &m)
+{
+    SDL_Event e;
+    while (msgs.empty()) {
+        if (quit_posted) {
+            m = Q_msg{0, q_ui32(quit_code), 0};
+            return false;
+        }
+        if (SDL_WaitEvent(&e)) translate(e);
+    }
+    m = msgs.front();
+    msgs.pop_front();
+    return true;
+}
+
+q_si32 Sdl_host::dispatch_message(const Q_msg &m)
+{
+    const q_si32 r = proc(the_window, m.msg, m.wparam, m.lparam);
+    present();
+    return r;
+}
+
+bool Sdl_host::peek_message(Q_msg &m, q_ui32 first, q_ui32 last, bool remove)
+{
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) translate(e);
+    for (auto i = msgs.begin(); i != msgs.end(); ++i) {
+        if ((first || last) && (i->msg < first || i->msg > last)) continue;
+        m = *i;
+        if (remove) msgs.erase(i);
+        return true;
+    }
+    return false;
+}
+
+void Sdl_host::wait_message()
+{
+    SDL_Event e;
+    while (msgs.empty() && !quit_posted)
+        if (SDL_WaitEvent(&e)) translate(e);
+}
+
+void Sdl_host::post_quit(int code)
+{
+    quit_posted = true;
+    quit_code = code;
+}
+
+Uint32 Sdl_host::on_timer(Uint32 interval, void *timer)
+{
+    // Runs on SDL's timer thread: only hands the tick over to the queue.
+    Timer *t = static_cast<Timer *>(timer);
+    if (!t->pending.exchange(true)) {
+        SDL_Event e{};
+        e.type = t->event_type;
+        e.user.code = Sint32(t->id);
+        SDL_PushEvent(&e);
+    }
+    return interval;
+}
+
+void Sdl_host::set_timer(q_ui32 id, q_ui32 ms)
+{
+    kill_timer(id);
+    std::unique_ptr<Timer> &t = timers[id];
+    if (!t) t = std::make_unique<Timer>();
+    t->id = id;
+    t->event_type = timer_event;
+    t->pending = false;
+    t->sdl_id = SDL_AddTimer(ms, on_timer, t.get());
+}
+
+void Sdl_host::kill_timer(q_ui32 id)
+{
+    // The record stays: the timer thread may still be reading it.
+    const auto t = timers.find(id);
+    if (t == timers.end() || !t->second->sdl_id) return;
+    SDL_RemoveTimer(t->second->sdl_id);
+    t->second->sdl_id = 0;
+}
+
+bool Sdl_host::key_is_down(q_ui8 sc, bool distinguish) { return sdl_key_is_down(sc, distinguish); }
+
+void Sdl_host::message_box(const char *text, const char *caption)
+{
+    std::fprintf(stderr, "%s: %s\n", caption, text);
+}
+
+void Sdl_host::fatal_exit(const char *text)
+{
+    std::fprintf(stderr, "%s\n", text);
+    std::fflush(stderr);
+    std::_Exit(3);  // at once: nothing is saved, no destructor runs
+}
+
+bool Sdl_host::clipboard_get(std::string &utf8)
+{
+    if (!SDL_HasClipboardText()) return false;
+    char *text = SDL_GetClipboardText();
+    if (!text) return false;
+    utf8 = text;
+    SDL_free(text);
+    return true;
+}
+
+bool Sdl_host::clipboard_set(const std::string &utf8) { return SDL_SetClipboardText(utf8.c_str()) == 0; }
+
+std::int64_t Sdl_host::utc_millis()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}

@@ -1,0 +1,70 @@
+// The SDL2 desktop host: one resizable window showing the framebuffer,
+// scaled by an integer zoom without smoothing.
+#pragma once
+#include <SDL.h>
+#include <atomic>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include "platform/host.h"
+
+class Sdl_host : public Host {
+public:
+    explicit Sdl_host(int zoom);
+    ~Sdl_host() override;
+    // Connects to the display; false, with why, when there is none.
+    bool open_display(std::string &why);
+
+    q_ui32 create_window(q_ui16 w, q_ui16 h, const char *title, bool hide_cursor, Q_wndproc proc) override;
+    void show_window() override;
+    q_ui16 client_width() const override { return cw; }
+    q_ui16 client_height() const override { return ch; }
+    void present() override;
+
+    bool get_message(Q_msg &m) override;
+    q_si32 dispatch_message(const Q_msg &m) override;
+    bool peek_message(Q_msg &m, q_ui32 first, q_ui32 last, bool remove) override;
+    void wait_message() override;
+    void post_quit(int code) override;
+    void set_timer(q_ui32 id, q_ui32 ms) override;
+    void kill_timer(q_ui32 id) override;
+
+    bool key_is_down(q_ui8 sc, bool distinguish) override;
+
+    void message_box(const char *text, const char *caption) override;
+    [[noreturn]] void fatal_exit(const char *text) override;
+    bool file_dialog(bool save, std::string &path) override;               // sdl_dialogs.cpp
+    Print_sink *open_print_job(const char *doc_name, q_ui16 dpi) override;  // sdl_dialogs.cpp
+
+    bool clipboard_get(std::string &utf8) override;
+    bool clipboard_set(const std::string &utf8) override;
+
+    std::int64_t utc_millis() override;
+
+private:
+    struct Timer {
+        q_ui32 id = 0;
+        Uint32 event_type = 0;
+        SDL_TimerID sdl_id = 0;
+        std::atomic<bool> pending{false};  // one tick waits in the queue at most
+    };
+
+    static Uint32 on_timer(Uint32 interval, void *timer);
+    void translate(const SDL_Event &e);  // queues the messages of one event
+    void queue(q_ui32 msg, q_ui32 wparam, q_si32 lparam);
+    void take_client_size();
+
+    int zoom;
+    bool video_up = false;
+    SDL_Window *window = nullptr;
+    SDL_Renderer *renderer = nullptr;
+    SDL_Texture *texture = nullptr;
+    q_ui16 cw = 0, ch = 0, tw = 0, th = 0;  // client size; texture size
+    Q_wndproc proc = nullptr;
+    std::deque<Q_msg> msgs;
+    bool quit_posted = false;
+    int quit_code = 0;
+    std::map<q_ui32, std::unique_ptr<Timer>> timers;
+    Uint32 timer_event = 0;
+};
