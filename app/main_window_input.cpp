@@ -2,7 +2,6 @@
 // clicks on the buttons, the print menus and the go-to-line dialog.
 #include "app/main_window.h"
 #include "app/main_window_labels.h"
-#include "platform/code_tables.h"
 #include "platform/diagnostics.h"
 #include "platform/keyboard.h"
 
@@ -25,13 +24,13 @@ bool is_slow_command(q_ui8 sc)
 
 // The character a key types: the code table's, and for the keypad's
 // arithmetic keys the sign printed on them. 0 when the key types nothing.
-q_ui8 key_char(q_ui8 sc)
+q_ui8 key_char(q_ui8 sc, bool shift)
 {
     switch (sc) {
     case 55: return '*';
     case 74: return '-';
     case 78: return '+';
-    default: return Q_code::sc_to_key(sc);
+    default: return us_key_char(sc, shift);
     }
 }
 }  // namespace
@@ -69,8 +68,7 @@ void M_win::key(q_ui8 sc, q_ui8 c)
         tw.in_upr_chr(sc, flg_shift, flg_cntrl, flg_alt);
         show_status(false);
     } else {
-        q_ui8 cc = key_char(sc);
-        if (flg_shift & 1) cc = Q_code::key_to_up(cc);
+        const q_ui8 cc = key_char(sc, flg_shift & 1);
         // Backspace and Delete act by their scan codes; other keys without
         // a character (Num Lock, keypad 5, ...) would insert a 0 byte.
         if (cc != 0 || sc == 14 || sc == 83) tw.in_chr(sc, cc);

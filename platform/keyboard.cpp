@@ -10,15 +10,14 @@ const q_ui32 first_mouse_msg = QM_MOUSEMOVE, last_mouse_msg = QM_MBUTTONDBLCLK;
 // Keys that yield their scan code with the character 0 on key-down.
 bool is_control_key(q_ui8 sc) { return sc == 29 || sc == 42 || (sc >= 54 && sc <= 83); }
 
-// The character the key types on the US layout, with Shift as held now: what
-// the platform's translation of a key-down would post.
-q_ui8 translate(q_ui8 sc)
-{
-    q_ui8 ch = Q_code::sc_to_key(sc);
-    if (host().key_is_down(42, false)) ch = Q_code::key_to_up(ch);
-    return ch;
-}
 }  // namespace
+
+q_ui8 us_key_char(q_ui8 sc, bool shift)
+{
+    Q_code table;
+    const q_ui8 ch = table.sc_to_key(sc);
+    return shift ? table.key_to_up(ch) : ch;
+}
 
 q_ui8 test_key(q_ui8 sc, q_ui8 flg) { return host().key_is_down(sc, flg != 0) ? 1 : 0; }
 
@@ -43,7 +42,8 @@ void bioskeyq(q_ui8 &sc, q_ui8 &c)
                 c = 0;
                 return;
             }
-            c = translate(sc);
+            // What the platform's translation of the key-down would post.
+            c = us_key_char(sc, host().key_is_down(42, false));
             if (c) return;
             break;  // a key without a character is lost
         case QM_CHAR:

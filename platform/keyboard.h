@@ -12,5 +12,9 @@ q_ui8 test_key(q_ui8 sc, q_ui8 flg);
 // any other i: wait for a key and return it packed.
 q_ui16 bioskeyq(q_ui16 i);
 
+// The character of a key on the US layout, with Shift when shift is set; 0
+// for a key without one.
+q_ui8 us_key_char(q_ui8 sc, bool shift);
+
 // Waits for a key: its scan code, and its character or 0 for a control key.
 void bioskeyq(q_ui8 &sc, q_ui8 &c);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <utility>
 #include "graphics/graphics.h"
+#include "platform/keyboard.h"
 
 namespace {
 const q_ui16 row_h = 18, cell_w = 10;
@@ -132,7 +133,7 @@ bool Chooser_box::key(q_ui8 sc, bool shift)
         from_list = false;
         return true;
     default: {
-        const char c = typed_char(sc, shift);
+        const char c = char(us_key_char(sc, shift));
         if (c >= ' ') {
             field += c;
             from_list = false;

@@ -3,7 +3,6 @@
 #include "fonts/builtin_fonts.h"
 #include "graphics/arrow.h"
 #include "graphics/graphics.h"
-#include "platform/code_tables.h"
 #include "platform/host.h"
 
 namespace box_look {
@@ -76,13 +75,6 @@ void cells(q_ui16 x, q_ui16 y, const std::string &utf8, q_ui16 n, Col_rgb ink_c)
     }
 }
 }  // namespace box_look
-
-char typed_char(q_ui8 sc, bool shift)
-{
-    q_ui8 c = Q_code::sc_to_key(sc);
-    if (shift) c = Q_code::key_to_up(c);
-    return char(c);
-}
 
 namespace {
 // The screen under the box, kept so that the main window's own drawing

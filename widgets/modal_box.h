@@ -39,6 +39,3 @@ void label(const Coord &r, Col_rgb fill, Col_rgb ink, const char *text);
 // characters the font lacks show as '?'.
 void cells(q_ui16 x, q_ui16 y, const std::string &utf8, q_ui16 n, Col_rgb ink);
 }  // namespace box_look
-
-// The character a key types on the US layout, or 0.
-char typed_char(q_ui8 sc, bool shift);

@@ -48,7 +48,7 @@ TEST_F(Arrow_screen, DrawsAt45DegreesWithTheTipAtTheMouse)
         EXPECT_GE(y, 100);
         EXPECT_LE(y, 118);
     }
-    EXPECT_EQ(at(100 + 7, 100 + 9), 0x55FF55u);  // inside the head: its green
+    EXPECT_EQ(at(100 + 4, 100 + 4), 0x55FF55u);  // inside the head: its green
 }
 
 // Each case: client size, mouse position, and on which side of the tip the

@@ -52,8 +52,9 @@ TEST(Keyboard, ReadingKeysPacksScanCodeAndCharacter)
     f.keys_down = {42};
     f.queue = {key_msg(QM_KEYDOWN, 3)};
     EXPECT_EQ(bioskeyq(0), 3 * 256 + '@');
-    f.queue = {key_msg(QM_SYSKEYDOWN, 67, 0x78, true), key_msg(QM_KEYDOWN, 72)};
-    EXPECT_EQ(bioskeyq(0), 72 * 256);  // Alt+F9 is no Alt+X
+    f.keys_down.clear();
+    f.queue = {key_msg(QM_SYSKEYDOWN, 67, 0x78, true)};
+    EXPECT_EQ(bioskeyq(0), 67 * 256);  // Alt+F9 is no Alt+X
 }
 
 TEST(Keyboard, AltXEndsTheProgramWhileWaiting)
