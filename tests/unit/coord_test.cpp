@@ -5,10 +5,10 @@ namespace {
 
 void expect_rect(const Coord &c, q_ui16 x1, q_ui16 y1, q_ui16 x2, q_ui16 y2)
 {
-    EXPECT_EQ(c.x1, x1);
-    EXPECT_EQ(c.y1, y1);
-    EXPECT_EQ(c.x2, x2);
-    EXPECT_EQ(c.y2, y2);
+    EXPECT_EQ(+c.x1, x1);
+    EXPECT_EQ(+c.y1, y1);
+    EXPECT_EQ(+c.x2, x2);
+    EXPECT_EQ(+c.y2, y2);
 }
 
 TEST(Coord, ConstructorsPutTheSmallerCornerFirst)
@@ -35,9 +35,9 @@ TEST(Col_rgb, TakesComponentsInOrder)
 {
     q_ui8 bytes[3] = {1, 2, 3};
     Col_rgb c(bytes);
-    EXPECT_EQ(c.r, 1);
-    EXPECT_EQ(c.g, 2);
-    EXPECT_EQ(c.b, 3);
+    EXPECT_EQ(+c.r, 1);
+    EXPECT_EQ(+c.g, 2);
+    EXPECT_EQ(+c.b, 3);
     EXPECT_EQ(sizeof(Col_rgb), 3u);
 }
 
