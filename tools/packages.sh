@@ -18,6 +18,9 @@ test_packages=(
     x11-utils
     xclip
     poppler-utils
+    cups
+    cups-client
+    printer-driver-cups-pdf
 )
 # ---- End of the package lists. ----
 
