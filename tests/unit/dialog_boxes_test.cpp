@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <vector>
+#include "graphics/arrow.h"
 #include "graphics/framebuffer.h"
 #include "tests/unit/fake_host.h"
 #include "tests/unit/scratch_dir.h"
@@ -186,4 +187,28 @@ TEST_F(Boxes, WarningBoxWrapsAndDismisses)
     EXPECT_FALSE(box.key(enter, false));
     EXPECT_FALSE(box.key(esc, false));
     EXPECT_FALSE(box.click(1, 1));
+}
+
+TEST_F(Boxes, BoxesFitAWindowOfTheSmallestSize)
+{
+    Fake_host &f = scope.fake;
+    Q_wndproc proc = [](q_ui32, q_ui32, q_ui32, q_si32) -> q_si32 { return 0; };
+    for (auto [w, h] : {std::pair{27, 86}, {640, 480}, {1920, 1080}}) {
+        f.width = q_ui16(w);
+        f.height = q_ui16(h);
+        screen_fb().resize(q_ui16(w), q_ui16(h));
+        st.put(0, 0, 2);  // the boxes show the arrow again when they close
+        const std::vector<q_ui32> before = screen_fb().px;
+        const Q_msg esc_key{QM_KEYDOWN, 0, key_lparam(1, false, false)};
+        f.queue = {Q_msg{QM_TIMER, 1, 0}, esc_key};
+        std::string path = dir.file("b.txt");
+        EXPECT_FALSE(run_file_name_box(true, path, proc));
+        f.queue = {esc_key};
+        Print_choice c;
+        EXPECT_FALSE(run_print_box({"office"}, c, proc));
+        f.queue = {esc_key};
+        show_warning_box("a long text that needs more than one line in a narrow window", "Warning", proc);
+        st.put(0, 0, 2);
+        EXPECT_EQ(screen_fb().px, before) << w << "x" << h << ": a closed box leaves no trace";
+    }
 }

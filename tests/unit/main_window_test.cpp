@@ -103,10 +103,10 @@ TEST_F(Main_window, LaysOutTheScreenAt640x480)
                           {449, 16, 543, 28}, {545, 16, 639, 28}};
     for (int i = 0; i < 17; ++i) {
         const Rect &r = top[i];
-        EXPECT_EQ(w->b[i].x1, r.x1) << i;
-        EXPECT_EQ(w->b[i].y1, r.y1) << i;
-        EXPECT_EQ(w->b[i].x2, r.x2) << i;
-        EXPECT_EQ(w->b[i].y2, r.y2) << i;
+        EXPECT_EQ(int(w->b[i].x1), r.x1) << i;
+        EXPECT_EQ(int(w->b[i].y1), r.y1) << i;
+        EXPECT_EQ(int(w->b[i].x2), r.x2) << i;
+        EXPECT_EQ(int(w->b[i].y2), r.y2) << i;
         // Corners hold the fill; a label never reaches them.
         const q_ui32 fill = i == 15 ? fill_status : fill_other;
         EXPECT_EQ(px(r.x1, r.y1), fill) << i;
@@ -114,10 +114,10 @@ TEST_F(Main_window, LaysOutTheScreenAt640x480)
     }
     for (int j = 0; j < 15; ++j) {
         const int x1 = 42 * j + 1, x2 = j == 14 ? 639 : 42 * j + 41;
-        EXPECT_EQ(w->bh[j].x1, x1) << j;
-        EXPECT_EQ(w->bh[j].x2, x2) << j;
-        EXPECT_EQ(w->bh[j].y1, 466) << j;
-        EXPECT_EQ(w->bh[j].y2, 478) << j;
+        EXPECT_EQ(int(w->bh[j].x1), x1) << j;
+        EXPECT_EQ(int(w->bh[j].x2), x2) << j;
+        EXPECT_EQ(int(w->bh[j].y1), 466) << j;
+        EXPECT_EQ(int(w->bh[j].y2), 478) << j;
         EXPECT_EQ(px(x1, 466), j < 3 ? fill_status : fill_other) << j;
     }
     EXPECT_EQ(px(0, 0), background);
@@ -133,12 +133,12 @@ TEST_F(Main_window, AnOddSizeLeavesTheRemainderToTheLastButtons)
 {
     resize(647, 483);
     w->refresh();
-    EXPECT_EQ(w->b[14].x2, 646);
-    EXPECT_EQ(w->b[16].x2, 646);
-    EXPECT_EQ(w->bh[14].x2, 646);
-    EXPECT_EQ(w->b[13].x2, 447);  // W = 64 still
-    EXPECT_EQ(w->bh[13].x2, 601); // W15 = 43
-    EXPECT_EQ(w->bh[14].y1, 469);
+    EXPECT_EQ(int(w->b[14].x2), 646);
+    EXPECT_EQ(int(w->b[16].x2), 646);
+    EXPECT_EQ(int(w->bh[14].x2), 646);
+    EXPECT_EQ(int(w->b[13].x2), 447);  // W = 64 still
+    EXPECT_EQ(int(w->bh[13].x2), 601); // W15 = 43
+    EXPECT_EQ(int(w->bh[14].y1), 469);
     EXPECT_EQ(px(645, 2), fill_other);
     EXPECT_EQ(px(645, 469), fill_other);
 }
@@ -172,8 +172,8 @@ TEST_F(Main_window, AltF8OpensTheGoToLineDialogAndF8AloneDoesNot)
     press(66, {29, 56});  // Ctrl+Alt+F8
     EXPECT_EQ(w->flg_menu, 1);
     EXPECT_EQ(w->menu_fun, 4);
-    EXPECT_EQ(w->alt_f8.w.x1, 160);
-    EXPECT_EQ(w->alt_f8.w.y2, 240);
+    EXPECT_EQ(int(w->alt_f8.w.x1), 160);
+    EXPECT_EQ(int(w->alt_f8.w.y2), 240);
     press(28);  // Enter on an empty field: stays open
     EXPECT_EQ(w->flg_menu, 1);
     w->mouse(300, 200, 1);  // clicks are ignored
@@ -204,11 +204,11 @@ TEST_F(Main_window, PrintDisplayAt600DpiPrintsAndEscPrintsNothing)
     click(w->b[6]);
     ASSERT_EQ(w->flg_menu, 1);
     EXPECT_EQ(w->menu_fun, 1);
-    EXPECT_EQ(w->menu.w.y2, 360);
+    EXPECT_EQ(int(w->menu.w.y2), 360);
     press(80);  // Down to " Display"
     press(28);
     EXPECT_EQ(w->menu_fun, 2);
-    EXPECT_EQ(w->menu.num, 7);
+    EXPECT_EQ(int(w->menu.num), 7);
     press(80);
     press(80);
     press(80);  // " 600 dpi"
@@ -274,7 +274,7 @@ TEST_F(Main_window, BothShiftKeysSwitchTheLanguageOnce)
     w->key(54, 0);
     EXPECT_EQ(w->tw.flg_lang, 1);
     EXPECT_EQ(w->flg_shift, 0);  // flipped twice
-    EXPECT_EQ(w->b[12].p, b12_s[1]);
+    EXPECT_EQ(q_pchr(w->b[12].p), b12_s[1]);
     fake.keys_down = {42};
     w->key(54, 0);
     fake.keys_down.clear();
@@ -282,7 +282,7 @@ TEST_F(Main_window, BothShiftKeysSwitchTheLanguageOnce)
     EXPECT_EQ(w->tw.flg_lang, 1) << "releasing does not switch back";
     click(w->b[12]);
     EXPECT_EQ(w->tw.flg_lang, 0);
-    EXPECT_EQ(w->b[12].p, b12_s[0]);
+    EXPECT_EQ(q_pchr(w->b[12].p), b12_s[0]);
 }
 
 TEST_F(Main_window, CodePageButtonCycles)
@@ -291,7 +291,7 @@ TEST_F(Main_window, CodePageButtonCycles)
     for (int want : order) {
         click(w->b[13]);
         EXPECT_EQ(w->tw.flg_code, want);
-        EXPECT_EQ(w->b[13].p, b13_s[want]);
+        EXPECT_EQ(q_pchr(w->b[13].p), b13_s[want]);
     }
     w->tw.flg_code = 4;  // Unicode goes to Ansi
     click(w->b[13]);
