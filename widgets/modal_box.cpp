@@ -4,6 +4,7 @@
 #include "graphics/arrow.h"
 #include "graphics/graphics.h"
 #include "platform/host.h"
+#include "platform/unicode_pages.h"
 
 namespace box_look {
 const Col_rgb frame(200, 200, 200), face(0, 102, 153), ink(60, 250, 60);
@@ -32,46 +33,14 @@ void label(const Coord &r, Col_rgb fill, Col_rgb ink_c, const char *text)
     b.refresh();
 }
 
-namespace {
-// Code page 866, the fonts' own code, of one Unicode character; '?' if none.
-q_ui8 cp866_of(char32_t u)
-{
-    if (u < 0x80) return q_ui8(u);
-    if (u >= 0x410 && u <= 0x43F) return q_ui8(0x80 + (u - 0x410));
-    if (u >= 0x440 && u <= 0x44F) return q_ui8(0xE0 + (u - 0x440));
-    if (u == 0x401) return 0xF0;
-    if (u == 0x451) return 0xF1;
-    return '?';
-}
-
-std::vector<q_ui8> to_cp866(const std::string &s)
-{
-    std::vector<q_ui8> out;
-    for (std::size_t i = 0; i < s.size();) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (len == 0 || i + len > s.size()) {
-            out.push_back('?');
-            ++i;
-            continue;
-        }
-        char32_t u = len == 1 ? c : c & (0x7F >> len);
-        for (int k = 1; k < len; ++k) u = (u << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        out.push_back(cp866_of(u));
-        i += len;
-    }
-    return out;
-}
-}  // namespace
-
 void cells(q_ui16 x, q_ui16 y, const std::string &utf8, q_ui16 n, Col_rgb ink_c)
 {
-    const std::vector<q_ui8> text = to_cp866(utf8);
+    const std::string text = utf8_to_page(page_cp866, utf8);
     draw_set_col_rgb(ink_c);
     f_8x14.set_scale(1.0, 1.0);
     for (std::size_t i = 0; i < text.size() && i < n; ++i) {
         f_8x14.set_xy(q_ui16(x + 10 * i + 1), q_ui16(y + 2));
-        f_8x14.put_char(text[i]);
+        f_8x14.put_char(static_cast<unsigned char>(text[i]));
     }
 }
 }  // namespace box_look
