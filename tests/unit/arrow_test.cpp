@@ -78,8 +78,12 @@ TEST_F(Arrow_screen, TurnsAwayFromEdgesAndHidingLeavesNoTrace)
         const auto drawn = changed(before);
         EXPECT_FALSE(drawn.empty()) << c.x << "," << c.y;
         for (auto [x, y] : drawn) {
-            if (c.sx) EXPECT_GE((x - c.x) * c.sx, 0) << c.x << "," << c.y;
-            if (c.sy) EXPECT_GE((y - c.y) * c.sy, 0) << c.x << "," << c.y;
+            if (c.sx) {
+                EXPECT_GE((x - c.x) * c.sx, 0) << c.x << "," << c.y;
+            }
+            if (c.sy) {
+                EXPECT_GE((y - c.y) * c.sy, 0) << c.x << "," << c.y;
+            }
         }
         s.put(c.x, c.y, 2);
         EXPECT_TRUE(changed(before).empty()) << c.w << "x" << c.h << " at " << c.x << "," << c.y;
