@@ -307,3 +307,19 @@ TEST(FontFitting, EmptyLabelKeepsScaleOneAndDrawsNothing)
     EXPECT_EQ(mx, 5.0);
     f_litt.set_scale(1.0, 1.0);
 }
+
+TEST(FontFitting, ABoxOfNegativeSizeShrinksTheLabelToNothing)
+{
+    // A status field of a window squeezed to its minimum is -4 pixels wide.
+    for (bool many_lines : {false, true}) {
+        q_fl64 mx = 1, my = 1;
+        q_si16 x0, y0;
+        if (many_lines)
+            f_litt.calc_mass(-4, -2, text("Str 00001"), mx, my, x0, y0, 10, 1);
+        else
+            f_litt.calc_mas(-4, -2, text("Str 00001"), mx, my, x0, y0, 10, 1);
+        EXPECT_EQ(mx, 0.0);
+        EXPECT_EQ(my, 0.0);
+    }
+    f_litt.set_scale(1.0, 1.0);
+}
