@@ -243,10 +243,9 @@ void Font_chr::calc_mas(q_si16 xx, q_si16 yy, q_pchr p, q_fl64 &mx, q_fl64 &my, 
     yy = box_side(yy);
     q_fl64 sx = 1, sy = 1, dx = 0.5, dy = 0.5;
     q_si16 w = 0, h = 0;
-    if (!*p) {  // an empty label keeps scale 1 and draws nothing
+    if (!*p) {  // an empty label: scale 1, the caller's offsets, nothing drawn
         set_scale(sx, sy);
         mx = my = 1;
-        x0 = y0 = 0;
         return;
     }
     auto measure = [&] {
@@ -285,10 +284,9 @@ q_ui16 Font_chr::calc_mass(q_si16 xx, q_si16 yy, q_pchr p, q_fl64 &mx, q_fl64 &m
     q_fl64 sx = 1, sy = 1, dx = 0.5, dy = 0.5;
     q_si16 g = 2, w = 0, h = 0;
     q_ui16 n = 0;
-    if (!*p) {  // no lines: keep scale 1 and the default offsets, draw nothing
+    if (!*p) {  // no lines to divide by: scale 1, the caller's offsets
         set_scale(sx, sy);
         mx = my = 1;
-        x0 = y0 = 0;
         return q_ui16(g);
     }
     auto measure = [&] {

@@ -298,8 +298,12 @@ TEST(FontFitting, EmptyLabelKeepsScaleOneAndDrawsNothing)
             f_litt.calc_mas(100, 20, text(""), mx, my, x0, y0, 20, 0);
         EXPECT_EQ(mx, 1.0);
         EXPECT_EQ(my, 1.0);
-        EXPECT_EQ(x0, 0);
-        EXPECT_EQ(y0, 0);
+        EXPECT_EQ(x0, 9);  // the caller's default offsets stay
+        EXPECT_EQ(y0, 9);
+        q_fl64 kx, ky;
+        f_litt.get_scale(kx, ky);
+        EXPECT_EQ(kx, 1.0);
+        EXPECT_EQ(ky, 1.0);
     }
     q_fl64 mx = 5, my = 5;
     q_si16 x0 = 9, y0 = 9;
