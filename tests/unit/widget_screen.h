@@ -2,9 +2,13 @@
 // made current, for the widget tests.
 #pragma once
 #include <gtest/gtest.h>
+#include <algorithm>
 #include "fonts/builtin_fonts.h"
 #include "graphics/framebuffer.h"
 #include "widgets/button.h"
+
+// A label text as the widgets take it; they never write through it.
+inline q_pchr text(const char *s) { return reinterpret_cast<q_pchr>(const_cast<char *>(s)); }
 
 struct Box {
     int x1 = 1 << 30, y1 = 1 << 30, x2 = -1, y2 = -1;  // inclusive; empty when x2 < x1
