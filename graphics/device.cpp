@@ -1,6 +1,7 @@
 #include "graphics/device.h"
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include "graphics/framebuffer.h"
 #include "graphics/palette.h"
 #include "graphics/print_sink.h"
@@ -42,8 +43,17 @@ void fb_span(const Bounds &b, q_si32 x1, q_si32 x2, q_si32 y, q_ui32 rgb)
     x1 = std::max(x1, b.x1);
     x2 = std::min(x2, b.x2);
     if (x1 >= x2) return;
-    q_ui32 *row = screen_fb().row(q_ui16(y));
-    std::fill(row + x1, row + x2, rgb);
+    // A few pixels by hand, then doubling copies: the library's copy is
+    // vectorised where a plain fill loop of a portable build is not.
+    q_ui32 *p = screen_fb().row(q_ui16(y)) + x1;
+    const q_si32 n = x2 - x1;
+    q_si32 done = std::min(n, q_si32(16));
+    std::fill(p, p + done, rgb);
+    while (done < n) {
+        const q_si32 k = std::min(done, n - done);
+        std::memcpy(p + done, p, std::size_t(k) * sizeof *p);
+        done += k;
+    }
 }
 
 // Walks the pixels of the line (x1, y1)-(x2, y2) without its end point:
@@ -91,22 +101,16 @@ void fb_line(q_si32 x1, q_si32 y1, q_si32 x2, q_si32 y2, q_ui32 rgb)
     });
 }
 
-// The vector form on paper: the same pixels end to end, so the line runs to
-// the last pixel the walk sets.
+// On paper a line is a vector covering the dots of both its ends. Level
+// lines stop one dot short, as on the screen; a slanted one runs to its end
+// point, since stopping short would change its slope (the only caller that
+// draws them, lineto_win, sets that end point anyway).
 void page_line(q_si32 x1, q_si32 y1, q_si32 x2, q_si32 y2)
 {
-    Point last{x1, y1};
-    bool any = false;
-    if (y1 == y2 || x1 == x2) {
-        any = x1 != x2 || y1 != y2;
-        last = {x2 - (x2 > x1) + (x2 < x1), y2 - (y2 > y1) + (y2 < y1)};
-    } else {
-        walk_line(x1, y1, x2, y2, [&](q_si32 x, q_si32 y) {
-            last = {x, y};
-            any = true;
-        });
-    }
-    if (any) job->line(x1, y1, last.x, last.y);
+    if (x1 == x2 && y1 == y2) return;
+    if (y1 == y2) x2 -= x2 > x1 ? 1 : -1;
+    else if (x1 == x2) y2 -= y2 > y1 ? 1 : -1;
+    job->line(x1, y1, x2, y2);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // through these functions into the window's framebuffer, or into the page
 // of an open print job.
 #pragma once
+#include "graphics/window.h"      // the window: start-up, window procedure, shut-down
 #include "graphics/palette.h"     // current colour, the 256-entry palette, nearest colour
 #include "graphics/raster.h"      // pen, pixels, viewport, kvd boxes, drawing-area size
 #include "graphics/images.h"      // screen rectangles saved and put back

@@ -148,6 +148,14 @@ void get_pal_blk(q_ui16 n, q_ui16 num, q_ui8 *p)
     }
 }
 
+void put_pal_entry(q_ui16 n, q_ui8 R, q_ui8 G, q_ui8 B)
+{
+    Pal_entry &e = pal_ll.pal[entry(n)];
+    e.r = R;
+    e.g = G;
+    e.b = B;
+}
+
 void reset_pal()
 {
     for (int i = 0; i < 256; ++i) old_pal[i] = {pal_ll.pal[i].r, pal_ll.pal[i].g, pal_ll.pal[i].b, 0};

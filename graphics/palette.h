@@ -35,6 +35,9 @@ inline void set_pal_p(q_ui16 n, q_ui8 R, q_ui8 G, q_ui8 B) { set_pal(n, R, G, B)
 inline void set_pal_blk_p(q_ui16 n, q_ui16 num, const q_ui8 *p) { set_pal_blk(n, num, p); }
 inline void get_pal_p(q_ui16 n, q_ui8 *R, q_ui8 *G, q_ui8 *B) { get_pal(n, R, G, B); }
 inline void get_pal_blk_p(q_ui16 n, q_ui16 num, q_ui8 *p) { get_pal_blk(n, num, p); }
+// Entry n (0..255) of the working palette takes the colour, unmarked and
+// without a rebuild: how a picture file's colour table arrives.
+void put_pal_entry(q_ui16 n, q_ui8 R, q_ui8 G, q_ui8 B);
 // Commits the working palette as the reference copy and clears the marks.
 void reset_pal();
 

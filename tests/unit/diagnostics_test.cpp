@@ -65,7 +65,7 @@ TEST(Qcheck, TraceLogFollowsTheBuildSwitch)
     qcheck(1, 0, "void Q_str::init(void)");
     qcheck(2, 0, "void Q_str::init(void)");
     if (TAMO_TRACE) {
-        EXPECT_EQ(dir.read("trace.log"),
+        EXPECT_EQ(dir.read_text("trace.log"),
                   "\n\n Trace : \n Module=void Q_str::init(void) Point=1 Str=0"
                   "\n\n Trace : \n Module=void Q_str::init(void) Point=2 Str=0");
     } else {
@@ -83,7 +83,7 @@ TEST(Qabrt, LogsWarnsAndEnds)
     } catch (const Fake_host::Fatal &f) {
         EXPECT_EQ(f.text, "Programm terminated.");
     }
-    EXPECT_EQ(dir.read("error.log"), "\n\n Check : memory destroyed !!!\n Module=void f(void) Point=0 Str=0");
+    EXPECT_EQ(dir.read_text("error.log"), "\n\n Check : memory destroyed !!!\n Module=void f(void) Point=0 Str=0");
     ASSERT_EQ(h.fake.boxes.size(), 1u);
     EXPECT_EQ(h.fake.boxes[0].text, "Check : memory destroyed !!!\\void f(void)\\\\\\\\ Point=0 Str=0");
 }

@@ -145,7 +145,7 @@ TEST_F(Menu_screen, MakeOverAMenuDropsTheOldOneWithoutRestoring)
 TEST_F(Menu_screen, AMenuThatWasNotMadeClosesAtOnce)
 {
     // No items, or more than one small block can list: nothing is made or drawn.
-    for (q_ui16 n : {q_ui16(0), q_ui16(9000)}) {
+    for (q_ui16 n : {q_ui16(0), q_ui16(20000)}) {  // 20000 pointers overflow on 32 bits too
         EXPECT_EQ(menu.make(160, 120, 480, 360, n, fonts_s, keep, keep), 2);
         EXPECT_EQ(+menu.pb, nullptr);
         EXPECT_EQ(+menu.num, 0);

@@ -1,13 +1,8 @@
 #include "platform/png_file.h"
 #include <gtest/gtest.h>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include "tests/unit/scratch_dir.h"
 
 namespace {
-
-std::string temp_path(const char *name) { return (std::filesystem::temp_directory_path() / name).string(); }
 
 TEST(Checksums, KnownValues)
 {
@@ -30,7 +25,8 @@ TEST(PngFile, RoundTripAcrossStoredBlocks)
     const q_ui32 w = 301, h = 97;
     std::vector<q_ui32> px(w * h);
     for (q_ui32 i = 0; i < px.size(); ++i) px[i] = (i * 2654435761u) & 0xFFFFFF;
-    const std::string path = temp_path("tamo_png_round_trip.png");
+    Scratch_dir dir;
+    const std::string path = dir.file("a.png");
     ASSERT_TRUE(png_write(path, w, h, px.data()));
     Png_image img;
     std::string error;
@@ -38,19 +34,15 @@ TEST(PngFile, RoundTripAcrossStoredBlocks)
     EXPECT_EQ(img.w, w);
     EXPECT_EQ(img.h, h);
     EXPECT_EQ(img.px, px);
-    std::remove(path.c_str());
 }
 
 TEST(PngFile, RejectsDamagedFiles)
 {
     const q_ui32 px[4] = {0x112233, 0x445566, 0x778899, 0xAABBCC};
-    const std::string path = temp_path("tamo_png_damaged.png");
+    Scratch_dir dir;
+    const std::string path = dir.file("a.png");
     ASSERT_TRUE(png_write(path, 2, 2, px));
-    std::string bytes;
-    {
-        std::ifstream in(path, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), {});
-    }
+    const std::string bytes = dir.read("a.png");
     struct Damage {
         const char *what;
         std::size_t at;  // byte to change, or the length to keep when cut
@@ -64,7 +56,7 @@ TEST(PngFile, RejectsDamagedFiles)
     for (const Damage &d : cases) {
         std::string broken = d.cut ? bytes.substr(0, d.at) : bytes;
         if (!d.cut) broken[d.at] ^= 0x40;
-        std::ofstream(path, std::ios::binary) << broken;
+        dir.write("a.png", broken);
         Png_image img;
         std::string error;
         EXPECT_FALSE(png_read(path, img, error)) << d.what;
@@ -72,8 +64,7 @@ TEST(PngFile, RejectsDamagedFiles)
     }
     Png_image img;
     std::string error;
-    EXPECT_FALSE(png_read(temp_path("tamo_png_missing.png"), img, error));
-    std::remove(path.c_str());
+    EXPECT_FALSE(png_read(dir.file("missing.png"), img, error));
 }
 
 }  // namespace

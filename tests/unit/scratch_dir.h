@@ -41,6 +41,14 @@ public:
         s << f.rdbuf();
         return s.str();
     }
+    // A file written in text mode, with the platform's line ends read as "\n".
+    std::string read_text(const std::string &name) const
+    {
+        std::ifstream f(file(name));
+        std::stringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
 
     std::filesystem::path path;
 

@@ -1,0 +1,4 @@
+# 64-bit Windows build: cmake -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86-64.cmake
+set(MINGW_TRIPLE x86_64-w64-mingw32)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw.cmake)

@@ -1,0 +1,28 @@
+// Lines packed into one large block, node and buffer side by side, so that
+// a loaded text costs no heap bookkeeping per line. The block goes back to
+// the heap with the last of its lines.
+#pragma once
+#include "editor/line_store.h"
+
+class alignas(16) Line_block {
+public:
+    // A block with room for bytes of lines; null when memory is short.
+    static Line_block *create(q_ui32 bytes);
+    // Bytes a line of n characters takes in a block: the node, its buffer
+    // with one character to spare, rounded so that the next node's
+    // pointers stay aligned. Nothing reads or writes further past the end.
+    static q_ui32 line_bytes(q_ui16 n)
+    {
+        return (sizeof(Q_str) + 2u * Q_str::capacity(n) + 2u + 7u) & ~7u;
+    }
+    // A detached line of n characters, left to fill; null when full.
+    Q_pstr carve(q_ui16 n);
+    // A line of the block was destroyed.
+    void release();
+
+private:
+    Line_block() = default;
+    q_ui32 live = 0;  // lines carved and not yet destroyed
+    q_ui32 used = 0;  // bytes carved
+    q_ui32 room = 0;  // bytes for lines after this header
+};

@@ -1,0 +1,304 @@
+// The text file format: load, save, save_blk and the dump print_all.
+#include <cinttypes>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+#include "editor/line_block.h"
+#include "editor/line_store.h"
+#include "platform/call_trace.h"
+#include "platform/diagnostics.h"
+#include "platform/memory.h"
+#include "platform/replace_file.h"
+
+namespace {
+constexpr q_ui8 CR = 13, LF = 10;
+constexpr std::size_t read_chunk = 1 << 20;
+constexpr q_ui32 first_block = 64 << 10, largest_block = 4 << 20;
+
+enum class Read_result { done, read_error, no_memory };
+using enum Read_result;
+
+// Lines read so far, linked to each other but not yet into the list.
+struct Chain {
+    Q_pstr first = nullptr, last = nullptr;
+    q_ui32 count = 0;
+    Line_block *block = nullptr;
+    q_ui32 next_block = first_block;
+
+    void add(Q_pstr s)
+    {
+        if (last) {
+            last->down = s;
+            s->up = last;
+        } else {
+            first = s;
+        }
+        last = s;
+        ++count;
+    }
+};
+
+// Reads a text file into a chain of lines: a line ends at CR or LF (CR LF
+// and LF CR end one line), and a longer run than `limit` characters is cut
+// into pieces with flg_end 0. W is the bytes per character; the line end
+// is told by the low (last) byte of a character.
+template <int W> class Text_reader {
+public:
+    Text_reader(FILE *f, Chain &c) : f(f), chain(c), in(read_chunk + (limit + 2) * W + W) {}
+
+    Read_result run()
+    {
+        std::size_t have = 0;  // bytes in `in`
+        bool eof = false;
+        for (;;) {
+            if (!eof) {
+                std::size_t want = in.size() - W - have;
+                std::size_t got = q_fread(in.data() + have, 0, q_ui32(want), f);
+                have += got;
+                if (got < want) {
+                    if (std::ferror(f)) return read_error;
+                    eof = true;
+                    // A last odd byte of a 2-byte text keeps a zero low byte.
+                    while (have % W) in[have++] = 0;
+                }
+            }
+            std::size_t units = have / W, pos = 0;
+            Read_result r = lines(units, eof, pos);
+            if (r != done) return r;
+            std::memmove(in.data(), in.data() + pos * W, have - pos * W);
+            have -= pos * W;
+            if (eof && have == 0) return done;
+        }
+    }
+
+private:
+    static constexpr std::size_t limit = Q_str::size_max / W;
+
+    q_ui8 low(std::size_t u) const { return in[u * W + W - 1]; }
+    bool is_end(std::size_t u) const { return low(u) == CR || low(u) == LF; }
+
+    // Takes the complete lines of units [pos, units); moves pos past them.
+    Read_result lines(std::size_t units, bool eof, std::size_t &pos)
+    {
+        while (pos < units) {
+            std::size_t stop = pos + limit + 1 < units ? pos + limit + 1 : units;
+            std::size_t e = pos;
+            while (e < stop && !is_end(e)) ++e;
+            if (e < stop) {  // a line end within reach
+                std::size_t after = e + 1;
+                if (after == units && !eof) return done;  // its pair may follow
+                if (after < units && is_end(after) && low(after) != low(e)) ++after;
+                if (!emit(pos, e - pos, 1)) return no_memory;
+                pos = after;
+            } else if (stop == pos + limit + 1) {  // a full piece, more follows
+                if (!emit(pos, limit, 0)) return no_memory;
+                pos += limit;
+            } else if (eof) {  // the last line, without a line end
+                if (!emit(pos, units - pos, 1)) return no_memory;
+                pos = units;
+            } else {
+                return done;  // wait for more of the line
+            }
+        }
+        return done;
+    }
+
+    bool emit(std::size_t from, std::size_t n, q_ui8 flg_end)
+    {
+        Q_pstr s = new_line(q_ui16(n));
+        if (!s) return false;
+        const q_ui8 *src = in.data() + from * W;
+        if constexpr (W == 1) {
+            q_ui8 *d = s->buf[0].c;
+            for (std::size_t i = 0; i < n; ++i) {
+                d[2 * i] = 0;
+                d[2 * i + 1] = src[i];
+            }
+        } else {
+            std::memcpy(s->buf, src, n * 2);
+        }
+        s->flg_end = flg_end;
+        s->flg_unicode = W == 2;
+        chain.add(s);
+        return true;
+    }
+
+    Q_pstr new_line(q_ui16 n)
+    {
+        if (Q_pstr s = chain.block ? chain.block->carve(n) : nullptr) return s;
+        q_ui32 bytes = chain.next_block;
+        if (bytes < Line_block::line_bytes(n)) bytes = Line_block::line_bytes(n);
+        if (chain.next_block < largest_block) chain.next_block *= 2;
+        if (Line_block *b = Line_block::create(bytes)) {
+            chain.block = b;
+            return b->carve(n);
+        }
+        return nullptr;
+    }
+
+    FILE *f;
+    Chain &chain;
+    std::vector<q_ui8> in;
+};
+
+// A file name that can be read as a text: an ordinary file (devices,
+// FIFOs and directories would hang or fail the read).
+bool readable_file(const char *fname)
+{
+    std::error_code ec;
+    return std::filesystem::is_regular_file(fname, ec);
+}
+}  // namespace
+
+q_ui32 Q_str::load(const char *fname)
+{
+    static const char p_name[] = "q_ui16 Q_str::load(q_pchr fname)";
+    Call_trace t(p_name);
+    FILE *f = readable_file(fname) ? std::fopen(fname, "rb") : nullptr;
+    if (!f) {
+        qwarning(p_name, "Can't open", fname, "", "", 0, 0);
+        return 0;
+    }
+    Chain chain;
+    Read_result result = flg_unicode ? Text_reader<2>(f, chain).run() : Text_reader<1>(f, chain).run();
+    std::fclose(f);
+    if (result == read_error) {
+        while (chain.first) {
+            Q_pstr next = chain.first->down;
+            destroy(chain.first);
+            chain.first = next;
+        }
+        qwarning(p_name, "Can't read", fname, "", "", 0, 0);
+        return 0;
+    }
+    if (result == no_memory)
+        qwarning(p_name, "No memory for string 4 from file", fname, "", "", 0, 0);
+    if (chain.first) {
+        // Below this line, or above it when it is the bottom sentinel.
+        Q_pstr above = is_bottom() ? up : this, below = is_bottom() ? this : down;
+        chain.first->up = above;
+        chain.last->down = below;
+        if (above) above->down = chain.first;
+        if (below) below->up = chain.last;
+    }
+    return chain.count;
+}
+
+namespace {
+// Writes characters in the width of the text: the low byte alone, or the
+// high byte and then the low byte.
+class Text_writer {
+public:
+    Text_writer(Replacing_file &out, q_ui8 flg_unicode) : out(out), w(flg_unicode ? 2 : 1) {}
+
+    void chars(const Q_char *c, q_ui16 n)
+    {
+        unsigned char *d = out.reserve(std::size_t(n) * w);
+        if (!d) return;
+        if (w == 2)
+            std::memcpy(d, c, std::size_t(n) * 2);
+        else
+            for (q_ui16 i = 0; i < n; ++i) d[i] = c[i].c[1];
+        out.advance(std::size_t(n) * w);
+    }
+    void blanks(q_ui32 n)
+    {
+        const Q_char blank(q_ui8(' '));
+        for (; n; --n) chars(&blank, 1);
+    }
+    void line_end(const Q_str *s)
+    {
+        static const Q_char crlf[2] = {Q_char(CR), Q_char(LF)};
+        if (s->flg_end) chars(crlf, 2);
+    }
+
+private:
+    Replacing_file &out;
+    int w;
+};
+}  // namespace
+
+q_ui16 Q_str::save(const char *fname)
+{
+    static const char p_name[] = "q_ui16 Q_str::save(q_pchr fname)";
+    Call_trace t(p_name);
+    Replacing_file out;
+    if (!out.open(fname)) {
+        qwarning(p_name, "Can't open", fname, "", "", 0, 0);
+        return 1;
+    }
+    Text_writer w(out, flg_unicode);
+    for (Q_pstr s = head(); s; s = s->down) {
+        if (s->is_sentinel()) continue;
+        w.chars(s->buf, s->len);
+        w.line_end(s);
+    }
+    if (!out.commit()) {
+        qwarning(p_name, "Can't write", fname, "", "", 0, 0);
+        return 1;
+    }
+    return 0;
+}
+
+q_ui16 Q_str::save_blk(const char *fname, q_ui16 x1, q_ui32 y1, q_ui16 x2, q_ui32 y2,
+                       q_ui8 flg_b_t)
+{
+    static const char p_name[] =
+        "q_ui16 Q_str::save_blk(q_pchr fname,q_ui16 x1,q_ui32 y1,q_ui16 x2,q_ui32 y2,q_ui8 flg_b_t)";
+    Call_trace t(p_name);
+    if (y2 < y1) return 2;
+    Replacing_file out;
+    if (!out.open(fname)) {
+        qwarning(p_name, "Can't open", fname, "", "", 0, 0);
+        return 1;
+    }
+    Text_writer w(out, flg_unicode);
+    Q_pstr s = seek_str(q_si32(y1 < 0x7FFFFFFFu ? y1 : 0x7FFFFFFFu), 0);
+    for (q_ui32 y = y1; s; s = s->down) {
+        if (!s->is_sentinel()) {
+            if (flg_b_t == 1) {
+                // Exactly x2 - x1 + 1 characters, blanks past the line's end.
+                q_ui32 from = x1, to = q_ui32(x2) + 1;
+                q_ui32 end = s->len < to ? s->len : to;
+                if (from < end) w.chars(s->buf + from, q_ui16(end - from));
+                if (from < to) w.blanks(to - (from > end ? from : end));
+            } else {
+                w.chars(s->buf, s->len);
+            }
+            w.line_end(s);
+        }
+        if (y++ == y2) break;
+    }
+    if (!out.commit()) {
+        qwarning(p_name, "Can't write", fname, "", "", 0, 0);
+        return 1;
+    }
+    return 0;
+}
+
+void Q_str::print_all(const char *fname)
+{
+    static const char p_name[] = "void Q_str::print_all(q_pchr fname)";
+    Call_trace t(p_name);
+    Replacing_file out;
+    if (!out.open(fname)) {
+        qwarning(p_name, "Can't open dump file", "", "", "", 0, 0);
+        return;
+    }
+    auto addr = [](const void *p) { return std::uintptr_t(p); };
+    for (Q_pstr s = head(); s; s = s->down) {
+        char text[200];
+        int n = std::snprintf(text, sizeof text,
+                              "\r\n this=%08" PRIXPTR "  up=%08" PRIXPTR "  down=%08" PRIXPTR
+                              "  buf=%08" PRIXPTR "  size=%5.5d  len=%5.5d  flg_end=%3.3d\r\n'",
+                              addr(s), addr(s->up), addr(s->down), addr(s->buf), int(s->size),
+                              int(s->len), int(s->flg_end));
+        out.write(text, std::size_t(n));
+        for (q_ui16 i = 0; i < s->len; ++i) {
+            q_ui8 c = s->buf[i].c[1];
+            out.write(&c, 1);
+        }
+        out.write("'", 1);
+    }
+    if (!out.commit()) qwarning(p_name, "Can't open dump file", "", "", "", 0, 0);
+}

@@ -1,0 +1,241 @@
+#include "editor/line_store.h"
+#include <cstring>
+#include <new>
+#include "editor/line_block.h"
+#include "platform/call_trace.h"
+#include "platform/diagnostics.h"
+#include "platform/memory.h"
+
+const char Q_str::top[16] = "< Top of File >";
+const char Q_str::bottom[19] = "< Bottom of File >";
+
+namespace {
+// The buffer of a line whose own could not be allocated: never written,
+// long enough for a sentinel's reads.
+Q_char no_room[18];
+
+}  // namespace
+
+void Q_str::init()
+{
+    Call_trace t("void Q_str::init(void)");
+    up = down = nullptr;
+    buf = nullptr;
+    size = len = 0;
+    flg_end = 1;
+    flg_unicode = 0;
+    block = nullptr;
+}
+
+Q_str::Q_str(const void *p, q_ui16 n, q_ui8 flg)
+{
+    static const char p_name[] = "Q_str::Q_str(void q_huge *p,q_ui16 n,q_ui8 flg)";
+    Call_trace t(p_name);
+    init();
+    bool label = p == top || p == bottom;
+    if (!label && n > len_max) {
+        qwarning(p_name, "Line too long", "", "", "", 0, 0);
+        n = len_max;
+    }
+    q_ui16 room = label ? n : Q_str::capacity(n);
+    buf = static_cast<Q_char *>(q_malloc(q_ui16(2 * room + 5)));
+    if (!buf) {
+        // An empty line that grows through expand like any other.
+        qwarning(p_name, "No memory for string 1", "", "", "", 0, 0);
+        buf = no_room;
+        size = label ? n : 0;
+        return;
+    }
+    size = room;
+    len = n;
+    if (p) copy_chars(buf, p, n, flg);
+}
+
+Q_str::Q_str(Q_char *room, q_ui16 n, Line_block *b)
+{
+    Call_trace t("Q_str::Q_str(Q_char *room,q_ui16 n,Line_block *b)");
+    init();
+    buf = room;
+    size = Q_str::capacity(n);
+    len = n;
+    block = b;
+}
+
+Q_str::Q_str(Q_pstr)
+{
+    static const char p_name[] = "Q_str::Q_str(Q_pstr s)";
+    Call_trace t(p_name);
+    init();
+    buf = static_cast<Q_char *>(q_malloc(2 * 15 + 5));
+    size = 15;
+    if (buf) {
+        len = 15;
+        copy_chars(buf, top, 15, 0);
+    } else {
+        qwarning(p_name, "No memory for string 2", "", "", "", 0, 0);
+        buf = no_room;
+    }
+    Q_pstr b = make(bottom, 18, 0);
+    if (!b) {
+        qwarning(p_name, "No memory for string 3", "", "", "", 0, 0);
+        return;
+    }
+    link_below(b);
+}
+
+Q_str::~Q_str()
+{
+    Call_trace t("Q_str::~Q_str(void)");
+    if (up) up->down = down;
+    if (down) down->up = up;
+    up = down = nullptr;
+    if (!block && buf != no_room) q_mfree(buf);
+    buf = nullptr;
+    size = len = 0;
+}
+
+void Q_str::copy_chars(Q_char *d, const void *p, q_ui16 n, q_ui8 flg)
+{
+    if (flg) {
+        std::memcpy(d, p, std::size_t(n) * sizeof(Q_char));
+        return;
+    }
+    const q_ui8 *s = static_cast<const q_ui8 *>(p);
+    for (q_ui16 i = 0; i < n; ++i) d[i] = Q_char(s[i]);
+}
+
+Q_pstr Q_str::make(const void *p, q_ui16 n, q_ui8 flg)
+{
+    void *room = q_malloc(sizeof(Q_str));
+    return room ? ::new (room) Q_str(p, n, flg) : nullptr;
+}
+
+void Q_str::destroy(Q_pstr s)
+{
+    Line_block *b = s->block;
+    s->~Q_str();
+    if (b)
+        b->release();
+    else
+        q_mfree(s);
+}
+
+Q_pstr Q_str::head()
+{
+    Q_pstr s = this;
+    while (s->up) s = s->up;
+    return s;
+}
+
+void Q_str::link_below(Q_str *s)
+{
+    s->up = this;
+    s->down = down;
+    if (down) down->up = s;
+    down = s;
+}
+
+void Q_str::link_above(Q_str *s)
+{
+    s->down = this;
+    s->up = up;
+    if (up) up->down = s;
+    up = s;
+}
+
+q_ui32 Q_str::c_fread(Q_char &cc, q_ui32, q_ui32, FILE *F)
+{
+    Call_trace t("q_ui32 Q_str::c_fread(Q_char &cc,q_ui32 s,q_ui32 l,FILE *F)");
+    if (flg_unicode) return q_ui32(std::fread(cc.c, 1, 2, F));
+    q_ui8 b = 0;
+    q_ui32 n = q_ui32(std::fread(&b, 1, 1, F));
+    if (n) cc = Q_char(b);
+    return n;
+}
+
+q_ui32 Q_str::c_fwrite(Q_char &cc, q_ui32, q_ui32, FILE *F)
+{
+    Call_trace t("q_ui32 Q_str::c_fwrite(Q_char &cc,q_ui32 s,q_ui32 l,FILE *F)");
+    if (flg_unicode) return q_ui32(std::fwrite(cc.c, 1, 2, F));
+    return q_ui32(std::fwrite(&cc.c[1], 1, 1, F));
+}
+
+Q_pstr Q_str::del_chain()
+{
+    Call_trace t("Q_pstr Q_str::del_chain(void)");
+    Q_pstr h = head();
+    while (h->down && !h->down->is_bottom()) destroy(h->down);
+    return h;
+}
+
+Q_pstr Q_str::erase_all()
+{
+    Call_trace t("Q_pstr Q_str::erase_all(void)");
+    Q_pstr h = del_chain();
+    if (h->down) destroy(h->down);
+    return h;
+}
+
+Q_pstr Q_str::seek_str(q_si32 n, q_ui8 flg)
+{
+    Call_trace t("Q_pstr Q_str::seek_str(q_si32 n,q_ui8 flg)");
+    Q_pstr s = this;
+    if (flg == 0) s = head();
+    if (flg == 2)
+        while (s->down) s = s->down;
+    for (; n > 0 && s->down; --n) s = s->down;
+    for (; n < 0 && s->up; ++n) s = s->up;
+    return s;
+}
+
+Q_pstr Q_str::del()
+{
+    Call_trace t("Q_pstr Q_str::del(void)");
+    if (is_sentinel()) return this;
+    Q_pstr next = down && !down->is_bottom() ? down : up;
+    destroy(this);
+    return next;
+}
+
+Q_pstr Q_str::ins(const void *p, q_ui16 n, q_ui8 flg)
+{
+    static const char p_name[] = "Q_pstr Q_str::ins(void q_huge *p,q_ui16 n,q_ui8 flg)";
+    Call_trace t(p_name);
+    if (n > len_max) {
+        qwarning(p_name, "Line too long", "", "", "", 0, 0);
+        return this;
+    }
+    Q_pstr s = make(p, n, flg);
+    if (!s) {
+        qwarning(p_name, "No memory for string 5", "", "", "", 0, 0);
+        return this;
+    }
+    if (is_bottom())
+        link_above(s);
+    else
+        link_below(s);
+    return s;
+}
+
+Q_pstr Q_str::split(q_ui16 n)
+{
+    Call_trace t("Q_pstr Q_str::split(q_ui16 n)");
+    if (is_sentinel() || n > len) n = len;
+    Q_pstr s = ins(buf + n, q_ui16(len - n), 1);
+    if (s == this) return this;  // no memory: the line stays whole
+    // The cut gives the upper part a line end of its own; the lower part
+    // ends as the whole line did.
+    s->flg_end = flg_end;
+    flg_end = 1;
+    len = n;
+    return s;
+}
+
+q_ui32 Q_str::get_size()
+{
+    Call_trace t("q_ui32 Q_str::get_size(void)");
+    q_ui32 total = 0;
+    for (Q_pstr s = head(); s; s = s->down)
+        if (!s->is_sentinel()) total += s->len + 2u;
+    return total;
+}

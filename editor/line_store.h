@@ -1,0 +1,142 @@
+// The text as a doubly linked list of lines between a top sentinel
+// ("< Top of File >", line 0) and a bottom sentinel ("< Bottom of File >").
+// Operations that can lengthen a line may replace its node: they return the
+// node that now holds the line, and the old pointer is dead.
+//
+// Implementation, by job:
+//   line_store.cpp        building and destroying lines, the list operations
+//   line_edit.cpp         character edits inside a line and growth
+//   line_file.cpp         load, save, save_blk, print_all (the file format)
+//   line_block.h/.cpp     lines packed into large blocks (used by load)
+#pragma once
+#include <cstdio>
+#include "platform/diagnostics.h"
+#include "platform/types.h"
+
+#pragma pack(push, 1)
+// One stored character: c[0] the high byte, c[1] the low byte.
+struct Q_char {
+    q_ui8 c[2];
+    Q_char() : c{0, 0} {}
+    Q_char(q_ui8 cc) : c{0, cc} {}
+    Q_char(q_ui16 i) : c{q_ui8(i >> 8), q_ui8(i)} {}
+    operator q_ui8() const
+    {
+        qcheck(1, 0, "Q_char::operator q_ui8(void)");
+        return c[1];
+    }
+    operator q_ui16() const
+    {
+        qcheck(1, 0, "Q_char::operator q_ui16(void)");
+        return q_ui16(c[0] * 256 + c[1]);
+    }
+};
+
+class Line_block;
+class Q_str;
+typedef Q_str *Q_pstr;
+
+class Q_str {
+public:
+    static constexpr q_ui16 size_min = 120;
+    static constexpr q_ui16 size_max = 15000;  // longest piece load makes of a file line
+    // Longest line: its capacity's buffer byte count still fits 16 bits.
+    static constexpr q_ui16 len_max = 24574;
+    static const char top[16];     // "< Top of File >"
+    static const char bottom[19];  // "< Bottom of File >"
+
+    Line_block *block;  // the large block holding node and buffer, or null
+    Q_str *up;      // previous line, null at the head
+    Q_str *down;    // next line, null at the tail
+    Q_char *buf;
+    q_ui16 size;    // capacity of buf in characters
+    q_ui16 len;
+    q_ui8 flg_end;      // 0: a piece of a longer file line, continued by the next line
+    q_ui8 flg_unicode;  // 1: two bytes per character in files
+
+    // A detached line of n characters copied from p (bytes when flg is 0,
+    // Q_char values otherwise), or left to fill when p is null.
+    Q_str(const void *p, q_ui16 n, q_ui8 flg);
+    // A new list: this node becomes the top sentinel, above a heap bottom
+    // sentinel. s is always null.
+    explicit Q_str(Q_pstr s);
+    ~Q_str();  // unlinks the node and frees its buffer
+    Q_str(const Q_str &) = delete;
+    Q_str &operator=(const Q_str &) = delete;
+    // Lines other than a list head are built and destroyed by the list
+    // operations only (a line may live inside a large block).
+    void operator delete(void *) = delete;
+
+    void init();
+    // Capacity of a line built for n characters: n + n/3, at least size_min.
+    static q_ui16 capacity(q_ui16 n)
+    {
+        q_ui16 c = q_ui16(n + n / 3);
+        return c < size_min ? size_min : c;
+    }
+    bool is_sentinel() const { return size == 15 || size == 18; }
+    bool is_bottom() const { return size == 18; }
+
+    q_ui32 c_fread(Q_char &cc, q_ui32 s, q_ui32 l, FILE *F);
+    q_ui32 c_fwrite(Q_char &cc, q_ui32 s, q_ui32 l, FILE *F);
+
+    // Room for n characters; the node that holds the line (this one, a new
+    // one, or this one unchanged after a warning when it cannot grow).
+    Q_pstr expand(q_ui16 n);
+    Q_pstr right(q_ui16 n);  // opens a blank at n (n < len)
+    void left(q_ui16 n);     // removes the character at n (n < len)
+
+    Q_pstr erase_all();  // every line but the head; returns the head
+    Q_pstr del_chain();  // every text line; returns the head
+    // From the head (flg 0), the tail (flg 2) or this line, n lines down
+    // (up when negative), stopping at either end.
+    Q_pstr seek_str(q_si32 n, q_ui8 flg);
+    Q_pstr del();  // the line now in its place; a sentinel stays
+    // A new line linked below this one (above the bottom sentinel).
+    Q_pstr ins(const void *p, q_ui16 n, q_ui8 flg);
+    Q_pstr split(q_ui16 n);  // the new lower line holding n onwards
+    Q_pstr append();         // joins the next line to this one
+    void del_c(q_ui16 n, q_ui16 num);
+    // Insert or overwrite num characters at n, padding with blanks up to n.
+    Q_pstr ins_c(q_ui16 n, const void *p, q_ui8 flg, q_ui16 num);
+    Q_pstr set_c(q_ui16 n, const void *p, q_ui8 flg, q_ui16 num);
+    q_ui8 set_unicode(q_ui8 flg);
+    Q_char *get_char(q_ui16 n);  // buf[n], n clamped to the last character
+    q_ui16 get_len() const
+    {
+        qcheck(1, 0, "q_ui16 Q_str::get_len(void)");
+        return len;
+    }
+    q_ui32 get_size();  // bytes of the text written with CR LF line ends
+
+    // The text file format. load returns the lines read; save and save_blk
+    // return 0 when written, 1 when the file cannot be opened or written,
+    // save_blk 2 when y2 is below y1.
+    q_ui32 load(const char *fname);
+    q_ui16 save(const char *fname);
+    q_ui16 save_blk(const char *fname, q_ui16 x1, q_ui32 y1, q_ui16 x2, q_ui32 y2,
+                    q_ui8 flg_b_t);
+    void print_all(const char *fname);  // a dump of every node
+    q_ui32 load(const q_ui8 *fname) { return load(reinterpret_cast<const char *>(fname)); }
+    q_ui16 save(const q_ui8 *fname) { return save(reinterpret_cast<const char *>(fname)); }
+    q_ui16 save_blk(const q_ui8 *fname, q_ui16 x1, q_ui32 y1, q_ui16 x2, q_ui32 y2,
+                    q_ui8 flg_b_t)
+    {
+        return save_blk(reinterpret_cast<const char *>(fname), x1, y1, x2, y2, flg_b_t);
+    }
+    void print_all(const q_ui8 *fname) { print_all(reinterpret_cast<const char *>(fname)); }
+
+private:
+    friend class Line_block;
+    Q_str(Q_char *room, q_ui16 n, Line_block *b);  // a line inside a large block
+    // A detached heap line as the first constructor builds it; null when the
+    // node cannot be allocated.
+    static Q_pstr make(const void *p, q_ui16 n, q_ui8 flg);
+    static void destroy(Q_pstr s);  // unlinks and frees a heap or block line
+    // Copies n characters from p: bytes when flg is 0, Q_char values otherwise.
+    static void copy_chars(Q_char *d, const void *p, q_ui16 n, q_ui8 flg);
+    Q_pstr head();
+    void link_below(Q_str *s);
+    void link_above(Q_str *s);
+};
+#pragma pack(pop)

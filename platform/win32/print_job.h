@@ -1,0 +1,9 @@
+// Printing on a Windows printer: the print dialog picks the printer, and the
+// job's pages are drawn with GDI lines and pixels into its context.
+#pragma once
+#include "graphics/print_sink.h"
+#include "platform/win32/win_api.h"
+
+// Null when the user cancels, no printer context comes back or the document
+// cannot be started.
+Print_sink *open_printer_job(HWND owner, const char *doc_name, q_ui16 dpi);

@@ -1,0 +1,259 @@
+#include "platform/win32/win32_host.h"
+#include <cstdint>
+#include <cstring>
+#include <vector>
+#include "graphics/framebuffer.h"
+#include "platform/win32/clipboard.h"
+#include "platform/win32/file_dialog.h"
+#include "platform/win32/print_job.h"
+
+namespace {
+
+bool is_core_message(UINT msg)
+{
+    switch (msg) {
+    case QM_DESTROY:
+    case QM_SIZE:
+    case QM_PAINT:
+    case QM_QUERYNEWPALETTE:
+    case QM_TIMER:
+        return true;
+    default:
+        return (msg >= QM_KEYDOWN && msg <= QM_SYSDEADCHAR) ||
+               (msg >= QM_MOUSEMOVE && msg <= QM_MBUTTONDBLCLK);
+    }
+}
+
+// Messages the editor handles whole; the rest also get the default handling.
+// Consuming the system keys keeps F10 and Alt away from the system menu.
+bool is_consumed(UINT msg) { return msg != QM_SIZE && msg != QM_QUERYNEWPALETTE; }
+
+// An all-ones AND mask over an all-zeros XOR mask leaves the screen as it is.
+HCURSOR make_invisible_cursor(HINSTANCE inst)
+{
+    const int w = GetSystemMetrics(SM_CXCURSOR), h = GetSystemMetrics(SM_CYCURSOR);
+    const std::size_t bytes = std::size_t((w + 15) / 16 * 2) * std::size_t(h);
+    std::vector<BYTE> and_mask(bytes, 0xFF), xor_mask(bytes, 0x00);
+    return CreateCursor(inst, 0, 0, w, h, and_mask.data(), xor_mask.data());
+}
+
+}  // namespace
+
+Win32_host::Win32_host(HINSTANCE inst, int cmd_show) : inst(inst), cmd_show(cmd_show) {}
+
+Win32_host::~Win32_host()
+{
+    core_proc = nullptr;  // the core is shut down: no more messages to it
+    if (hwnd) DestroyWindow(hwnd);
+    if (dib_dc) {
+        SelectObject(dib_dc, dib_old);
+        DeleteDC(dib_dc);
+    }
+    if (dib) DeleteObject(dib);
+    if (!class_name.empty()) UnregisterClassA(class_name.c_str(), inst);
+    if (cursor) DestroyCursor(cursor);
+}
+
+q_ui32 Win32_host::create_window(q_ui16 w, q_ui16 h, const char *title, bool hide_cursor,
+                                 Q_wndproc proc)
+{
+    if (hwnd) return 0;
+    const std::string name = title ? title : "Q_win01";
+    if (hide_cursor) cursor = make_invisible_cursor(inst);
+    WNDCLASSA wc{};
+    wc.style = CS_HREDRAW | CS_VREDRAW | CS_OWNDC;
+    wc.lpfnWndProc = native_proc;
+    wc.hInstance = inst;
+    wc.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
+    wc.hCursor = cursor ? cursor : LoadCursor(nullptr, IDC_ARROW);
+    wc.hbrBackground = HBRUSH(GetStockObject(LTGRAY_BRUSH));
+    wc.lpszClassName = name.c_str();  // the class is named after the title
+    if (!RegisterClassA(&wc)) return 0;
+    class_name = name;
+    RECT r{0, 0, w, h};
+    AdjustWindowRect(&r, WS_OVERLAPPEDWINDOW, FALSE);
+    hwnd = CreateWindowExA(0, name.c_str(), name.c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
+                           CW_USEDEFAULT, r.right - r.left, r.bottom - r.top, nullptr, nullptr,
+                           inst, this);
+    if (!hwnd) return 0;
+    own_dc = GetDC(hwnd);
+    RECT client;
+    GetClientRect(hwnd, &client);
+    fit_to_client(q_ui16(client.right), q_ui16(client.bottom));
+    core_proc = proc;
+    return q_ui32(std::uintptr_t(hwnd));
+}
+
+void Win32_host::show_window()
+{
+    ShowWindow(hwnd, cmd_show);
+    UpdateWindow(hwnd);
+}
+
+void Win32_host::fit_to_client(q_ui16 w, q_ui16 h)
+{
+    if (w == 0 || h == 0) return;  // minimised: keep the last picture
+    cw = w;
+    ch = h;
+    screen_fb().resize(w, h);
+}
+
+void Win32_host::present()
+{
+    if (own_dc) blit(own_dc);
+}
+
+// The DIB section follows the framebuffer's size; its 32-bit pixels have the
+// framebuffer's 0x00RRGGBB layout, so a row copies as it is.
+void Win32_host::blit(HDC dc)
+{
+    Framebuffer &fb = screen_fb();
+    if (fb.w == 0 || fb.h == 0) return;
+    if (fb.w != dib_w || fb.h != dib_h) {
+        if (!dib_dc) dib_dc = CreateCompatibleDC(dc);
+        BITMAPINFO bi{};
+        bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+        bi.bmiHeader.biWidth = fb.w;
+        bi.bmiHeader.biHeight = -LONG(fb.h);  // top row first
+        bi.bmiHeader.biPlanes = 1;
+        bi.bmiHeader.biBitCount = 32;
+        bi.bmiHeader.biCompression = BI_RGB;
+        void *bits = nullptr;
+        HBITMAP next = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+        if (!next || !dib_dc) {
+            if (next) DeleteObject(next);
+            return;
+        }
+        HBITMAP displaced = HBITMAP(SelectObject(dib_dc, next));
+        if (dib) DeleteObject(dib);
+        else dib_old = displaced;
+        dib = next;
+        dib_bits = bits;
+        dib_w = fb.w;
+        dib_h = fb.h;
+    }
+    GdiFlush();  // GDI is done with the bits before we write them
+    std::memcpy(dib_bits, fb.px.data(), fb.px.size() * sizeof(q_ui32));
+    BitBlt(dc, 0, 0, dib_w, dib_h, dib_dc, 0, 0, SRCCOPY);
+}
+
+q_si32 Win32_host::call_core(const Q_msg &m)
+{
+    return core_proc(q_ui32(std::uintptr_t(hwnd)), m.msg, m.wparam, m.lparam);
+}
+
+LRESULT CALLBACK Win32_host::native_proc(HWND w, UINT msg, WPARAM wp, LPARAM lp)
+{
+    if (msg == WM_NCCREATE) {
+        auto *cs = reinterpret_cast<CREATESTRUCTA *>(lp);
+        SetWindowLongPtrA(w, GWLP_USERDATA, LONG_PTR(cs->lpCreateParams));
+    }
+    auto *self = reinterpret_cast<Win32_host *>(GetWindowLongPtrA(w, GWLP_USERDATA));
+    return self ? self->handle(w, msg, wp, lp) : DefWindowProcA(w, msg, wp, lp);
+}
+
+LRESULT Win32_host::handle(HWND w, UINT msg, WPARAM wp, LPARAM lp)
+{
+    if (msg == WM_SIZE && wp != SIZE_MINIMIZED) fit_to_client(LOWORD(lp), HIWORD(lp));
+    if (msg == WM_NCDESTROY) {
+        hwnd = nullptr;
+        own_dc = nullptr;
+    }
+    if (!core_proc || !is_core_message(msg)) return DefWindowProcA(w, msg, wp, lp);
+
+    const Q_msg m{msg, q_ui32(wp), q_si32(lp)};
+    q_si32 result;
+    if (msg == WM_PAINT) {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(w, &ps);
+        result = call_core(m);
+        blit(dc);
+        EndPaint(w, &ps);
+    } else {
+        result = call_core(m);
+        if (msg != WM_DESTROY && msg != WM_SIZE) present();
+    }
+    return is_consumed(msg) ? result : DefWindowProcA(w, msg, wp, lp);
+}
+
+bool Win32_host::get_message(Q_msg &m)
+{
+    const BOOL r = GetMessageA(&last, nullptr, 0, 0);
+    last_valid = r > 0;
+    m = Q_msg{last.message, q_ui32(last.wParam), q_si32(last.lParam)};
+    return r > 0;
+}
+
+q_si32 Win32_host::dispatch_message(const Q_msg &m)
+{
+    if (last_valid && m.msg == last.message && m.wparam == q_ui32(last.wParam) &&
+        m.lparam == q_si32(last.lParam)) {
+        last_valid = false;
+        TranslateMessage(&last);
+        return q_si32(DispatchMessageA(&last));
+    }
+    // A message of the core's own making.
+    return hwnd ? q_si32(handle(hwnd, m.msg, m.wparam, m.lparam)) : 0;
+}
+
+bool Win32_host::peek_message(Q_msg &m, q_ui32 first, q_ui32 last_msg, bool remove)
+{
+    MSG msg;
+    if (!PeekMessageA(&msg, hwnd, first, last_msg, remove ? PM_REMOVE : PM_NOREMOVE)) return false;
+    m = Q_msg{msg.message, q_ui32(msg.wParam), q_si32(msg.lParam)};
+    if (remove) {
+        last = msg;
+        last_valid = true;
+    }
+    return true;
+}
+
+bool Win32_host::key_is_down(q_ui8 sc, bool distinguish)
+{
+    UINT vk = MapVirtualKeyA(sc, distinguish ? MAPVK_VSC_TO_VK_EX : MAPVK_VSC_TO_VK);
+    if (vk == 0) vk = MapVirtualKeyA(sc, MAPVK_VSC_TO_VK);
+    if (vk == 0) vk = sc;  // no virtual key: poll the code itself
+    return (GetAsyncKeyState(int(vk)) & 0x8000) != 0;
+}
+
+bool Win32_host::is_nt_family() const
+{
+    OSVERSIONINFOA v{};
+    v.dwOSVersionInfoSize = sizeof(v);
+    GetVersionExA(&v);
+    return v.dwPlatformId == VER_PLATFORM_WIN32_NT;
+}
+
+void Win32_host::message_box(const char *text, const char *caption)
+{
+    MessageBoxA(nullptr, text, caption, MB_OK | MB_ICONWARNING | MB_TASKMODAL);
+}
+
+void Win32_host::fatal_exit(const char *text)
+{
+    FatalAppExitA(0, text);
+    ExitProcess(3);  // it does not return; this keeps the promise if it did
+}
+
+bool Win32_host::file_dialog(bool save, std::string &path)
+{
+    return run_file_dialog(hwnd, save, path);
+}
+
+Print_sink *Win32_host::open_print_job(const char *doc_name, q_ui16 dpi)
+{
+    return open_printer_job(hwnd, doc_name, dpi);
+}
+
+bool Win32_host::clipboard_get(std::string &utf8) { return clipboard_read_utf8(hwnd, utf8); }
+
+bool Win32_host::clipboard_set(const std::string &utf8) { return clipboard_write_utf8(hwnd, utf8); }
+
+std::int64_t Win32_host::utc_millis()
+{
+    FILETIME ft;
+    GetSystemTimeAsFileTime(&ft);
+    const std::uint64_t ticks = (std::uint64_t(ft.dwHighDateTime) << 32) | ft.dwLowDateTime;
+    constexpr std::uint64_t ticks_1601_to_1970 = 116444736000000000ull;  // 100 ns ticks
+    return std::int64_t((ticks - ticks_1601_to_1970) / 10000);
+}

@@ -1,0 +1,62 @@
+// The Win32 host: one window over USER and GDI whose native messages reach
+// the core's window procedure unchanged (our message numbers are Win32's),
+// with the framebuffer shown through a DIB section.
+#pragma once
+#include "platform/win32/win_api.h"
+#include "platform/host.h"
+
+class Win32_host : public Host {
+public:
+    Win32_host(HINSTANCE inst, int cmd_show);
+    ~Win32_host() override;
+
+    q_ui32 create_window(q_ui16 w, q_ui16 h, const char *title, bool hide_cursor,
+                         Q_wndproc proc) override;
+    void show_window() override;
+    q_ui16 client_width() const override { return cw; }
+    q_ui16 client_height() const override { return ch; }
+    void present() override;
+
+    bool get_message(Q_msg &m) override;
+    q_si32 dispatch_message(const Q_msg &m) override;
+    bool peek_message(Q_msg &m, q_ui32 first, q_ui32 last, bool remove) override;
+    void wait_message() override { WaitMessage(); }
+    void post_quit(int code) override { PostQuitMessage(code); }
+    void set_timer(q_ui32 id, q_ui32 ms) override { SetTimer(hwnd, id, ms, nullptr); }
+    void kill_timer(q_ui32 id) override { KillTimer(hwnd, id); }
+
+    bool key_is_down(q_ui8 sc, bool distinguish) override;
+    bool is_nt_family() const override;
+
+    void message_box(const char *text, const char *caption) override;
+    [[noreturn]] void fatal_exit(const char *text) override;
+    bool file_dialog(bool save, std::string &path) override;
+    Print_sink *open_print_job(const char *doc_name, q_ui16 dpi) override;
+
+    bool clipboard_get(std::string &utf8) override;
+    bool clipboard_set(const std::string &utf8) override;
+
+    std::int64_t utc_millis() override;
+
+private:
+    static LRESULT CALLBACK native_proc(HWND w, UINT msg, WPARAM wp, LPARAM lp);
+    LRESULT handle(HWND w, UINT msg, WPARAM wp, LPARAM lp);
+    void fit_to_client(q_ui16 w, q_ui16 h);  // framebuffer and DIB follow the client size
+    void blit(HDC dc);
+    q_si32 call_core(const Q_msg &m);
+
+    HINSTANCE inst;
+    int cmd_show;
+    HWND hwnd = nullptr;
+    HDC own_dc = nullptr;       // the class's own context, kept for the window's life
+    HCURSOR cursor = nullptr;   // invisible, or null for the standard arrow
+    HDC dib_dc = nullptr;       // memory context holding the DIB section
+    HBITMAP dib = nullptr, dib_old = nullptr;
+    void *dib_bits = nullptr;
+    q_ui16 dib_w = 0, dib_h = 0;
+    q_ui16 cw = 0, ch = 0;      // last non-empty client size
+    Q_wndproc core_proc = nullptr;
+    MSG last{};                 // the native message behind the last Q_msg taken
+    bool last_valid = false;
+    std::string class_name;
+};

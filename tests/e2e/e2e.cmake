@@ -1,0 +1,26 @@
+# Headless end-to-end cases, one folder each (docs/testing.md), and the
+# real-window tests of the desktop host under Xvfb.
+if(NOT WIN32)
+  add_executable(tamo_png_compare tests/e2e/png_compare.cpp)
+  target_link_libraries(tamo_png_compare PRIVATE tamo_core)
+
+  file(GLOB E2E_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*/script.txt)
+  foreach(script ${E2E_SCRIPTS})
+    get_filename_component(dir ${script} DIRECTORY)
+    get_filename_component(name ${dir} NAME)
+    add_test(NAME e2e.${name}
+      COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/run_case.sh
+              $<TARGET_FILE:tamo> $<TARGET_FILE:tamo_png_compare> ${dir} ${CMAKE_BINARY_DIR}/e2e/${name})
+    set_tests_properties(e2e.${name} PROPERTIES LABELS e2e)
+  endforeach()
+
+  pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
+  add_executable(tamo_x11_close tests/xvfb/x11_close.cpp)
+  target_link_libraries(tamo_x11_close PRIVATE PkgConfig::X11)
+  file(GLOB XVFB_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/xvfb/*.sh)
+  foreach(script ${XVFB_SCRIPTS})
+    get_filename_component(name ${script} NAME_WE)
+    add_test(NAME xvfb.${name} COMMAND bash ${script} $<TARGET_FILE:tamo> $<TARGET_FILE:tamo_x11_close>)
+    set_tests_properties(xvfb.${name} PROPERTIES LABELS xvfb TIMEOUT 60)
+  endforeach()
+endif()

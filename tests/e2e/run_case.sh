@@ -1,0 +1,87 @@
+#!/bin/bash
+# Runs one headless case folder and checks its results (docs/testing.md).
+# usage: run_case.sh TAMO PNG_COMPARE CASE_DIR OUT_DIR
+# TAMO_UPDATE_GOLDEN=1 rewrites the case's expected files from this run.
+set -u
+absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
+tamo=$(absolute "$1") compare=$(absolute "$2") case_dir=$(cd "$3" && pwd) out=$4
+work=$out/work
+for tool in "$tamo" "$compare"; do
+    [ -x "$tool" ] || { echo "FAIL: $tool is not built"; exit 1; }
+done
+
+rm -rf "$out"
+mkdir -p "$work"
+is_control_file() {
+    case "$1" in script.txt | args | expected | expected-status | expected-stderr) return 0 ;; esac
+    return 1
+}
+shopt -s nullglob dotglob
+for f in "$case_dir"/*; do
+    is_control_file "$(basename "$f")" || cp -a "$f" "$work/"
+done
+cp "$case_dir/script.txt" "$out/script.txt"
+
+args=()
+[ -f "$case_dir/args" ] && mapfile -t args <"$case_dir/args"
+(cd "$work" && exec "$tamo" --headless --script ../script.txt "${args[@]}") >"$out/stdout" 2>"$out/stderr"
+status=$?
+
+if [ "${TAMO_UPDATE_GOLDEN:-}" = 1 ]; then
+    if [ -d "$case_dir/expected" ]; then
+        (cd "$case_dir/expected" && find . -type f ! -name '*.diff.png') | while read -r rel; do
+            if [ -f "$work/$rel" ]; then cp "$work/$rel" "$case_dir/expected/$rel"; else echo "not made by this run: $rel"; fi
+        done
+    else
+        # A new case: every file the run made or changed becomes expected.
+        (cd "$work" && find . -type f) | while read -r rel; do
+            if ! cmp -s "$work/$rel" "$case_dir/$rel" 2>/dev/null; then
+                mkdir -p "$(dirname "$case_dir/expected/$rel")"
+                cp "$work/$rel" "$case_dir/expected/$rel"
+            fi
+        done
+    fi
+    if [ "$status" != 0 ]; then echo "$status" >"$case_dir/expected-status"; else rm -f "$case_dir/expected-status"; fi
+    if [ -s "$out/stderr" ]; then cp "$out/stderr" "$case_dir/expected-stderr"; else rm -f "$case_dir/expected-stderr"; fi
+    echo "updated the expected files of $(basename "$case_dir")"
+    exit 0
+fi
+
+failed=0
+fail() {
+    echo "FAIL: $*"
+    failed=1
+}
+
+want_status=0
+[ -f "$case_dir/expected-status" ] && want_status=$(tr -d ' \n' <"$case_dir/expected-status")
+[ "$status" = "$want_status" ] || fail "exit status $status, expected $want_status"
+
+if [ -f "$case_dir/expected-stderr" ]; then
+    cmp -s "$out/stderr" "$case_dir/expected-stderr" ||
+        { fail "standard error differs:"; diff "$case_dir/expected-stderr" "$out/stderr" | head -20; }
+elif [ -s "$out/stderr" ]; then
+    fail "unexpected standard error:"
+    head -20 "$out/stderr"
+fi
+
+if [ -d "$case_dir/expected" ]; then
+    while read -r rel; do
+        actual=$work/${rel#./} expected=$case_dir/expected/${rel#./}
+        if [ ! -f "$actual" ]; then
+            fail "${rel#./} was not made"
+        elif [[ "$rel" == *.png ]]; then
+            report=$("$compare" "$actual" "$expected" "${actual%.png}.diff.png") ||
+                fail "${rel#./}: $report (see ${actual%.png}.diff.png)"
+        elif ! cmp -s "$actual" "$expected"; then
+            fail "${rel#./} differs:"
+            diff "$expected" "$actual" | head -20
+        fi
+    done < <(cd "$case_dir/expected" && find . -type f)
+fi
+
+if [ "$failed" = 1 ]; then
+    echo "the run is kept in $out (work/ holds the actual files)"
+    exit 1
+fi
+exit 0

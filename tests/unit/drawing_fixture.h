@@ -1,0 +1,56 @@
+// A 640 x 480 window on the fake host with the drawing state as at start:
+// standard palette, no viewport, pen and current point at (0, 0), white
+// drawing colour on the grey background. Pixels are read back as sets.
+#pragma once
+#include <gtest/gtest.h>
+#include <set>
+#include <utility>
+#include "graphics/framebuffer.h"
+#include "graphics/graphics.h"
+#include "tests/unit/fake_host.h"
+
+using Pixels = std::set<std::pair<int, int>>;
+
+class Drawing_test : public ::testing::Test {
+protected:
+    static constexpr q_ui32 white = 0xFFFFFF;
+
+    void SetUp() override
+    {
+        Framebuffer &fb = screen_fb();
+        fb.resize(0, 0);
+        fb.resize(640, 480);
+        set_viewport(0, 0, 640, 480);
+        set_viewport(0xFFFF, 0, 0, 0);
+        load_std_pal();
+        set_pal_flg(2);
+        set_isk();
+        draw_set_isk(1.0);
+        draw_set_ratio(1.0);
+        draw_my_set_bet(0);
+        draw_set_color(15);
+        draw_move_to(0, 0);
+    }
+
+    static q_ui32 at(int x, int y) { return screen_fb().px[std::size_t(y) * screen_fb().w + x]; }
+    // Every pixel that is no longer the background.
+    static Pixels drawn()
+    {
+        const Framebuffer &fb = screen_fb();
+        Pixels s;
+        for (int y = 0; y < fb.h; ++y)
+            for (int x = 0; x < fb.w; ++x)
+                if (at(x, y) != fb.background) s.insert({x, y});
+        return s;
+    }
+    static Pixels box(int x1, int y1, int x2, int y2)  // inclusive
+    {
+        Pixels s;
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x) s.insert({x, y});
+        return s;
+    }
+    static void clear() { std::fill(screen_fb().px.begin(), screen_fb().px.end(), screen_fb().background); }
+
+    Fake_host_scope host_scope;
+};

@@ -1,0 +1,127 @@
+#include "platform/headless/script.h"
+#include <gtest/gtest.h>
+#include "platform/headless/key_names.h"
+
+namespace {
+
+std::vector<Script_step> parse_ok(const std::string &text)
+{
+    std::vector<Script_step> steps;
+    std::string error;
+    EXPECT_TRUE(parse_script(text, "s.txt", steps, error)) << error;
+    return steps;
+}
+
+std::vector<std::pair<q_ui8, bool>> strokes_of(const Script_step &st)
+{
+    std::vector<std::pair<q_ui8, bool>> v;
+    for (const Key_stroke &k : st.strokes) v.push_back({k.sc, k.up});
+    return v;
+}
+
+TEST(HeadlessScript, BadLinesGiveTheirNumberAndWhy)
+{
+    const struct {
+        const char *line, *why;
+    } cases[] = {
+        {"jump 1 2", "unknown command 'jump'"},
+        {"key shift+Foo", "unknown key name 'Foo'"},
+        {"key meta+a", "unknown modifier 'meta'"},
+        {"key", "key: wrong number of arguments"},
+        {"down sc:256", "unknown key name 'sc:256'"},
+        {"move 10", "move: wrong number of arguments"},
+        {"move 10 y", "'y' is not a number"},
+        {"click 1 2 sideways", "left, right or middle"},
+        {"tick 0", "'0' is not a number from 1"},
+        {"clock 2023-02-29 00:00:00", "clock wants"},
+        {"clock 2024-01-01 24:00:00", "clock wants"},
+        {"clock 2024-01-01 10:00", "clock wants"},
+        {"resize 26 480", "'26' is not a number from 27"},
+        {"resize 640 9000", "'9000' is not a number"},
+        {"paint now", "paint takes no arguments"},
+        {"screenshot", "screenshot wants a file name"},
+        {"clipboard a\\qb", "bad escape"},
+        {"clipboard a\\x4", "bad escape"},
+        {"type caf\xC3\xA9", "no key of the US layout types"},
+    };
+    for (const auto &c : cases) {
+        std::vector<Script_step> steps;
+        std::string error;
+        EXPECT_FALSE(parse_script("# first\n\npaint\n" + std::string(c.line) + "\n", "s.txt", steps, error))
+            << c.line;
+        EXPECT_EQ(error.rfind("s.txt:4: ", 0), 0u) << error;
+        EXPECT_NE(error.find(c.why), std::string::npos) << c.line << " -> " << error;
+    }
+}
+
+TEST(HeadlessScript, KeySpecPressesModifiersAroundTheKey)
+{
+    const auto steps = parse_ok("key ctrl+Alt+F5\nkey shift+sc:57\ndown RShift\nup RShift\n");
+    ASSERT_EQ(steps.size(), 4u);
+    using S = std::vector<std::pair<q_ui8, bool>>;
+    EXPECT_EQ(strokes_of(steps[0]), (S{{29, false}, {56, false}, {63, false}, {63, true}, {56, true}, {29, true}}));
+    EXPECT_EQ(strokes_of(steps[1]), (S{{42, false}, {57, false}, {57, true}, {42, true}}));
+    EXPECT_EQ(strokes_of(steps[2]), (S{{54, false}}));
+    EXPECT_EQ(strokes_of(steps[3]), (S{{54, true}}));
+}
+
+TEST(HeadlessScript, TypeUsesShiftForCapitalsAndSymbols)
+{
+    const auto steps = parse_ok("type aB 1!\n");
+    using S = std::vector<std::pair<q_ui8, bool>>;
+    EXPECT_EQ(strokes_of(steps[0]), (S{{30, false}, {30, true}, {42, false}, {48, false}, {48, true}, {42, true},
+                                       {57, false}, {57, true}, {2, false}, {2, true}, {42, false}, {2, false},
+                                       {2, true}, {42, true}}));
+    for (char c = ' '; c < 127; ++c) {
+        q_ui8 sc;
+        bool shift;
+        EXPECT_TRUE(us_key_of_char(c, sc, shift)) << c;
+    }
+}
+
+TEST(HeadlessScript, KeyNames)
+{
+    const struct {
+        const char *name;
+        q_ui8 sc;
+    } cases[] = {
+        {"Esc", 1},       {"1", 2},        {"0", 11},       {"minus", 12},  {"equal", 13},    {"Backspace", 14},
+        {"Tab", 15},      {"q", 16},       {"P", 25},       {"lbracket", 26}, {"rbracket", 27}, {"Enter", 28},
+        {"Ctrl", 29},     {"a", 30},       {"l", 38},       {"semicolon", 39}, {"quote", 40},   {"grave", 41},
+        {"LShift", 42},   {"backslash", 43}, {"z", 44},     {"x", 45},      {"m", 50},        {"comma", 51},
+        {"period", 52},   {"slash", 53},   {"RShift", 54},  {"Alt", 56},    {"Space", 57},    {"CapsLock", 58},
+        {"F1", 59},       {"f10", 68},     {"Home", 71},    {"Up", 72},     {"PgUp", 73},     {"Left", 75},
+        {"Right", 77},    {"End", 79},     {"Down", 80},    {"PgDn", 81},   {"Insert", 82},   {"Delete", 83},
+        {"F11", 87},      {"F12", 88},     {"sc:200", 200},
+    };
+    for (const auto &c : cases) {
+        q_ui8 sc = 0;
+        EXPECT_TRUE(scan_code_of_key_name(c.name, sc)) << c.name;
+        EXPECT_EQ(sc, c.sc) << c.name;
+    }
+    q_ui8 sc;
+    for (const char *bad : {"", "F0", "F13", "sc:", "sc:0", "sc:x", "shift", "aa"})
+        EXPECT_FALSE(scan_code_of_key_name(bad, sc)) << bad;
+}
+
+TEST(HeadlessScript, ArgumentsOfTheOtherCommands)
+{
+    const auto steps = parse_ok(
+        "move 3 4\nclick 5 6 middle\ntick\ntick 7\nclock 2024-02-29 12:34:56.789\nclock 1970-01-01 00:00:00\n"
+        "resize 800 600\nscreenshot  shots/a b.png \nclipboard x\\r\\n\\t\\\\\\x41\\xfF\nclipboard\n");
+    ASSERT_EQ(steps.size(), 10u);
+    EXPECT_EQ(steps[0].kind, Script_step::move);
+    EXPECT_EQ(steps[1].button, 3);
+    EXPECT_EQ(steps[1].x + steps[1].y, 11u);
+    EXPECT_EQ(steps[2].count, 1u);
+    EXPECT_EQ(steps[3].count, 7u);
+    EXPECT_EQ(steps[4].utc_millis, 1709210096789);
+    EXPECT_EQ(steps[5].utc_millis, 0);
+    EXPECT_EQ(steps[6].x, 800u);
+    EXPECT_EQ(steps[7].text, "shots/a b.png");
+    EXPECT_EQ(steps[8].text, "x\r\n\t\\A\xFF");
+    EXPECT_EQ(steps[9].text, "");
+    EXPECT_EQ(steps[9].line, 10);
+}
+
+}  // namespace

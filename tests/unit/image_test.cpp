@@ -1,0 +1,79 @@
+#include <cstdint>
+#include <cstring>
+#include <vector>
+#include "tests/unit/drawing_fixture.h"
+
+namespace {
+
+using Images = Drawing_test;
+
+Q_bitmap description(const std::vector<q_ui8> &buf)
+{
+    Q_bitmap d;
+    std::memcpy(&d, buf.data(), sizeof d);
+    return d;
+}
+
+void draw_pattern()
+{
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x) set_pixel(q_ui16(x), q_ui16(y), q_ui8(x * 20), q_ui8(y * 20), 7);
+}
+
+TEST_F(Images, GetThenPutCopiesTheBlock)
+{
+    draw_pattern();
+    std::vector<q_ui8> buf(image_size(0, 0, 10, 10));
+    get_image(0, 0, 10, 10, buf.data());
+    const Q_bitmap d = description(buf);
+    EXPECT_EQ(d.bmType, 0);
+    EXPECT_EQ(d.bmWidth, 10);
+    EXPECT_EQ(d.bmHeight, 10);
+    EXPECT_EQ(d.bmWidthBytes, 40);
+    EXPECT_EQ(d.bmPlanes, 1);
+    EXPECT_EQ(d.bmBitsPixel, 32);
+    EXPECT_EQ(d.bmBits, q_ui32(reinterpret_cast<std::uintptr_t>(buf.data() + 24)));
+    EXPECT_EQ(buf[24 + 4 * 3 + 2], 60);  // pixel (3, 0): blue, green, red, 0
+
+    put_image(50, 50, buf.data(), 0);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x) ASSERT_EQ(at(50 + x, 50 + y), at(x, y)) << x << "," << y;
+    EXPECT_EQ(drawn().size(), 200u);  // nothing beyond columns and rows 50..59
+}
+
+TEST_F(Images, EitherCornerOrderSavesTheSamePicture)
+{
+    draw_pattern();
+    std::vector<q_ui8> a(image_size(2, 3, 9, 8)), b(image_size(9, 8, 2, 3));
+    ASSERT_EQ(a.size(), b.size());
+    get_image(2, 3, 9, 8, a.data());
+    get_image(9, 8, 2, 3, b.data());
+    EXPECT_EQ(std::memcmp(a.data(), b.data(), 20), 0);
+    EXPECT_EQ(std::memcmp(a.data() + 24, b.data() + 24, a.size() - 24), 0);
+}
+
+TEST_F(Images, SizeKeepsAtLeast31BytesSpareAndGetWritesNoFurther)
+{
+    const q_ui16 rects[][4] = {{0, 0, 0, 0}, {0, 0, 1, 1}, {5, 5, 35, 30}, {639, 479, 0, 0}};
+    for (auto &r : rects) {
+        const q_ui32 size = image_size(r[0], r[1], r[2], r[3]);
+        const q_ui32 stored = 4u * std::abs(r[2] - r[0]) * std::abs(r[3] - r[1]);
+        EXPECT_GE(size - stored, 31u);
+        std::vector<q_ui8> buf(size, 0xAB);
+        get_image(r[0], r[1], r[2], r[3], buf.data());
+        for (std::size_t i = 24 + stored; i < buf.size(); ++i) ASSERT_EQ(buf[i], 0xAB) << i;
+    }
+    EXPECT_EQ(image_size(0, 0, 65535, 65535), 0xFFFFFFFFu);  // no wrap to a small size
+}
+
+TEST_F(Images, PutAtTheEdgeIsClipped)
+{
+    draw_pattern();
+    std::vector<q_ui8> buf(image_size(0, 0, 10, 10));
+    get_image(0, 0, 10, 10, buf.data());
+    clear();
+    put_image(635, 475, buf.data(), 0);
+    EXPECT_EQ(drawn(), box(635, 475, 639, 479));
+}
+
+}  // namespace

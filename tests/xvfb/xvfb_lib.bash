@@ -1,0 +1,68 @@
+# Helpers of the real-window tests: a private Xvfb display, the editor run
+# on it, and waiting for its window. Sourced by tests/xvfb/*.sh.
+set -u
+tamo=$1
+x11_close=$2
+out=$(mktemp -d)
+xvfb_pid= tamo_pid=
+
+cleanup() {
+    [ -n "$tamo_pid" ] && kill "$tamo_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$out"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    [ -s "$out/stderr" ] && { echo "the editor's standard error:"; cat "$out/stderr"; }
+    exit 1
+}
+
+# Starts Xvfb on a free display number and exports DISPLAY.
+start_xvfb() {
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$out/display" ] && break
+        sleep 0.05
+    done
+    [ -s "$out/display" ] || fail "Xvfb did not start"
+    export DISPLAY=:$(head -1 "$out/display")
+}
+
+# Starts the editor with the given arguments, in the background.
+start_tamo() {
+    "$tamo" "$@" >"$out/stdout" 2>"$out/stderr" &
+    tamo_pid=$!
+}
+
+# Prints the editor's window id once it has stopped changing (SDL may
+# recreate the window right after start).
+wait_window() {
+    local id= last= same=0
+    for _ in $(seq 200); do
+        id=$(xdotool search --name 'Tamo editor' 2>/dev/null | head -1)
+        if [ -n "$id" ] && [ "$id" = "$last" ]; then
+            same=$((same + 1))
+            [ "$same" -ge 5 ] && { echo "$id"; return 0; }
+        else
+            same=0
+        fi
+        last=$id
+        sleep 0.05
+    done
+    fail "no stable editor window"
+}
+
+# Waits up to 10 s for the editor to end; sets status to its exit status.
+wait_tamo_exit() {
+    for _ in $(seq 200); do
+        kill -0 "$tamo_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -0 "$tamo_pid" 2>/dev/null && fail "the editor did not end"
+    wait "$tamo_pid"
+    status=$?
+    tamo_pid=
+}

@@ -1,0 +1,45 @@
+# Debian packages of the build and the tests, and their installer; sourced
+# by tools/run.sh and tools/test.sh.
+#
+# ---- Package lists: add what your part needs, one name a line. ----
+build_packages=(
+    g++
+    cmake
+    make
+    pkg-config
+    libsdl2-dev
+    libcairo2-dev
+)
+test_packages=(
+    libgtest-dev
+    libbenchmark-dev
+    xvfb
+    xdotool
+    x11-utils
+    xclip
+    poppler-utils
+)
+# ---- End of the package lists. ----
+
+# Installs those of the named packages that are missing (as root, or
+# through sudo when there is one).
+ensure_packages() {
+    local missing=() p
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    echo "installing: ${missing[*]}"
+    $sudo apt-get -o DPkg::Lock::Timeout=120 update -qq &&
+        $sudo apt-get -o DPkg::Lock::Timeout=120 install -y "${missing[@]}"
+}
+
+# Parallel build jobs: the machine's cores, at most 6.
+build_jobs() {
+    local n
+    n=$(nproc 2>/dev/null || echo 2)
+    [ "$n" -gt 6 ] && n=6
+    echo "$n"
+}

@@ -1,0 +1,21 @@
+#!/bin/bash
+# Builds everything and runs every test: the release build with all tests
+# (units, headless end-to-end cases, real-window tests under Xvfb), then a
+# sanitizer build (AddressSanitizer + UBSan) with its unit and end-to-end tests.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/tools/packages.sh"
+ensure_packages "${build_packages[@]}" "${test_packages[@]}"
+jobs=$(build_jobs)
+
+echo "== release build"
+cmake -S "$root" -B "$root/build-test" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$root/build-test" -j"$jobs"
+ctest --test-dir "$root/build-test" --output-on-failure -j"$jobs"
+
+echo "== sanitizer build"
+cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAMO_SANITIZE=ON -DTAMO_BENCH=OFF >/dev/null
+cmake --build "$root/build-asan" -j"$jobs"
+# The real-window tests would mostly report the X libraries' own leaks.
+ctest --test-dir "$root/build-asan" --output-on-failure -j"$jobs" -LE xvfb
+echo "all tests passed"
