@@ -149,15 +149,20 @@ void device_line(q_si32 x1, q_si32 y1, q_si32 x2, q_si32 y2)
     else fb_line(x1 + origin.x, y1 + origin.y, x2 + origin.x, y2 + origin.y, pen_rgb());
 }
 
-void device_pixel(q_si32 x, q_si32 y, q_ui32 rgb)
+void device_pixel(q_si32 x, q_si32 y, q_ui32 rgb) { device_write_row(x, y, 1, &rgb); }
+
+void device_write_row(q_si32 x, q_si32 y, q_si32 n, const q_ui32 *rgb)
 {
     if (job) {
-        job->pixel(x, y, rgb);
+        for (q_si32 i = 0; i < n; ++i) job->pixel(x + i, y, rgb[i]);
         return;
     }
     x += origin.x;
     y += origin.y;
-    if (window_bounds().has(x, y)) screen_fb().row(q_ui16(y))[x] = rgb;
+    const Bounds b = window_bounds();
+    if (y < b.y1 || y >= b.y2) return;
+    const q_si32 from = std::max(x, b.x1), to = std::min(x + n, b.x2);
+    if (from < to) std::copy(rgb + (from - x), rgb + (to - x), screen_fb().row(q_ui16(y)) + from);
 }
 
 void device_span(q_si32 x1, q_si32 x2, q_si32 y, q_ui32 rgb)
@@ -168,13 +173,23 @@ void device_span(q_si32 x1, q_si32 x2, q_si32 y, q_ui32 rgb)
     fb_span(window_bounds(), x1 + origin.x, x2 + origin.x, y + origin.y, rgb);
 }
 
-q_ui32 device_read(q_si32 x, q_si32 y)
+void device_read_row(q_si32 x, q_si32 y, q_si32 n, q_ui32 *rgb)
 {
     const q_ui32 white = 0xFFFFFF;
-    if (job) return white;
+    std::fill(rgb, rgb + n, white);
+    if (job) return;
     x += origin.x;
     y += origin.y;
     const Framebuffer &fb = screen_fb();
-    if (x < 0 || y < 0 || x >= fb.w || y >= fb.h) return white;
-    return fb.px[std::size_t(y) * fb.w + x];
+    if (y < 0 || y >= fb.h) return;
+    const q_si32 from = std::max(x, q_si32(0)), to = std::min(x + n, q_si32(fb.w));
+    const q_ui32 *row = fb.px.data() + std::size_t(y) * fb.w;
+    if (from < to) std::copy(row + from, row + to, rgb + (from - x));
+}
+
+q_ui32 device_read(q_si32 x, q_si32 y)
+{
+    q_ui32 rgb;
+    device_read_row(x, y, 1, &rgb);
+    return rgb;
 }

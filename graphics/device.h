@@ -28,7 +28,10 @@ void device_set_clip(bool on, q_si32 x1, q_si32 y1, q_si32 x2, q_si32 y2);
 // (x2, y2) as the platform line does.
 void device_line(q_si32 x1, q_si32 y1, q_si32 x2, q_si32 y2);
 void device_pixel(q_si32 x, q_si32 y, q_ui32 rgb);
+// n pixels of row y from column x: written (clipped), or read (white
+// outside the picture and on paper). Colours as 0x00RRGGBB.
+void device_write_row(q_si32 x, q_si32 y, q_si32 n, const q_ui32 *rgb);
+void device_read_row(q_si32 x, q_si32 y, q_si32 n, q_ui32 *rgb);
 // Columns [x1, x2) of row y in rgb (x1 <= x2).
 void device_span(q_si32 x1, q_si32 x2, q_si32 y, q_ui32 rgb);
-// 0x00RRGGBB; outside the picture, and on a print page, white.
-q_ui32 device_read(q_si32 x, q_si32 y);
+q_ui32 device_read(q_si32 x, q_si32 y);  // one pixel of device_read_row

@@ -101,10 +101,10 @@ void fill_tr(q_ui16 x1, q_ui16 y1, q_ui16 x2, q_ui16 y2, q_ui16 x3, q_ui16 y3)
         a.walk(j);
         b.walk(j);
     }
-    if (v3.y == v2.y) draw_line(q_ui16(v2.x), q_ui16(v2.y), q_ui16(v3.x), q_ui16(v3.y));
+    if (v3.y == v2.y) row_line(v2.x, v3.x, v2.y);
 }
 
-void fill_my_tr(q_ui16 x1, q_ui16 y1, q_ui16 x2, q_ui16 y2, q_ui16 x3, q_ui16 y3)
+void fill_tr_rows(int x1, int y1, int x2, int y2, int x3, int y3, void (*row)(int xa, int xb, int y))
 {
     Vertex v1{x1, y1}, v2{x2, y2}, v3{x3, y3};
     order_by_row(v1, v2, v3);
@@ -114,7 +114,7 @@ void fill_my_tr(q_ui16 x1, q_ui16 y1, q_ui16 x2, q_ui16 y2, q_ui16 x3, q_ui16 y3
     // Each row is drawn with the edge positions computed after the row below.
     int xa = v1.x, xb = v1.x;
     for (int i = v1.y; i >= v2.y; --i) {
-        row_line(xa, xb, i);
+        row(xa, xb, i);
         xa = v1.x - (v1.y - i) * dxa / dya;
         xb = v1.x - (v1.y - i) * dxb / dyb;
     }
@@ -122,11 +122,16 @@ void fill_my_tr(q_ui16 x1, q_ui16 y1, q_ui16 x2, q_ui16 y2, q_ui16 x3, q_ui16 y3
     dxa = v2.x - v3.x;
     dya = at_least_one(v2.y - v3.y - 1);
     for (int i = v2.y; i >= v3.y; --i) {
-        row_line(xa, xb, i);
+        row(xa, xb, i);
         xa = v2.x - (v2.y - i) * dxa / dya;
         xb = v1.x - (v1.y - i) * dxb / dyb;
     }
-    if (v3.y == v2.y) draw_line(q_ui16(v2.x), q_ui16(v2.y), q_ui16(v3.x), q_ui16(v3.y));
+    if (v3.y == v2.y) row(v2.x, v3.x, v2.y);
+}
+
+void fill_my_tr(q_ui16 x1, q_ui16 y1, q_ui16 x2, q_ui16 y2, q_ui16 x3, q_ui16 y3)
+{
+    fill_tr_rows(x1, y1, x2, y2, x3, y3, row_line);
 }
 
 void fill_circle(q_ui16 rad)

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstring>
 #include <utility>
+#include <vector>
 #include "graphics/device.h"
 
 namespace {
@@ -22,6 +23,12 @@ void store_rgb(q_ui8 *p, q_ui32 rgb)
 q_ui32 load_rgb(const q_ui8 *p) { return q_ui32(p[2]) << 16 | q_ui32(p[1]) << 8 | p[0]; }
 
 }  // namespace
+
+bool image_described(const Q_bitmap &d)
+{
+    return d.bmWidth >= 0 && d.bmWidth <= 0xFFFF && d.bmHeight >= 0 && d.bmHeight <= 0xFFFF &&
+           d.bmBitsPixel == 32 && d.bmWidthBytes == 4 * d.bmWidth;
+}
 
 q_ui32 image_size(q_ui16 x1, q_ui16 y1, q_ui16 x2, q_ui16 y2)
 {
@@ -46,12 +53,17 @@ void ddb_op(const q_ui8 *img, q_ui16 x, q_ui16 y, q_pui8 p, q_ui8 flg)
 {
     Q_bitmap d;
     std::memcpy(&d, img, sizeof d);
-    if (d.bmWidth < 0 || d.bmHeight < 0 || d.bmBitsPixel != 32 || d.bmWidthBytes != 4 * d.bmWidth) return;
+    if (!image_described(d) || (!flg && !p)) return;
     const q_ui8 *saved = img + sizeof(Q_bitmap);
-    for (q_si32 r = 0; r < d.bmHeight; ++r)
-        for (q_si32 c = 0; c < d.bmWidth; ++c) {
-            const std::size_t at = std::size_t(r) * d.bmWidthBytes + 4 * c;
-            if (flg) device_pixel(x + c, y + r, load_rgb(saved + at));
-            else if (p) store_rgb(p + at, device_read(x + c, y + r));
+    std::vector<q_ui32> row(std::size_t(d.bmWidth));
+    for (q_si32 r = 0; r < d.bmHeight; ++r) {
+        const std::size_t at = std::size_t(r) * d.bmWidthBytes;
+        if (flg) {
+            for (q_si32 c = 0; c < d.bmWidth; ++c) row[c] = load_rgb(saved + at + 4 * c);
+            device_write_row(x, y + r, d.bmWidth, row.data());
+        } else {
+            device_read_row(x, y + r, d.bmWidth, row.data());
+            for (q_si32 c = 0; c < d.bmWidth; ++c) store_rgb(p + at + 4 * c, row[c]);
         }
+    }
 }

@@ -1,6 +1,7 @@
 // Saving a screen rectangle into a caller's buffer and putting it back.
 // The buffer is a 24-byte description followed by the pixels, 32 bits each
-// (bytes blue, green, red, 0), rows top first.
+// (bytes blue, green, red, 0), rows top first. Corners are logical, like
+// all drawing: through the viewport origin; putting back is clipped.
 #pragma once
 #include "platform/types.h"
 
@@ -16,6 +17,10 @@ struct Q_bitmap {
 };
 #pragma pack(pop)
 static_assert(sizeof(Q_bitmap) == 24);
+
+// Whether d describes a picture as get_image writes them (16-bit sides,
+// 32-bit pixels, rows of 4 x width bytes).
+bool image_described(const Q_bitmap &d);
 
 // Bytes to reserve for get_image of the rectangle: room for one column and
 // one row more than it stores, plus 31 for the description. Works before

@@ -7,7 +7,9 @@
 constexpr q_ui16 print_auto_dpi = 300;
 
 // Opens a job named "Tamo_print" at dpi dots per inch through the host
-// (which chooses the destination) and begins page 1. 0 when cancelled.
+// (which chooses the destination) and begins page 1. 0 when cancelled, or
+// while another job is open. The host's page target belongs to the job
+// from then on; print_close deletes it.
 q_ui8 print_open(q_ui16 dpi = print_auto_dpi);
 void print_next_page();  // nothing without a job
 // Ends the last page and the job: 1 when the output was written, 0 when it

@@ -6,6 +6,9 @@
 void moveto_win(q_ui16 x, q_ui16 y);
 // Line from the pen position to (x, y), both end points drawn; the pen
 // stays at (x, y). The end point is set in the current colour on its own.
+// A line steps one pixel along its longer axis and takes the nearest pixel
+// on the other; an exact tie goes to the smaller coordinate, so a line and
+// its reverse cover the same pixels.
 void lineto_win(q_ui16 x, q_ui16 y);
 void get_xy_win(q_ui16 &x, q_ui16 &y);
 

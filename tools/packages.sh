@@ -18,6 +18,7 @@ test_packages=(
     x11-utils
     xclip
     poppler-utils
+    hershey-fonts-data
 )
 # ---- End of the package lists. ----
 

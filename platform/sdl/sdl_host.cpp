@@ -1,4 +1,5 @@
 #include "platform/sdl/sdl_host.h"
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -32,8 +33,15 @@ bool Sdl_host::open_display(std::string &why)
     // recreates the X window after start and can hang on resize.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // zoom without smoothing
+    // Only real screens: SDL would fall back to its invisible offscreen
+    // driver, and a Wayland attempt without a compositor prints noise.
+    const bool x11 = std::getenv("DISPLAY"), wayland = std::getenv("WAYLAND_DISPLAY");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland,KMSDRM"
+                                      : x11          ? "x11,KMSDRM"
+                                      : wayland      ? "wayland,KMSDRM"
+                                                     : "KMSDRM");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
-        why = SDL_GetError();
+        why = x11 || wayland ? std::string("the display cannot be opened: ") + SDL_GetError() : "DISPLAY is not set";
         return false;
     }
     video_up = true;
@@ -69,8 +77,10 @@ void Sdl_host::take_client_size()
 {
     int w, h;
     SDL_GetWindowSize(window, &w, &h);
-    cw = q_ui16(w / zoom);
-    ch = q_ui16(h / zoom);
+    // Without a window manager the minimum size is only a hint: never
+    // report less than the layout needs; the window then shows a part.
+    cw = q_ui16(std::max(w / zoom, int(min_client_w)));
+    ch = q_ui16(std::max(h / zoom, int(min_client_h)));
 }
 
 void Sdl_host::present()
@@ -111,9 +121,10 @@ void Sdl_host::translate(const SDL_Event &e)
         const q_ui8 sc = set1_of_sdl_scancode(e.key.keysym.scancode);
         if (!sc) break;
         const bool up = e.type == SDL_KEYUP;
-        const bool alt = sc == 56 ? !up : (SDL_GetModState() & KMOD_ALT) != 0;
+        const bool alt = sc == 56 ? !up : (e.key.keysym.mod & KMOD_ALT) != 0;
         const Q_msg m = key_message(sc, up, alt);
-        queue(m.msg, m.wparam, m.lparam);
+        // A repeated key-down says that the key was down before.
+        queue(m.msg, m.wparam, e.key.repeat ? q_si32(q_ui32(m.lparam) | 1u << 30) : m.lparam);
         break;
     }
     case SDL_MOUSEMOTION: queue(QM_MOUSEMOVE, 0, xy_lparam(e.motion.x / zoom, e.motion.y / zoom)); break;

@@ -1,25 +1,39 @@
 #include "platform/win32/print_job.h"
+#include <algorithm>
 
 namespace {
 
 COLORREF colorref(q_ui32 rgb) { return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
-// One open document on a printer. Its units are the job's resolution: a
-// mapping mode scales them to the printer's own, so a page has the same size
-// on paper whatever the printer's resolution.
+// Job units to device pixels along one axis.
+struct Axis {
+    int dev, res;
+    int at(q_si32 v) const { return int((long long)v * dev / res - ((long long)v * dev % res < 0)); }
+    // The device pixels [first, last) of job unit v: at least one.
+    std::pair<int, int> cell(q_si32 v) const
+    {
+        const int a = at(v);
+        return {a, std::max(a + 1, at(v + 1))};
+    }
+};
+
 class Printer_sink : public Print_sink {
 public:
-    Printer_sink(HDC dc, q_ui16 dpi) : dc(dc), res(dpi)
+    Printer_sink(HDC dc, q_ui16 dpi)
+        : dc(dc), res(dpi), x{GetDeviceCaps(dc, LOGPIXELSX), dpi}, y{GetDeviceCaps(dc, LOGPIXELSY), dpi}
     {
-        const int dev_x = GetDeviceCaps(dc, LOGPIXELSX), dev_y = GetDeviceCaps(dc, LOGPIXELSY);
-        width = q_ui32(MulDiv(GetDeviceCaps(dc, HORZRES), res, dev_x > 0 ? dev_x : res));
-        height = q_ui32(MulDiv(GetDeviceCaps(dc, VERTRES), res, dev_y > 0 ? dev_y : res));
-        pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));  // one unit of the job, not of the device
-        prepare_page();
+        if (x.dev <= 0) x.dev = res;
+        if (y.dev <= 0) y.dev = res;
+        width = q_ui32(std::max(0, MulDiv(GetDeviceCaps(dc, HORZRES), res, x.dev)));
+        height = q_ui32(std::max(0, MulDiv(GetDeviceCaps(dc, VERTRES), res, y.dev)));
+        // One unit of the job wide, at least one device pixel.
+        pen = CreatePen(PS_SOLID, std::max(1, (x.dev + res / 2) / res), RGB(0, 0, 0));
+        old_pen = SelectObject(dc, pen);
     }
     ~Printer_sink() override
     {
         if (open) AbortDoc(dc);
+        SelectObject(dc, old_pen);
         if (brush) DeleteObject(brush);
         DeleteObject(pen);
         DeleteDC(dc);
@@ -29,18 +43,21 @@ public:
     q_ui32 page_height() const override { return height; }
     void line(q_si32 x1, q_si32 y1, q_si32 x2, q_si32 y2) override
     {
-        MoveToEx(dc, x1, y1, nullptr);
-        LineTo(dc, x2, y2);
+        SelectObject(dc, pen);  // some drivers reset the context at a new page
+        MoveToEx(dc, x.at(x1), y.at(y1), nullptr);
+        LineTo(dc, x.at(x2), y.at(y2));
         pixel(x2, y2, 0);  // LineTo leaves out the end point
     }
-    void pixel(q_si32 x, q_si32 y, q_ui32 rgb) override
+    void pixel(q_si32 px, q_si32 py, q_ui32 rgb) override
     {
         if (!brush || rgb != brush_rgb) {
             if (brush) DeleteObject(brush);
             brush = CreateSolidBrush(colorref(rgb));
             brush_rgb = rgb;
         }
-        const RECT r{x, y, x + 1, y + 1};
+        const auto [left, right] = x.cell(px);
+        const auto [top, bottom] = y.cell(py);
+        const RECT r{left, top, right, bottom};
         FillRect(dc, &r, brush);
     }
     void next_page() override
@@ -48,7 +65,6 @@ public:
         if (!open) return;
         ok = EndPage(dc) > 0 && ok;
         ok = StartPage(dc) > 0 && ok;
-        prepare_page();
     }
     bool close() override
     {
@@ -60,25 +76,20 @@ public:
     }
 
 private:
-    // Some drivers reset the context at every page.
-    void prepare_page()
-    {
-        SetMapMode(dc, MM_ANISOTROPIC);
-        SetWindowExtEx(dc, res, res, nullptr);
-        SetViewportExtEx(dc, GetDeviceCaps(dc, LOGPIXELSX), GetDeviceCaps(dc, LOGPIXELSY), nullptr);
-        SelectObject(dc, pen);
-    }
-
     HDC dc;
     q_ui16 res;
+    Axis x, y;
     q_ui32 width = 0, height = 0;
     HPEN pen = nullptr;
+    HGDIOBJ old_pen = nullptr;
     HBRUSH brush = nullptr;
     q_ui32 brush_rgb = 0;
     bool open = true, ok = true;
 };
 
 }  // namespace
+
+Print_sink *printer_sink(HDC dc, q_ui16 dpi) { return new Printer_sink(dc, dpi ? dpi : 300); }
 
 Print_sink *open_printer_job(HWND owner, const char *doc_name, q_ui16 dpi)
 {
@@ -104,5 +115,5 @@ Print_sink *open_printer_job(HWND owner, const char *doc_name, q_ui16 dpi)
         DeleteDC(pd.hDC);
         return nullptr;
     }
-    return new Printer_sink(pd.hDC, dpi ? dpi : 300);
+    return printer_sink(pd.hDC, dpi);
 }

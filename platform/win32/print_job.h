@@ -7,3 +7,8 @@
 // Null when the user cancels, no printer context comes back or the document
 // cannot be started.
 Print_sink *open_printer_job(HWND owner, const char *doc_name, q_ui16 dpi);
+
+// The job over a context whose document and first page are started; it
+// takes the context over. Units of dpi are scaled to the device's own, so a
+// page has the same size on paper whatever the printer's resolution.
+Print_sink *printer_sink(HDC dc, q_ui16 dpi);

@@ -159,6 +159,7 @@ LRESULT Win32_host::handle(HWND w, UINT msg, WPARAM wp, LPARAM lp)
         hwnd = nullptr;
         own_dc = nullptr;
     }
+    if (ending) return while_ending(w, msg, wp, lp);
     if (!core_proc || !is_core_message(msg)) return DefWindowProcA(w, msg, wp, lp);
 
     const Q_msg m{msg, q_ui32(wp), q_si32(lp)};
@@ -174,6 +175,21 @@ LRESULT Win32_host::handle(HWND w, UINT msg, WPARAM wp, LPARAM lp)
         if (msg != WM_DESTROY && msg != WM_SIZE) present();
     }
     return is_consumed(msg) ? result : DefWindowProcA(w, msg, wp, lp);
+}
+
+// The fatal box runs its own message loop: the editor gets no more messages
+// (the rest of the Alt+X keys would open a second box), and the window keeps
+// its last picture.
+LRESULT Win32_host::while_ending(HWND w, UINT msg, WPARAM wp, LPARAM lp)
+{
+    if (msg == WM_PAINT) {
+        PAINTSTRUCT ps;
+        blit(BeginPaint(w, &ps));
+        EndPaint(w, &ps);
+        return 0;
+    }
+    if (msg >= WM_KEYFIRST && msg <= WM_SYSDEADCHAR) return 0;
+    return DefWindowProcA(w, msg, wp, lp);
 }
 
 bool Win32_host::get_message(Q_msg &m)
@@ -231,6 +247,7 @@ void Win32_host::message_box(const char *text, const char *caption)
 
 void Win32_host::fatal_exit(const char *text)
 {
+    ending = true;
     FatalAppExitA(0, text);
     ExitProcess(3);  // it does not return; this keeps the promise if it did
 }

@@ -41,6 +41,7 @@ public:
 private:
     static LRESULT CALLBACK native_proc(HWND w, UINT msg, WPARAM wp, LPARAM lp);
     LRESULT handle(HWND w, UINT msg, WPARAM wp, LPARAM lp);
+    LRESULT while_ending(HWND w, UINT msg, WPARAM wp, LPARAM lp);
     void fit_to_client(q_ui16 w, q_ui16 h);  // framebuffer and DIB follow the client size
     void blit(HDC dc);
     q_si32 call_core(const Q_msg &m);
@@ -58,5 +59,6 @@ private:
     Q_wndproc core_proc = nullptr;
     MSG last{};                 // the native message behind the last Q_msg taken
     bool last_valid = false;
+    bool ending = false;        // the fatal exit's box is open
     std::string class_name;
 };

@@ -1,5 +1,5 @@
-# Headless end-to-end cases, one folder each (docs/testing.md), and the
-# real-window tests of the desktop host under Xvfb.
+# Headless end-to-end cases, one folder each (docs/testing.md), checks of
+# the process's command line, and the real-window tests under Xvfb.
 if(NOT WIN32)
   add_executable(tamo_png_compare tests/e2e/png_compare.cpp)
   target_link_libraries(tamo_png_compare PRIVATE tamo_core)
@@ -12,6 +12,13 @@ if(NOT WIN32)
       COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/run_case.sh
               $<TARGET_FILE:tamo> $<TARGET_FILE:tamo_png_compare> ${dir} ${CMAKE_BINARY_DIR}/e2e/${name})
     set_tests_properties(e2e.${name} PROPERTIES LABELS e2e)
+  endforeach()
+
+  file(GLOB CLI_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/cli/*.sh)
+  foreach(script ${CLI_SCRIPTS})
+    get_filename_component(name ${script} NAME_WE)
+    add_test(NAME cli.${name} COMMAND bash ${script} $<TARGET_FILE:tamo> $<TARGET_FILE:tamo_png_compare>)
+    set_tests_properties(cli.${name} PROPERTIES LABELS cli)
   endforeach()
 
   pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)

@@ -1,0 +1,24 @@
+#!/bin/bash
+# The clipboard exchanges Cyrillic with another X program (xclip): F11 puts
+# the CP866 text there as Unicode, F12 takes Unicode text from there into it.
+. "$(dirname "$0")/wine_lib.bash"
+printf '\x8f\xe0\xa8\xa2\xa5\xe2\r\n' >"$work/ru.txt"  # "Привет"
+start_xvfb
+start_tamo ru.txt
+focus_tamo
+keys F11
+for _ in $(seq 50); do
+    copied=$(xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null | tr -d '\r') || true
+    [ "$copied" = "Привет" ] && break
+    sleep 0.1
+done
+[ "$copied" = "Привет" ] || fail "the clipboard holds '$copied'"
+# xclip serves the selection in the foreground until it is ended.
+printf 'Мир' | xclip -quiet -selection clipboard >/dev/null 2>&1 &
+xclip_pid=$!
+sleep 1
+keys F12 F2
+kill "$xclip_pid" 2>/dev/null
+printf '\x8c\xa8\xe0\r\n\x8f\xe0\xa8\xa2\xa5\xe2\r\n' >"$out/expected"  # "Мир" above "Привет"
+wait_file "$work/ru.txt" "$out/expected"
+echo "copied and pasted Cyrillic"

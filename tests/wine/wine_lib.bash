@@ -1,0 +1,102 @@
+# Helpers of the Wine tests: a private Xvfb display, tamo.exe run under Wine
+# on it in a scratch directory, and waiting for its windows. Sourced by
+# tests/wine/*.sh with the Windows build directory as $1 (and, for the
+# comparison with the headless host, the native tamo as $2).
+set -u
+build=$(cd "$1" && pwd)
+native_tamo=${2:+$(realpath "$2")}
+exe=$build/tamo.exe
+out=$(mktemp -d)
+work=$out/work
+mkdir -p "$work"
+xvfb_pid= tamo_pid=
+export WINEPREFIX=$build/wine-prefix WINEDEBUG=-all,trace+msgbox WINEDLLOVERRIDES="mscoree,mshtml="
+
+cleanup() {
+    [ -n "$tamo_pid" ] && kill "$tamo_pid" 2>/dev/null
+    # Every Wine process of the private prefix is ours: end them with the
+    # display they use.
+    wineserver -k 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$out"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    [ -s "$out/wine.log" ] && { echo "Wine's output:"; grep -v ':trace:' "$out/wine.log" | tail -20; }
+    exit 1
+}
+
+# Starts Xvfb on a free display number and exports DISPLAY.
+start_xvfb() {
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$out/display" ] && break
+        sleep 0.05
+    done
+    [ -s "$out/display" ] || fail "Xvfb did not start"
+    export DISPLAY=:$(head -1 "$out/display")
+}
+
+# Starts tamo.exe in the scratch directory with the given command line.
+start_tamo() {
+    (cd "$work" && exec wine "$exe" "$@") >"$out/wine.log" 2>&1 &
+    tamo_pid=$!
+}
+
+# Sets win to the first window titled exactly $1, waiting up to 30 s.
+wait_named() {
+    local id
+    for _ in $(seq 300); do
+        for id in $(xdotool search --name "$1" 2>/dev/null); do
+            [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && { win=$id; return 0; }
+        done
+        sleep 0.1
+    done
+    fail "no window titled '$1'"
+}
+
+# Sets win to the editor's window, focused and ready for keys.
+focus_tamo() {
+    wait_named "Tamo editor  ver 1.02"
+    xdotool windowfocus --sync "$win" 2>/dev/null
+}
+
+# Presses keys one at a time, with time for the editor to draw.
+keys() {
+    local k
+    for k in "$@"; do
+        xdotool key "$k"
+        sleep 0.15
+    done
+}
+
+# Waits up to 20 s for the editor to end; sets status to its exit status.
+wait_tamo_exit() {
+    for _ in $(seq 200); do
+        kill -0 "$tamo_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$tamo_pid" 2>/dev/null && fail "the editor did not end"
+    wait "$tamo_pid"
+    status=$?
+    tamo_pid=
+}
+
+# Waits up to 10 s until file $1 holds exactly the bytes of file $2.
+wait_file() {
+    for _ in $(seq 100); do
+        cmp -s "$1" "$2" && return 0
+        sleep 0.1
+    done
+    echo "expected:"; od -c "$2" | head
+    echo "found:"; od -c "$1" 2>/dev/null | head
+    fail "$(basename "$1") is not as expected"
+}
+
+# The window's picture as a PPM file.
+snap() {
+    xwd -silent -id "$1" | xwdtopnm 2>/dev/null >"$2"
+}
