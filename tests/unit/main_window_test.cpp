@@ -9,6 +9,7 @@
 #include "graphics/print_sink.h"
 #include "tests/unit/fake_host.h"
 #include "tests/unit/scratch_dir.h"
+#include "widgets/file_name_box.h"
 
 namespace {
 // Records the print job the main window's print chain opens; the graphics
@@ -377,4 +378,50 @@ TEST_F(Main_window, LoadCommandIsRefusedWhileAPopUpIsOpen)
     fake.dialog_answers.push_back(dir.file("taken.txt"));
     press(60, {42});
     EXPECT_EQ(dir.read("taken.txt"), "alpha\r\n");
+}
+
+namespace {
+// A host whose file dialog is the drawn one, with the timer reaching the
+// main window while it is open.
+M_win *ticked = nullptr;
+q_si32 tick_proc(q_ui32, q_ui32 msg, q_ui32, q_si32)
+{
+    if (msg == QM_TIMER) ticked->tik();
+    return 0;
+}
+struct Drawn_dialog_host : Print_host {
+    bool file_dialog(bool save, std::string &path) override { return run_file_name_box(save, path, tick_proc); }
+};
+}  // namespace
+
+TEST(Main_window_dialog, AnAutoSaveDuringTheSaveDialogUsesTheOldName)
+{
+    Drawn_dialog_host fake;
+    Scratch_dir dir(true);
+    set_host(&fake);
+    screen_fb().resize(640, 480);
+    {
+        M_win w;
+        ticked = &w;
+        w.refresh();
+        dir.write("t.txt", "text\r\n");
+        std::string name = dir.file("t.txt");
+        w.in_command(61, name.data(), 0, 0, 0, 0, 0);
+        w.key(80, 0);
+        w.key(45, 0);  // x
+        w.flg_au = 1;  // armed in another hour: the next tick saves
+        w.au_h = 99;
+        auto key = [](q_ui8 sc) { return Q_msg{QM_KEYDOWN, 0, key_lparam(sc, false, false)}; };
+        fake.queue = {Q_msg{QM_TIMER, 1, 0}};
+        for (int i = 0; i < 5; ++i) fake.queue.push_back(key(14));  // Backspace "t.txt" away
+        fake.queue.push_back(key(49));                              // N: Shift is still held
+        fake.queue.push_back(key(28));                              // Enter
+        fake.keys_down = {42};
+        w.key(60, 0);  // Shift+F2: save as, through the dialog
+        fake.keys_down.clear();
+        EXPECT_EQ(dir.read("t.txt"), "xtext\r\n") << "the tick saved under the name of the text";
+        EXPECT_EQ(dir.read("N"), "xtext\r\n");
+        ticked = nullptr;
+    }
+    set_host(nullptr);
 }
