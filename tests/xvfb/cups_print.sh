@@ -70,7 +70,7 @@ info=$(pdfinfo arrived.pdf 2>&1) || fail "no PDF arrived: $info; $(tail -5 "$cup
 grep -q '^Pages: *2$' <<<"$info" || fail "the PDF is not two pages: $info"
 grep -q '(A4)' <<<"$info" || fail "the PDF is not A4: $info"
 grep -q '^Title: *Tamo_print$' <<<"$info" || fail "the PDF is not titled Tamo_print: $info"
-ls /tmp/tamo_print_* >/dev/null 2>&1 && fail "the temporary print file was left behind"
+ls "${TMPDIR:-/tmp}/tamo_print_${tamo_pid}_"* >/dev/null 2>&1 && fail "the temporary print file was left behind"
 xdotool key alt+z
 wait_tamo_exit
 [ "$status" = 0 ] || fail "Alt+Z ended with status $status"
