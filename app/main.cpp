@@ -1,10 +1,12 @@
 // Process entry on Linux: reads the options, picks the host, runs the editor.
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include "app/entry.h"
 #include "app/options.h"
+#include "fonts/font_sheet.h"
 #include "platform/headless/headless_host.h"
 #include "platform/pdf/pdf_sink.h"
 #include "platform/sdl/sdl_host.h"
@@ -46,10 +48,34 @@ int run_desktop(Options &o)
     return run(reinterpret_cast<q_pchr>(o.command_line.data()));
 }
 
+// The font viewer; warnings of a malformed font go to standard error.
+int run_font_sheet(int argc, char **argv)
+{
+    std::string font = "8x14";
+    int scale = 1;
+    for (int i = 3; i < argc; i += 2) {
+        const std::string opt = argv[i];
+        if (i + 1 >= argc || (opt != "--font" && opt != "--scale")) {
+            std::fprintf(stderr, "tamo: unknown option or missing value: %s\n%s", opt.c_str(), usage_text);
+            return 2;
+        }
+        if (opt == "--font")
+            font = argv[i + 1];
+        else
+            scale = std::atoi(argv[i + 1]);
+    }
+    Headless_host h({}, "font-sheet", 0, 0, open_pdf_sink);
+    set_host(&h);
+    const int status = write_font_sheet(argv[2], font, scale);
+    set_host(nullptr);
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc >= 3 && std::string(argv[1]) == "--font-sheet") return run_font_sheet(argc, argv);
     Options o;
     std::string why;
     if (!parse_options(argc, argv, o, why)) {

@@ -5,7 +5,8 @@
 
 const char usage_text[] =
     "usage: tamo [--zoom N] [--] [FILE NAME]\n"
-    "       tamo --headless --script FILE [--size WxH] [--] [FILE NAME]\n";
+    "       tamo --headless --script FILE [--size WxH] [--] [FILE NAME]\n"
+    "       tamo --font-sheet OUT.png [--font 8x14|sans|litt|FILE.chr] [--scale N]\n";
 
 namespace {
 

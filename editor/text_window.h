@@ -73,14 +73,14 @@ private:
     // Working state of one in_upr_chr call.
     struct Key_pass {
         q_ui8 flg_ref = 0; // redraw the text area at the end
-        q_ui8 flg_bl = 0;  // moved while marking: redraw changed highlight
+        q_ui8 flg_bl = 0;  // moved while marking: redraw the changed highlight
         q_si16 k_y_old = 0, k_x_old = 0;
     };
 
     Col_rgb c_f1, c_c1, c_f2, c_c2, c_c3, c_f4, c_c4, c_f5, c_c5;
     Button b[4];
-    q_pui8 b0_s = nullptr;   // file name, at most 7000 characters
-    char b1_s[16], b2_s[16], b3_s[16];  // room for the widest 32-bit numbers
+    q_pui8 b0_s = nullptr;  // file name, at most 7000 characters; null without memory
+    q_ui8 b1_s[16], b2_s[16], b3_s[16];  // room for the widest 32-bit numbers
     Coord w;
     q_ui32 all_s = 0;
     Coord wt;
@@ -101,10 +101,62 @@ private:
     q_ui16 blk_c1 = 0, blk_c2 = 0;
     q_pui8 buf_scroll = nullptr;
     q_ui32 buf_scroll_size = 0;
+    q_pui8 name_cmd = nullptr;  // the name command 61 loads, while it runs
 
-    // Helpers shared by the files of the implementation (see the top).
+    // text_window.cpp
     q_ui32 cur_line() const { return q_ui32(k_y) + n_est; }
     q_ui16 cur_col() const { return q_ui16(k_x + n_left); }
     void set_view();        // s_e = line n_est, s_tek = k_y lines below it
     Q_str *line(q_ui32 n);  // line n of the text, 0 the top sentinel
+    q_pchr name_label();    // b0_s, or "Noname" without it
+    void format_status();
+    void fit_name_scale();
+    void unmark();
+    static q_ui16 code_in(q_ui8 page, q_ui16 ic, q_ui8 flg);
+
+    // text_window_display.cpp
+    void draw_cell(bool cursor);
+
+    // text_window_keys.cpp; the stages return false to end the call at once.
+    bool stage_1(Key_pass &kp, q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt);
+    bool stage_2(Key_pass &kp, q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt);
+    void closing(Key_pass &kp);
+    void before_move(Key_pass &kp);
+    void settle(Key_pass &kp);
+    void key_home(Key_pass &kp, q_ui8 flg_cntrl);
+    void key_end(Key_pass &kp, q_ui8 flg_cntrl);
+    void key_page(Key_pass &kp, q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl);
+    void key_enter(Key_pass &kp);
+    bool key_ctrl_y(Key_pass &kp);
+    bool key_click(Key_pass &kp, q_ui8 flg_shift, q_ui8 col, q_ui8 row);
+    void delete_at(q_ui16 col, q_ui16 len);
+    void backspace(q_ui16 col);
+    void insert_char(q_ui16 col, q_ui8 c);
+
+    // text_window_blocks.cpp
+    q_ui32 blk_lines() const;       // block lines that exist in the text
+    q_ui32 target_line() const;     // where a copy lands: the cursor's line, at least 1
+    bool target_in_block() const;
+    q_ui32 copy_rows() const;       // lines a copy to the cursor inserts
+    bool key_mark(Key_pass &kp, q_ui8 flg_shift);
+    bool key_blk_copy(Key_pass &kp, q_ui8 flg_cntrl);
+    bool key_blk_move(Key_pass &kp, q_ui8 flg_shift, q_ui8 flg_cntrl);
+    void blk_copy_from(bool scratch);  // source: str_blk, or the text itself
+    void blk_remove(q_ui8 flg_close);  // blk_del when closing up, else blk_1_clear
+
+    // text_window_files.cpp
+    void set_name(const q_ui8 *name);
+    q_ui16 save_named();  // save's result
+    bool key_save(q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt);
+    bool key_load(Key_pass &kp, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt);
+    void load_file(Key_pass &kp, q_pui8 name);
+    bool copy_to_clipboard();
+    void paste_from_clipboard(Key_pass &kp);
+    // Inserts n bytes as a line below at, in pieces when too long; the last line made.
+    Q_str *insert_pieces(Q_str *at, const q_ui8 *p, q_ui32 n, q_ui32 &count);
+    bool convert(Key_pass &kp, q_ui8 target);
+
+    // text_window_commands.cpp
+    void print_text(q_ui32 n1, q_ui32 n2);
+    void go_to_line(q_ui32 n1);
 };

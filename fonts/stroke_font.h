@@ -23,9 +23,13 @@ class Font_chr {
     static q_fl64 k05;   // rounding addend of stroke coordinates
     static q_ui8 kinit;  // 1 until the first parse has set k05 and kisk
 
-    // Stroke sequence of code n, or null when n has no glyph in the image.
-    q_pui8 strokes(q_ui16 n) const;
+    const q_ui8 *image_end() const { return p_end - 1; }  // one past the last byte
+    q_ui32 image_size() const { return q_ui32(p_end - 1 - buf); }
+    // Stroke steps of code n: null when n is outside the font, the image end
+    // when its table entry or its strokes lie outside the image.
+    const q_ui8 *strokes(q_ui16 n) const;
     q_si16 hs() const { return q_si16(h_p - h_m); }
+    void transformed(q_si16 &xx, q_si16 &yy) const;  // trans_xy without tracing
 
 public:
     static const q_fl64 pi;

@@ -84,8 +84,8 @@ q_ui32 ddb_to_dib(const q_ui8 *p_ddb, q_pui8 &p_dib)
     if (p_dib || !p_ddb) return 0;
     Q_bitmap d;
     std::memcpy(&d, p_ddb, sizeof d);
-    const q_si32 w = q_si16(d.bmWidth), h = d.bmHeight;
-    if (w < 0 || h < 0 || d.bmBitsPixel != 32 || d.bmWidthBytes != 4 * d.bmWidth) return 0;
+    const q_si32 w = q_si16(d.bmWidth), h = d.bmHeight;  // a width past 32767 counts as negative
+    if (!image_described(d) || w < 0) return 0;
     const q_ui32 row_size = (3 * q_ui32(w) + 3) / 4 * 4;
     const std::uint64_t size = file_header + info_header + std::uint64_t(row_size) * h;
     if (size > largest_block) return 0;

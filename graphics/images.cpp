@@ -24,6 +24,12 @@ q_ui32 load_rgb(const q_ui8 *p) { return q_ui32(p[2]) << 16 | q_ui32(p[1]) << 8 
 
 }  // namespace
 
+bool image_described(const Q_bitmap &d)
+{
+    return d.bmWidth >= 0 && d.bmWidth <= 0xFFFF && d.bmHeight >= 0 && d.bmHeight <= 0xFFFF &&
+           d.bmBitsPixel == 32 && d.bmWidthBytes == 4 * d.bmWidth;
+}
+
 q_ui32 image_size(q_ui16 x1, q_ui16 y1, q_ui16 x2, q_ui16 y2)
 {
     if (x1 > x2) std::swap(x1, x2);
@@ -47,8 +53,7 @@ void ddb_op(const q_ui8 *img, q_ui16 x, q_ui16 y, q_pui8 p, q_ui8 flg)
 {
     Q_bitmap d;
     std::memcpy(&d, img, sizeof d);
-    if (d.bmWidth < 0 || d.bmHeight < 0 || d.bmBitsPixel != 32 || d.bmWidthBytes != 4 * d.bmWidth) return;
-    if (!flg && !p) return;
+    if (!image_described(d) || (!flg && !p)) return;
     const q_ui8 *saved = img + sizeof(Q_bitmap);
     std::vector<q_ui32> row(std::size_t(d.bmWidth));
     for (q_si32 r = 0; r < d.bmHeight; ++r) {

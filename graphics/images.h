@@ -18,6 +18,10 @@ struct Q_bitmap {
 #pragma pack(pop)
 static_assert(sizeof(Q_bitmap) == 24);
 
+// Whether d describes a picture as get_image writes them (16-bit sides,
+// 32-bit pixels, rows of 4 x width bytes).
+bool image_described(const Q_bitmap &d);
+
 // Bytes to reserve for get_image of the rectangle: room for one column and
 // one row more than it stores, plus 31 for the description. Works before
 // the window exists.

@@ -1,4 +1,5 @@
 #include "platform/png_file.h"
+#include "platform/zlib_stream.h"
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -7,7 +8,6 @@
 namespace {
 
 const q_ui8 png_signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-const std::size_t max_stored_block = 65535;
 const q_ui32 max_side = 1u << 16;  // larger sides are no image of ours
 
 std::array<q_ui32, 256> make_crc_table()
@@ -37,26 +37,6 @@ void put_chunk(std::vector<q_ui8> &out, const char *type, const std::vector<q_ui
     put_be32(out, crc32_of(out.data() + start, out.size() - start));
 }
 
-// The zlib stream of raw: a header, stored blocks, the Adler-32 check.
-std::vector<q_ui8> zlib_stored(const std::vector<q_ui8> &raw)
-{
-    std::vector<q_ui8> z{0x78, 0x01};
-    std::size_t pos = 0;
-    do {
-        const std::size_t n = std::min(max_stored_block, raw.size() - pos);
-        const bool last = pos + n == raw.size();
-        z.push_back(last ? 1 : 0);
-        z.push_back(q_ui8(n));
-        z.push_back(q_ui8(n >> 8));
-        z.push_back(q_ui8(~n));
-        z.push_back(q_ui8(~n >> 8));
-        z.insert(z.end(), raw.begin() + pos, raw.begin() + pos + n);
-        pos += n;
-    } while (pos < raw.size());
-    put_be32(z, adler32_of(raw.data(), raw.size()));
-    return z;
-}
-
 bool read_file(const std::string &path, std::vector<q_ui8> &bytes)
 {
     std::unique_ptr<FILE, int (*)(FILE *)> f(std::fopen(path.c_str(), "rb"), std::fclose);
@@ -65,40 +45,6 @@ bool read_file(const std::string &path, std::vector<q_ui8> &bytes)
     std::size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0) bytes.insert(bytes.end(), buf, buf + n);
     return !std::ferror(f.get());
-}
-
-// Undoes the zlib framing of stored blocks; false on any other block type.
-bool unstore(const std::vector<q_ui8> &z, std::vector<q_ui8> &raw, std::string &error)
-{
-    if (z.size() < 6 || (z[0] & 0x0F) != 8 || ((z[0] << 8) | z[1]) % 31 != 0) {
-        error = "bad zlib header";
-        return false;
-    }
-    std::size_t pos = 2;
-    for (;;) {
-        if (pos + 5 > z.size()) {
-            error = "truncated image data";
-            return false;
-        }
-        const q_ui8 head = z[pos];
-        if ((head >> 1) != 0) {
-            error = "compressed image data (only stored blocks are read)";
-            return false;
-        }
-        const std::size_t n = z[pos + 1] | z[pos + 2] << 8, nn = z[pos + 3] | z[pos + 4] << 8;
-        if ((n ^ nn) != 0xFFFF || pos + 5 + n > z.size()) {
-            error = "broken stored block";
-            return false;
-        }
-        raw.insert(raw.end(), z.begin() + pos + 5, z.begin() + pos + 5 + n);
-        pos += 5 + n;
-        if (head & 1) break;
-    }
-    if (pos + 4 > z.size() || get_be32(z.data() + pos) != adler32_of(raw.data(), raw.size())) {
-        error = "image data checksum mismatch";
-        return false;
-    }
-    return true;
 }
 
 q_ui8 paeth(q_ui8 a, q_ui8 b, q_ui8 c)
@@ -140,23 +86,6 @@ q_ui32 crc32_of(const q_ui8 *p, std::size_t n, q_ui32 crc)
     return ~crc;
 }
 
-q_ui32 adler32_of(const q_ui8 *p, std::size_t n, q_ui32 adler)
-{
-    q_ui32 a = adler & 0xFFFF, b = adler >> 16;
-    while (n > 0) {
-        const std::size_t run = std::min<std::size_t>(n, 5552);  // no overflow before the modulo
-        for (std::size_t i = 0; i < run; ++i) {
-            a += p[i];
-            b += a;
-        }
-        a %= 65521;
-        b %= 65521;
-        p += run;
-        n -= run;
-    }
-    return b << 16 | a;
-}
-
 bool png_write(const std::string &path, q_ui32 w, q_ui32 h, const q_ui32 *px)
 {
     std::vector<q_ui8> raw;
@@ -175,7 +104,7 @@ bool png_write(const std::string &path, q_ui32 w, q_ui32 h, const q_ui32 *px)
     put_be32(ihdr, h);
     ihdr.insert(ihdr.end(), {8, 2, 0, 0, 0});  // 8-bit RGB, no interlace
     put_chunk(out, "IHDR", ihdr);
-    put_chunk(out, "IDAT", zlib_stored(raw));
+    put_chunk(out, "IDAT", zlib_compress(raw, 1 + 3 * std::size_t(w)));
     put_chunk(out, "IEND", {});
 
     FILE *f = std::fopen(path.c_str(), "wb");
@@ -232,9 +161,9 @@ bool png_read(const std::string &path, Png_image &img, std::string &error)
         error = "missing, empty or oversized image header";
         return false;
     }
-    std::vector<q_ui8> raw;
-    if (!unstore(idat, raw, error)) return false;
     const std::size_t stride = std::size_t(w) * bpp;
+    std::vector<q_ui8> raw;
+    if (!zlib_decompress(idat, std::size_t(h) * (stride + 1), raw, error)) return false;
     if (raw.size() != std::size_t(h) * (stride + 1)) {
         error = "image data size does not match the header";
         return false;

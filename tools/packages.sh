@@ -18,6 +18,10 @@ test_packages=(
     x11-utils
     xclip
     poppler-utils
+    hershey-fonts-data
+    cups
+    cups-client
+    printer-driver-cups-pdf
 )
 # ---- End of the package lists. ----
 

@@ -1,4 +1,5 @@
 #include "platform/sdl/sdl_host.h"
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -76,8 +77,10 @@ void Sdl_host::take_client_size()
 {
     int w, h;
     SDL_GetWindowSize(window, &w, &h);
-    cw = q_ui16(w / zoom);
-    ch = q_ui16(h / zoom);
+    // Without a window manager the minimum size is only a hint: never
+    // report less than the layout needs; the window then shows a part.
+    cw = q_ui16(std::max(w / zoom, int(min_client_w)));
+    ch = q_ui16(std::max(h / zoom, int(min_client_h)));
 }
 
 void Sdl_host::present()
@@ -118,9 +121,10 @@ void Sdl_host::translate(const SDL_Event &e)
         const q_ui8 sc = set1_of_sdl_scancode(e.key.keysym.scancode);
         if (!sc) break;
         const bool up = e.type == SDL_KEYUP;
-        const bool alt = sc == 56 ? !up : (SDL_GetModState() & KMOD_ALT) != 0;
+        const bool alt = sc == 56 ? !up : (e.key.keysym.mod & KMOD_ALT) != 0;
         const Q_msg m = key_message(sc, up, alt);
-        queue(m.msg, m.wparam, m.lparam);
+        // A repeated key-down says that the key was down before.
+        queue(m.msg, m.wparam, e.key.repeat ? q_si32(q_ui32(m.lparam) | 1u << 30) : m.lparam);
         break;
     }
     case SDL_MOUSEMOTION: queue(QM_MOUSEMOVE, 0, xy_lparam(e.motion.x / zoom, e.motion.y / zoom)); break;
@@ -226,11 +230,6 @@ void Sdl_host::kill_timer(q_ui32 id)
 }
 
 bool Sdl_host::key_is_down(q_ui8 sc, bool distinguish) { return sdl_key_is_down(sc, distinguish); }
-
-void Sdl_host::message_box(const char *text, const char *caption)
-{
-    std::fprintf(stderr, "%s: %s\n", caption, text);
-}
 
 void Sdl_host::fatal_exit(const char *text)
 {

@@ -76,4 +76,33 @@ TEST_F(Images, PutAtTheEdgeIsClipped)
     EXPECT_EQ(drawn(), box(635, 475, 639, 479));
 }
 
+TEST_F(Images, BuffersThatGetImageCannotHaveWrittenAreIgnored)
+{
+    std::vector<q_ui8> buf(image_size(0, 0, 4, 4), 0x55);
+    get_image(0, 0, 4, 4, buf.data());
+    std::fill(buf.begin() + 24, buf.end(), 0x11);  // pixels that would show
+    const auto damaged = [&](auto change) {
+        Q_bitmap d = description(buf);
+        change(d);
+        std::vector<q_ui8> b = buf;
+        std::memcpy(b.data(), &d, sizeof d);
+        return b;
+    };
+    const std::vector<q_ui8> cases[] = {
+        damaged([](Q_bitmap &d) { d.bmWidth = 0x40000000, d.bmWidthBytes = 0; }),
+        damaged([](Q_bitmap &d) { d.bmHeight = -1; }),
+        damaged([](Q_bitmap &d) { d.bmWidthBytes = 400; }),
+        damaged([](Q_bitmap &d) { d.bmBitsPixel = 8; }),
+    };
+    for (auto &b : cases) {
+        put_image(10, 10, b.data(), 0);
+        q_pui8 dib = nullptr;
+        EXPECT_EQ(ddb_to_dib(b.data(), dib), 0u);
+        EXPECT_EQ(dib, nullptr);
+    }
+    EXPECT_TRUE(drawn().empty());
+    put_image(10, 10, buf.data(), 0);
+    EXPECT_EQ(drawn(), box(10, 10, 13, 13));
+}
+
 }  // namespace

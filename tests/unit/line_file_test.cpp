@@ -11,6 +11,7 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 using Lines = std::vector<std::string>;
@@ -186,6 +187,13 @@ TEST(TextFile, SaveReplacesTheFileOnlyWhenAllIsWritten)
     EXPECT_EQ(dir.read("kept"), "new text\r\n");
     EXPECT_EQ(fs::status(dir.file("kept")).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    // A file without write permission stays (root may write any file).
+    if (geteuid() != 0) {
+        dir.write("read-only", "old");
+        fs::permissions(dir.file("read-only"), fs::perms::owner_read);
+        EXPECT_EQ(t.head.save(dir.file("read-only").c_str()), 1);
+        EXPECT_EQ(dir.read("read-only"), "old");
+    }
     // Saving through a symbolic link writes the file it names.
     fs::create_symlink(dir.file("kept"), dir.file("link"));
     Text_list other({"via link"});

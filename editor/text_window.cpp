@@ -1,0 +1,178 @@
+// Construction, geometry, status fields and the code-page conversion of T_win.
+#include "editor/text_window.h"
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include "editor/text_window_consts.h"
+#include "platform/call_trace.h"
+#include "platform/code_tables.h"
+#include "platform/diagnostics.h"
+#include "platform/memory.h"
+
+T_win::T_win() : str_top(nullptr), str_blk(nullptr)
+{
+    Call_trace tr("T_win::T_win(void)");
+    init();
+}
+
+T_win::~T_win()
+{
+    Call_trace tr("T_win::~T_win(void)");
+    q_free(b0_s);
+    b0_s = nullptr;
+    str_top.erase_all();
+    str_blk.erase_all();
+    q_free(buf_scroll);
+    buf_scroll = nullptr;
+    buf_scroll_size = 0;
+}
+
+void T_win::init()
+{
+    Call_trace tr("void T_win::init(void)");
+    c_f1 = Col_rgb(0, 102, 153);
+    c_c1 = Col_rgb(60, 250, 60);
+    c_f2 = Col_rgb(0, 200, 102);
+    c_c2 = Col_rgb(0, 0, 250);
+    c_c3 = Col_rgb(200, 200, 200);
+    c_f4 = Col_rgb(90, 150, 210);
+    c_c4 = Col_rgb(0, 0, 0);
+    c_f5 = Col_rgb(200, 250, 200);
+    c_c5 = Col_rgb(0, 0, 50);
+    w = Coord(20, 20, 100, 100);
+    all_s = 0;
+    wt = Coord(40, 40, 80, 80);
+    xxt = 10;
+    yyt = 18;
+    mxt = myt = 1.0;
+    xt0 = 1;
+    yt0 = 7;
+    s_e = s_tek = str_top.seek_str(0, 0);
+    n_st = n_c = 1;
+    n_left = 0;
+    k_x = k_y = 0;
+    n_est = 0;
+    flg_blk = flg_blk_type = 0;
+    blk_s1 = blk_s2 = 0;
+    blk_c1 = blk_c2 = 0;
+    flg_lang = 0;
+    flg_code = 0;
+    if (!b0_s) b0_s = static_cast<q_pui8>(q_alloc(name_buf_size, 1));
+    if (!b0_s) {
+        qwarning("void T_win::init(void)", "No memory for file patch", "", "", "", 0, 0);
+        return;
+    }
+    std::memcpy(b0_s, s_non, sizeof s_non);
+}
+
+void T_win::set_size(q_ui16 xx1, q_ui16 yy1, q_ui16 xx2, q_ui16 yy2)
+{
+    Call_trace tr("void T_win::set_size(q_ui16 xx1,q_ui16 yy1,q_ui16 xx2,q_ui16 yy2)");
+    w = Coord(xx1, yy1, xx2, yy2);
+    wt = Coord(xx1 + 7, yy1 + status_bottom + 4, xx2 - 5, yy2 - 2);
+    n_st = (wt.y2 - wt.y1) / yyt;
+    n_c = (wt.x2 - wt.x1) / xxt;
+    // A window too small for one cell still keeps one row and column, so
+    // the cursor always has a cell to stand on.
+    if (n_st == 0) n_st = 1;
+    if (n_c == 0) n_c = 1;
+    if (k_y >= n_st) k_y = q_si16(n_st - 1);
+    if (k_x >= n_c) k_x = q_si16(n_c - 1);
+    s_tek = s_e->seek_str(k_y, 1);
+    btt_resize();
+}
+
+void T_win::fit_name_scale()
+{
+    q_fl64 mx, my;
+    b[0].get_mas(mx, my);
+    if (mx > std::ceil(my)) mx = std::ceil(my);
+    b[0].set_mas(mx, my);
+}
+
+void T_win::format_status()
+{
+    std::snprintf(reinterpret_cast<char *>(b1_s), sizeof b1_s, "Pos %5.5lu",
+                  static_cast<unsigned long>(cur_col() + 1u));
+    std::snprintf(reinterpret_cast<char *>(b2_s), sizeof b2_s, "Str %5.5lu",
+                  static_cast<unsigned long>(cur_line()));
+    std::snprintf(reinterpret_cast<char *>(b3_s), sizeof b3_s, "All %5.5lu",
+                  static_cast<unsigned long>(all_s));
+}
+
+void T_win::btt_resize()
+{
+    Call_trace tr("void T_win::btt_resize(void)");
+    q_ui16 q = (w.x2 - w.x1) / 8;
+    format_status();
+    q_ui16 top = w.y1 + status_top, bottom = w.y1 + status_bottom;
+    b[0] = Button(w.x1 + 6, top, 5 * q - 1, bottom, c_f4, c_c4, name_label());
+    b[1] = Button(5 * q + 1, top, 6 * q - 1, bottom, c_f4, c_c4, b1_s);
+    b[2] = Button(6 * q + 1, top, 7 * q - 1, bottom, c_f4, c_c4, b2_s);
+    b[3] = Button(7 * q + 1, top, w.x2 - 5, bottom, c_f4, c_c4, b3_s);
+    fit_name_scale();
+}
+
+q_pchr T_win::name_label() { return b0_s ? b0_s : s_non; }
+
+void T_win::view_name()
+{
+    Call_trace tr("void T_win::view_name(void)");
+    b[0].set_str(name_label());
+    fit_name_scale();
+    b[0].refresh();
+}
+
+void T_win::view_pos()
+{
+    Call_trace tr("void T_win::view_pos(void)");
+    format_status();
+    b[1].refresh();
+}
+
+void T_win::view_str()
+{
+    Call_trace tr("void T_win::view_str(void)");
+    format_status();
+    b[2].refresh();
+}
+
+void T_win::view_all()
+{
+    Call_trace tr("void T_win::view_all(void)");
+    format_status();
+    b[3].refresh();
+}
+
+q_ui16 T_win::code(q_ui16 ic, q_ui8 flg)
+{
+    Call_trace tr("q_ui16 T_win::code(q_ui16 ic,q_ui8 flg)");
+    return code_in(flg_code, ic, flg);
+}
+
+q_ui16 T_win::code_in(q_ui8 page, q_ui16 ic, q_ui8 flg)
+{
+    q_ui8 c = q_ui8(ic);
+    switch (page) {
+    case 1: return flg ? Q_code::ansi_to_win1251(c) : Q_code::win1251_to_ansi(c);
+    case 2: return flg ? Q_code::ansi_to_koi8(c) : Q_code::koi8_to_ansi(c);
+    case 3: return flg ? Q_code::ansi_to_iso8859(c) : Q_code::iso8859_to_ansi(c);
+    default: return ic;
+    }
+}
+
+q_ui16 T_win::in(q_ui16 x, q_ui16 y) { return w.in(x, y); }
+
+void T_win::set_view()
+{
+    s_e = line(n_est);
+    s_tek = s_e->seek_str(k_y, 1);
+}
+
+Q_str *T_win::line(q_ui32 n) { return str_top.seek_str(q_si32(n), 0); }
+
+void T_win::unmark()
+{
+    flg_blk = 0;
+    flg_blk_type = 0;
+}

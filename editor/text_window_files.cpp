@@ -1,0 +1,221 @@
+// File, clipboard, code-page and exit keys of the text window.
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include "editor/text_window.h"
+#include "editor/text_window_consts.h"
+#include "platform/clipboard.h"
+#include "platform/file_dialog.h"
+
+namespace {
+q_ui8 s_quick_load[] = "a.a";
+q_ui8 s_quick_save[] = "b.b";
+q_ui8 s_dump_text[] = "1.dmp";
+q_ui8 s_dump_block[] = "2.dmp";
+
+// A dialog's work buffer, offered the current name.
+struct Name_buf {
+    std::array<q_ui8, name_max + 1> s{};
+    explicit Name_buf(const q_ui8 *offer) { copy_name(s.data(), offer); }
+};
+}  // namespace
+
+void T_win::set_name(const q_ui8 *name)
+{
+    if (b0_s && name != b0_s) copy_name(b0_s, name);
+}
+
+q_ui16 T_win::save_named()
+{
+    q_ui16 rc = str_top.save(name_label());
+    view_name();
+    return rc;
+}
+
+bool T_win::key_save(q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt)
+{
+    if (flg_shift && flg_cntrl && flg_alt) {
+        str_top.print_all(s_dump_text);
+        str_blk.print_all(s_dump_block);
+    } else if (flg_cntrl && !flg_shift && !flg_alt) {
+        set_name(s_quick_save);
+        save_named();
+    } else if (flg_alt && !flg_shift && !flg_cntrl) {
+        if (flg_blk != 2) return false;
+        Name_buf nb(reinterpret_cast<const q_ui8 *>(""));
+        if (!get_fname(nb.s.data(), name_max, 1)) return false;
+        str_top.save_blk(nb.s.data(), blk_c1, blk_s1, blk_c2, blk_s2, flg_blk_type);
+    } else if (flg_shift && !flg_cntrl && !flg_alt) {
+        Name_buf nb(name_label());
+        if (!get_fname(nb.s.data(), name_max, 1)) return false;
+        if (b0_s) {
+            set_name(nb.s.data());
+            save_named();
+        } else {
+            str_top.save(nb.s.data());
+            view_name();
+        }
+    } else if (!flg_shift && !flg_cntrl && !flg_alt) {
+        save_named();
+    }
+    return true;
+}
+
+bool T_win::key_load(Key_pass &kp, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt)
+{
+    if (flg_shift == 255 && flg_cntrl == 255 && flg_alt == 255) {
+        load_file(kp, name_cmd ? name_cmd : name_label());
+    } else if (flg_cntrl && !flg_shift && !flg_alt) {
+        load_file(kp, s_quick_load);
+    } else if (flg_alt && !flg_shift && !flg_cntrl) {
+        Name_buf nb(reinterpret_cast<const q_ui8 *>(""));
+        if (!get_fname(nb.s.data(), name_max, 0)) return false;
+        all_s += s_tek->load(nb.s.data());
+        flg_blk = 0;
+        set_view();
+        kp.flg_ref = 1;
+    } else {
+        Name_buf nb(name_label());
+        if (!get_fname(nb.s.data(), name_max, 0)) return false;
+        load_file(kp, nb.s.data());
+    }
+    return true;
+}
+
+void T_win::load_file(Key_pass &kp, q_pui8 name)
+{
+    // A name that cannot be opened must not cost the text being edited:
+    // warn (through the loader, on an empty list) and keep everything.
+    if (std::FILE *f = std::fopen(reinterpret_cast<const char *>(name), "rb")) {
+        std::fclose(f);
+    } else {
+        Q_str probe(nullptr);
+        probe.load(name);
+        probe.erase_all();
+        return;
+    }
+    set_name(name);
+    str_top.del_chain();
+    all_s = str_top.load(name);
+    s_e = s_tek = &str_top;
+    n_left = 0;
+    n_est = 0;
+    k_y = k_x = 0;
+    flg_blk = 0;
+    kp.flg_ref = 1;
+    view_name();
+}
+
+bool T_win::copy_to_clipboard()
+{
+    if (all_s == 0) return false;
+    bool blk = flg_blk == 2;
+    q_ui32 first = blk ? blk_s1 : 1, n = blk ? blk_lines() : all_s;
+    bool cols = blk && flg_blk_type == 1;
+    q_ui16 w = q_ui16(blk_c2 - blk_c1 + 1);
+    q_ui32 size = 0;
+    Q_str *s = line(first);
+    if (cols) {
+        size = (q_ui32(w) + 2) * n + 7;
+    } else if (blk) {
+        for (q_ui32 i = 0; i < n; ++i, s = s->seek_str(1, 1)) size += s->get_len() + 2u;
+        s = line(first);
+    } else {
+        size = str_top.get_size();
+    }
+    if (size == 0) return false;
+    q_pchr p = copy_clip_open(size, flg_code);
+    if (p) {
+        for (q_ui32 i = 0; i < n; ++i, s = s->seek_str(1, 1)) {
+            q_ui16 len = s->get_len();
+            const Q_char *ch = s->get_char(0);
+            if (cols) {
+                for (q_ui16 j = 0; j < w; ++j)
+                    *p++ = blk_c1 + j < len ? q_ui8(ch[blk_c1 + j]) : q_ui8(' ');
+            } else {
+                for (q_ui16 j = 0; j < len; ++j) *p++ = q_ui8(ch[j]);
+            }
+            *p++ = 13;
+            *p++ = 10;
+        }
+        *p = 0;
+    }
+    copy_clip_close();
+    return true;
+}
+
+void T_win::paste_from_clipboard(Key_pass &kp)
+{
+    const q_ui8 *t = paste_clip_open(flg_code);
+    if (!t) {
+        paste_clip_close();
+        return;
+    }
+    Q_str *at = s_tek;
+    q_ui32 count = 0;
+    for (const q_ui8 *p = t;;) {
+        const q_ui8 *start = p;
+        while (*p && *p != 13 && *p != 10) ++p;
+        at = insert_pieces(at, start, q_ui32(p - start), count);
+        if (!*p) break;
+        q_ui8 e = *p++;
+        if ((e == 13 && *p == 10) || (e == 10 && *p == 13)) ++p;
+        if (!*p) break;
+    }
+    // With the bottom sentinel in the first row the new lines went above
+    // it: the view still starts at the sentinel, now count lines further.
+    if (s_e->is_bottom()) n_est += count;
+    s_tek = s_e->seek_str(k_y, 1);
+    paste_clip_close();
+    all_s += count;
+    if (flg_blk == 2) {
+        if (cur_line() < blk_s1) {
+            blk_s1 += count;
+            blk_s2 += count;
+        } else if (cur_line() < blk_s2) {
+            flg_blk = 0;
+        }
+    }
+    kp.flg_ref = 1;
+}
+
+Q_str *T_win::insert_pieces(Q_str *at, const q_ui8 *p, q_ui32 n, q_ui32 &count)
+{
+    // A line longer than a line may hold is kept as pieces that the
+    // writer joins again, as the loader keeps long file lines.
+    do {
+        q_ui16 piece = q_ui16(std::min<q_ui32>(n, Q_str::size_max));
+        at = at->ins(p, piece, 0);
+        ++count;
+        p += piece;
+        n -= piece;
+        if (n) at->flg_end = 0;
+    } while (n);
+    return at;
+}
+
+bool T_win::convert(Key_pass &kp, q_ui8 target)
+{
+    if (all_s == 0) return false;
+    q_ui8 old = flg_code;
+    std::array<q_ui16, 256> table;
+    for (q_ui16 v = 0; v < 256; ++v) table[v] = code_in(target, code_in(old, v, 0), 1);
+    bool blk = flg_blk == 2;
+    q_ui32 n = blk ? blk_lines() : all_s;
+    Q_str *s = line(blk ? blk_s1 : 1);
+    bool cols = blk && flg_blk_type == 1;
+    for (q_ui32 i = 0; i < n; ++i, s = s->seek_str(1, 1)) {
+        q_ui16 len = s->get_len();
+        if (len == 0) continue;
+        q_ui16 from = cols ? std::min(blk_c1, len) : 0;
+        q_ui16 to = cols ? std::min<q_ui16>(blk_c2 + 1, len) : len;
+        Q_char *ch = s->get_char(0);
+        for (q_ui16 j = from; j < to; ++j) {
+            q_ui16 v = q_ui16(ch[j]);
+            ch[j] = Q_char(v < 256 ? table[v] : code_in(target, code_in(old, v, 0), 1));
+        }
+    }
+    flg_code = blk ? old : target;
+    kp.flg_ref = 1;
+    return true;
+}

@@ -1,0 +1,386 @@
+// The key dispatcher of the text window, typing, cursor keys and the mouse.
+#include <algorithm>
+#include "editor/text_window.h"
+#include "platform/call_trace.h"
+#include "platform/code_tables.h"
+#include "platform/file_dialog.h"
+
+namespace {
+// Scan codes of the PC keyboard (set 1).
+enum : q_ui8 {
+    sc_ctrl_1 = 2, sc_ctrl_4 = 5, sc_backspace = 14, sc_tab = 15, sc_alt_q = 16, sc_ctrl_y = 21,
+    sc_enter = 28, sc_alt_z = 44, sc_alt_x = 45, sc_ctrl_c = 46, sc_ctrl_v = 47, sc_f2 = 60,
+    sc_f3 = 61, sc_f7 = 65, sc_f9 = 67, sc_f10 = 68, sc_home = 71, sc_up = 72, sc_page_up = 73,
+    sc_left = 75, sc_right = 77, sc_end = 79, sc_down = 80, sc_page_down = 81, sc_delete = 83,
+    sc_f11 = 87, sc_f12 = 88, sc_click = 255
+};
+}  // namespace
+
+void T_win::in_upr_chr(q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt)
+{
+    Call_trace tr("void T_win::in_upr_chr(q_ui8 sc,q_ui8 flg_shift,q_ui8 flg_cntrl,q_ui8 flg_alt)");
+    Key_pass kp;
+    if (!stage_1(kp, sc, flg_shift, flg_cntrl, flg_alt)) return;
+    if (!stage_2(kp, sc, flg_shift, flg_cntrl, flg_alt)) return;
+    closing(kp);
+}
+
+bool T_win::stage_1(Key_pass &kp, q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt)
+{
+    switch (sc) {
+    case sc_tab:
+        before_move(kp);
+        k_x = q_si16(std::clamp(flg_shift ? k_x - n_c / 4 : k_x + n_c / 4, 0, n_c - 1));
+        light_cur();
+        return true;
+    case sc_enter: key_enter(kp); return true;
+    case sc_f2: return key_save(flg_shift, flg_cntrl, flg_alt);
+    case sc_f3: return key_load(kp, flg_shift, flg_cntrl, flg_alt);
+    case sc_f7: return key_mark(kp, flg_shift);
+    case sc_f9: return key_blk_copy(kp, flg_cntrl);
+    case sc_f10: return key_blk_move(kp, flg_shift, flg_cntrl);
+    case sc_home: key_home(kp, flg_cntrl); return true;
+    case sc_end: key_end(kp, flg_cntrl); return true;
+    case sc_page_up:
+    case sc_page_down: key_page(kp, sc, flg_shift, flg_cntrl); return true;
+    case sc_up:
+    case sc_down:
+    case sc_left:
+    case sc_right:
+        before_move(kp);
+        if (sc == sc_up) --k_y;
+        if (sc == sc_down) ++k_y;
+        if (sc == sc_left) --k_x;
+        if (sc == sc_right) ++k_x;
+        settle(kp);
+        return true;
+    case sc_f11: return copy_to_clipboard();
+    case sc_f12: paste_from_clipboard(kp); return true;
+    case sc_click: return key_click(kp, flg_shift, flg_cntrl, flg_alt);
+    default: return true;
+    }
+}
+
+bool T_win::stage_2(Key_pass &kp, q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt)
+{
+    if (flg_cntrl && !flg_shift && !flg_alt) {
+        if (sc >= sc_ctrl_1 && sc <= sc_ctrl_4) return convert(kp, q_ui8(sc - sc_ctrl_1));
+        if (sc == sc_ctrl_y) return key_ctrl_y(kp);
+        if (sc == sc_ctrl_c) in_upr_chr(sc_f11, 0, 0, 0);
+        if (sc == sc_ctrl_v) in_upr_chr(sc_f12, 0, 0, 0);
+    }
+    if (flg_alt && !flg_shift && !flg_cntrl) {
+        // Alt+Q leaves only once the text is safely written.
+        if (sc == sc_alt_q && save_named() == 0) q_exit();
+        if (sc == sc_alt_z || sc == sc_alt_x) q_exit();
+    }
+    return true;
+}
+
+void T_win::before_move(Key_pass &kp)
+{
+    hide_cur();
+    if (flg_blk == 1) {
+        kp.flg_bl = 1;
+        kp.k_y_old = k_y;
+        kp.k_x_old = k_x;
+    }
+}
+
+void T_win::settle(Key_pass &kp)
+{
+    if (k_y < 0) {
+        k_y = 0;
+        if (n_est > 0) {
+            --n_est;
+            s_e = s_e->seek_str(-1, 1);
+            kp.flg_ref = 1;
+        }
+    } else if (k_y >= n_st) {
+        k_y = q_si16(n_st - 1);
+        if (n_est < all_s + 1) {
+            ++n_est;
+            s_e = s_e->seek_str(1, 1);
+            kp.flg_ref = 1;
+        }
+    }
+    if (k_x < 0) {
+        k_x = 0;
+        if (n_left > 0) {
+            --n_left;
+            kp.flg_ref = 1;
+        }
+    } else if (k_x >= n_c) {
+        k_x = q_si16(n_c - 1);
+        ++n_left;
+        kp.flg_ref = 1;
+    }
+    s_tek = s_e->seek_str(k_y, 1);
+    if (!kp.flg_ref) light_cur();
+}
+
+void T_win::key_home(Key_pass &kp, q_ui8 flg_cntrl)
+{
+    before_move(kp);
+    if (flg_cntrl) {
+        n_est = 0;
+        n_left = 0;
+        k_y = 1;
+        k_x = 0;
+        set_view();
+        kp.flg_ref = 1;
+        return;
+    }
+    if (k_x != 0) {
+        k_x = 0;
+    } else if (n_left != 0) {
+        n_left = 0;
+        kp.flg_ref = 1;
+    } else {
+        q_ui16 len = s_tek->get_len(), first = 0;
+        const Q_char *ch = s_tek->get_char(0);
+        while (first < len && q_ui16(ch[first]) <= 32) ++first;
+        k_x = first < n_c ? q_si16(first) : 0;
+    }
+    if (!kp.flg_ref) light_cur();
+}
+
+void T_win::key_end(Key_pass &kp, q_ui8 flg_cntrl)
+{
+    before_move(kp);
+    if (flg_cntrl) {
+        if (all_s + 2 > n_st) {
+            n_est = all_s + 2 - n_st;
+            k_y = q_si16(n_st - 2);
+        } else {
+            n_est = 0;
+            k_y = q_si16(all_s);
+        }
+        n_left = 0;
+        k_x = 0;
+        kp.flg_ref = 1;
+        set_view();
+        return;
+    }
+    if (k_x < n_c - 1) {
+        k_x = q_si16(n_c - 1);
+    } else {
+        int len = s_tek->get_len();
+        if (k_x + n_left < len) {
+            n_left = q_ui16(len - k_x);
+            kp.flg_ref = 1;
+        } else {
+            if (n_left > len) {
+                n_left = q_ui16(std::max(len - 1, 0));
+                kp.flg_ref = 1;
+            }
+            k_x = q_si16(len - n_left);
+        }
+    }
+    if (!kp.flg_ref) light_cur();
+}
+
+void T_win::key_page(Key_pass &kp, q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl)
+{
+    if (flg_cntrl) {
+        if (flg_blk == 1)
+            kp.flg_ref = 1;
+        else
+            hide_cur();
+        int row;
+        if (sc == sc_page_up)
+            row = n_est == 0 ? 1 : 0;
+        else
+            row = n_st + n_est >= all_s ? int(all_s) - int(n_est) : n_st - 1;
+        // The last text line may lie just below the view, or the bottom
+        // sentinel above it: the cursor still stays inside the area.
+        k_y = q_si16(std::clamp(row, 0, n_st - 1));
+        set_view();
+        if (flg_blk != 1) light_cur();
+        return;
+    }
+    // A one-row area still pages by one line.
+    q_ui32 p = std::max<q_ui32>(flg_shift ? n_st / 2 : n_st, 1);
+    if (sc == sc_page_up)
+        n_est = n_est < p ? 0 : n_est - p + 1;
+    else if (n_st + n_est + p < all_s)
+        n_est = n_est + p - 1;
+    else if (all_s + 2 > n_st)
+        n_est = all_s + 2 - n_st;
+    else
+        n_est = 0;
+    kp.flg_ref = 1;
+    set_view();
+}
+
+void T_win::key_enter(Key_pass &kp)
+{
+    if (cur_line() > all_s + 1) return;
+    s_tek = s_tek->split(cur_col());
+    ++all_s;
+    ++k_y;
+    k_x = 0;
+    n_left = 0;
+    if (cur_line() == all_s + 1) {
+        --k_y;
+        if (k_y == 0) s_e = s_tek;
+    }
+    if (k_y >= n_st) {
+        k_y = q_si16(n_st - 1);
+        ++n_est;
+        s_e = s_e->seek_str(1, 1);
+    }
+    kp.flg_ref = 1;
+}
+
+bool T_win::key_ctrl_y(Key_pass &kp)
+{
+    if (cur_line() == 0 || cur_line() >= all_s + 1) return false;
+    s_tek = s_tek->del();
+    if (all_s) --all_s;
+    kp.flg_ref = 1;
+    set_view();
+    return true;
+}
+
+bool T_win::key_click(Key_pass &kp, q_ui8 flg_shift, q_ui8 col, q_ui8 row)
+{
+    if (flg_shift != 255) return false;
+    hide_cur();
+    if (flg_blk == 1) kp.flg_ref = 1;
+    k_x = col;
+    k_y = row;
+    // A click on an edge cell scrolls one step towards that edge.
+    if (k_x == 0)
+        k_x = -1;
+    else if (k_x >= n_c - 1)
+        ++k_x;
+    if (k_y == 0)
+        k_y = -1;
+    else if (k_y >= n_st - 1)
+        ++k_y;
+    settle(kp);
+    return true;
+}
+
+void T_win::closing(Key_pass &kp)
+{
+    if (cur_line() == 0 || cur_line() > all_s) kp.flg_bl = 0;
+    if (kp.flg_bl && !kp.flg_ref && flg_blk == 1) {
+        if (kp.k_y_old != k_y) {
+            if (cur_line() >= blk_s1 || k_y > kp.k_y_old) {
+                s_tek = s_e->seek_str(kp.k_y_old, 1);
+                put_str(q_ui16(kp.k_y_old), 0, 1);
+            }
+            s_tek = s_e->seek_str(k_y, 1);
+            put_str(q_ui16(k_y), 0, 1);
+            light_cur();
+        }
+        if (kp.k_x_old != k_x && flg_blk_type == 1) {
+            s_tek = s_e;
+            for (q_ui16 ns = 0; ns < n_st; ++ns, s_tek = s_tek->seek_str(1, 1))
+                if (blk_test(ns, 1)) put_str(ns, 0, 1);
+            s_tek = s_e->seek_str(k_y, 1);
+            light_cur();
+        }
+    }
+    if (kp.flg_ref) {
+        refresh_str();
+        light_cur();
+    }
+    view_pos();
+    view_str();
+    view_all();
+}
+
+void T_win::in_chr(q_ui8 sc, q_ui8 c)
+{
+    Call_trace tr("void T_win::in_chr(q_ui8 sc,q_ui8 c)");
+    q_ui32 ln = cur_line();
+    if (ln == 0 || ln >= all_s + 1) return;
+    q_ui16 col = cur_col(), len = s_tek->get_len();
+    if (sc == sc_delete)
+        delete_at(col, len);
+    else if (sc == sc_backspace)
+        backspace(col);
+    else
+        insert_char(col, c);
+    view_pos();
+    view_str();
+    view_all();
+}
+
+void T_win::delete_at(q_ui16 col, q_ui16 len)
+{
+    q_ui32 ln = cur_line();
+    if (col < len) {
+        s_tek->del_c(col, 1);
+        put_str(q_ui16(k_y), q_ui16(k_x), 1);
+        light_cur();
+        return;
+    }
+    if (ln == all_s && col == 0) {
+        s_tek = s_tek->del();
+    } else if (ln < all_s) {
+        // Pad the line to the cursor so the next line joins there.
+        static const q_ui8 space = ' ';
+        Q_str *padded = s_tek->ins_c(col, const_cast<q_pui8>(&space), 0, 1);
+        if (!padded) return;
+        s_tek = padded;
+        s_tek->del_c(col, 1);
+        Q_str *joined = s_tek->append();
+        if (!joined) {
+            set_view();
+            return;
+        }
+        s_tek = joined;
+    } else {
+        return;
+    }
+    if (all_s) --all_s;
+    n_est = std::min(n_est, all_s);
+    set_view();
+    refresh_str();
+    light_cur();
+}
+
+void T_win::backspace(q_ui16 col)
+{
+    if (col == 0) return;
+    bool scrolled = k_x == 0;
+    if (scrolled)
+        --n_left;
+    else
+        --k_x;
+    s_tek->del_c(cur_col(), 1);
+    if (scrolled)
+        refresh_str();
+    else
+        put_str(q_ui16(k_y), q_ui16(k_x), 1);
+    light_cur();
+}
+
+void T_win::insert_char(q_ui16 col, q_ui8 c)
+{
+    if (flg_lang == 1) c = Q_code::eng_to_rus(c);
+    Q_char stored(code(c, 1));
+    Q_str *grown = s_tek->ins_c(col, reinterpret_cast<q_pui8>(&stored), 1, 1);
+    if (!grown) return;
+    s_tek = grown;
+    if (k_y == 0) s_e = s_tek;
+    put_str(q_ui16(k_y), q_ui16(k_x), 1);
+    ++k_x;
+    if (k_x >= n_c) {
+        k_x = q_si16(n_c - 1);
+        ++n_left;
+        refresh_str();
+    }
+    light_cur();
+}
+
+void T_win::in_mouse(q_ui16 mx, q_ui16 my, q_ui16)
+{
+    Call_trace tr("void T_win::in_mouse(q_ui16 mx,q_ui16 my,q_ui16 k)");
+    if (!wt.in(mx, my)) return;
+    in_upr_chr(sc_click, 255, q_ui8((mx - wt.x1) / xxt), q_ui8((my - wt.y1) / yyt));
+}

@@ -1,0 +1,194 @@
+#include "fonts/font_sheet.h"
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include "fonts/builtin_fonts.h"
+#include "fonts/text_output.h"
+#include "graphics/framebuffer.h"
+#include "graphics/primitives.h"
+#include "graphics/raster.h"
+#include "platform/png_file.h"
+
+namespace {
+
+q_pui8 bytes(const char *s) { return reinterpret_cast<q_pui8>(const_cast<char *>(s)); }
+
+void colour(q_ui32 rgb) { draw_set_color_rgb(q_ui8(rgb >> 16), q_ui8(rgb >> 8), q_ui8(rgb)); }
+
+const q_ui32 paper = 0xFFFFFF, ink = 0x000000, guide = 0xB8D0F0, label_ink = 0x8080A0, grid_ink = 0xE4E4E4;
+
+// Sample lines in code page 866.
+const char *const sample[] = {
+    "\x91\xEA\xA5\xE8\xEC \xA6\xA5 \xA5\xE9\xF1 \xED\xE2\xA8\xE5 \xAC\xEF\xA3\xAA\xA8\xE5 \xE4\xE0\xA0\xAD\xE6\xE3\xA7\xE1"
+    "\xAA\xA8\xE5 \xA1\xE3\xAB\xAE\xAA, \xA4\xA0 \xA2\xEB\xAF\xA5\xA9 \xE7\xA0\xEE.",
+    "\x91\x9A\x85\x98\x9C \x86\x85 \x85\x99\xF0 \x9D\x92\x88\x95 \x8C\x9F\x83\x8A\x88\x95 \x94\x90\x80\x8D\x96\x93\x87\x91"
+    "\x8A\x88\x95 \x81\x93\x8B\x8E\x8A, \x84\x80 \x82\x9B\x8F\x85\x89 \x97\x80\x9E!",
+    "The quick brown fox jumps over the lazy dog.",
+    "THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG? 0123456789",
+    "0O Il1| \xA8\xAB \xAF\xAB \xE8\xE9 \xEC\xEA\xEB \xF0\xF1 \x89\xA9 5S 2Z 8B rn m {[()]} @#$%&*",
+    "\xC9\xCD\xCD\xCD\xCD\xCB\xCD\xCD\xCD\xCD\xBB \xDA\xC4\xC4\xC4\xC4\xC2\xC4\xC4\xC4\xC4\xBF \xD5\xCD\xCD\xCD\xD1\xCD\xCD"
+    "\xCD\xB8 \xD6\xC4\xC4\xC4\xD2\xC4\xC4\xC4\xB7",
+    "\xBA\x94\xA0\xA9\xAB\xBASave\xBA \xB3\x8A\xAE\xAF\xA8\xB3Load\xB3 \xB3"
+    "ab \xB3"
+    "cd \xB3 \xBA"
+    "ef \xBAgh \xBA",
+    "\xCC\xCD\xCD\xCD\xCD\xCE\xCD\xCD\xCD\xCD\xB9 \xC3\xC4\xC4\xC4\xC4\xC5\xC4\xC4\xC4\xC4\xB4 \xC6\xCD\xCD\xCD\xD8\xCD\xCD"
+    "\xCD\xB5 \xC7\xC4\xC4\xC4\xD7\xC4\xC4\xC4\xB6",
+    "\xBA"
+    "1.02\xBA 640\xBA \xB3"
+    "Alt \xB3"
+    "F12 \xB3 \xB3   \xB3   \xB3 \xBA   \xBA   \xBA",
+    "\xC8\xCD\xCD\xCD\xCD\xCA\xCD\xCD\xCD\xCD\xBC \xC0\xC4\xC4\xC4\xC4\xC1\xC4\xC4\xC4\xC4\xD9 \xD4\xCD\xCD\xCD\xCF\xCD\xCD"
+    "\xCD\xBE \xD3\xC4\xC4\xC4\xD0\xC4\xC4\xC4\xBD",
+    "\xB0\xB0\xB0\xB0\xB1\xB1\xB1\xB1\xB2\xB2\xB2\xB2\xDB\xDB\xDB\xDB\xDC\xDC\xDC\xDC\xDF\xDF\xDF\xDF\xDD\xDD\xDE\xDE \xFE "
+    "\xF9 \xFA \xFB \xFC \xFD \xF8 \xF2\xF3 \xF4\xF5 \xF6\xF7",
+    "\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0A\x0B\x0C\x0D\x0E\x0F\x10\x11\x12\x13\x14\x15\x16\x17\x18\x19\x1A\x1B\x1C"
+    "\x1D\x1E\x1F\x7F",
+};
+const char label_sample[] = "\x91\xAE\xE5\xE0\xA0\xAD\xA8\xE2\xEC  Load  Print  \x8A\xAE\xAF\xA8\xE0 F12";
+
+struct Extent {
+    q_si16 x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+};
+
+// Box of every glyph at the font's current scale, origin included.
+Extent extent_of(Font_chr &f)
+{
+    Extent e;
+    for (q_ui32 c = f.get_first_sim(); c < q_ui32(f.get_first_sim()) + f.get_n_sim() && c < 256; ++c) {
+        q_si16 a = 0, b = 0, y0 = 0, y1 = 0;
+        f.get_real_size(q_ui16(c), &a, &b, &y0, &y1);
+        e.x0 = std::min(e.x0, a), e.x1 = std::max(e.x1, b);
+        e.y0 = std::min(e.y0, y0), e.y1 = std::max(e.y1, y1);
+    }
+    return e;
+}
+
+// A caption in LITT at scale 1; f_litt's own scale is kept.
+void label(int x, int y, const char *text)
+{
+    q_fl64 kx, ky;
+    f_litt.get_scale(kx, ky);
+    f_litt.set_scale(1.0, 1.0);
+    f_litt.set_active();
+    colour(label_ink);
+    out_txt(q_ui16(x), q_ui16(y), bytes(text));
+    f_litt.set_scale(kx, ky);
+}
+
+// Puts the pen's base line at y, x at x.
+void place(Font_chr &f, int x, int base)
+{
+    q_si16 w, hs;
+    f.get_standart_size('0', &w, &hs);
+    q_fl64 kx, ky;
+    f.get_scale(kx, ky);
+    f.set_xy(q_ui16(x), q_ui16(base - int(hs * ky)));
+}
+
+}  // namespace
+
+int write_font_sheet(const std::string &out_png, const std::string &font, int scale)
+{
+    if (scale < 1 || scale > 16) {
+        std::fprintf(stderr, "tamo: --scale wants a whole number from 1 to 16\n");
+        return 1;
+    }
+    Font_chr *f = font == "8x14" ? &f_8x14 : font == "sans" ? &f_sans : font == "litt" ? &f_litt : nullptr;
+    std::unique_ptr<Font_chr> loaded;
+    if (!f) {
+        loaded = std::make_unique<Font_chr>(bytes(font.c_str()));
+        if (!loaded->has_image()) return 1;  // the warning has said why
+        f = loaded.get();
+    }
+    const bool grid_font = f == &f_8x14;
+    f->set_scale(q_ui16(scale), q_ui16(scale));
+    const Extent e = extent_of(*f);
+    const int pad = 4, label_h = 10;
+    const int cell_w = std::max(e.x1 - std::min<int>(e.x0, 0) + 2 * pad, 24);
+    const int cell_h = label_h + e.y1 - e.y0 + 2 * pad;
+    const int table_w = 16 * cell_w + 1, table_h = 16 * cell_h + 1;
+
+    // The sample: the editor's text cells for 8x14, the print pitch otherwise.
+    const int pitch_x = (grid_font ? 10 : f == &f_litt ? 6 : 25) * scale;
+    const int pitch_y = (grid_font ? 18 : f == &f_litt ? 8 : 30) * scale;
+    const int lines = int(sizeof sample / sizeof *sample);
+    const int sample_y = table_h + 2 * label_h;
+    const int sample_w = 62 * pitch_x + 2 * pad;
+    const int labels_y = sample_y + lines * pitch_y + 2 * label_h;
+    const int fit_heights[] = {6, 8, 10, 12, 16, 20, 28, 40, 60};
+    int labels_h = 0;
+    for (int h : fit_heights) labels_h += h + 4;
+    const int w = std::max(table_w, sample_w), h = labels_y + labels_h + label_h;
+    if (w > 0xFFFF || h > 0xFFFF) {
+        std::fprintf(stderr, "tamo: the sheet would be too large at scale %d\n", scale);
+        return 1;
+    }
+
+    Framebuffer &fb = screen_fb();
+    fb.resize(q_ui16(w), q_ui16(h));
+    colour(paper);
+    kvd(0, 0, q_ui16(w), q_ui16(h - 1));
+
+    for (int code = 0; code < 256; ++code) {
+        const int cx = (code % 16) * cell_w, cy = (code / 16) * cell_h;
+        colour(grid_ink);
+        draw_line(q_ui16(cx), q_ui16(cy), q_ui16(cx + cell_w), q_ui16(cy));
+        draw_line(q_ui16(cx), q_ui16(cy), q_ui16(cx), q_ui16(cy + cell_h));
+        char hex[4];
+        std::snprintf(hex, sizeof hex, "%02X", code);
+        label(cx + 2, cy + 1, hex);
+        if (code < f->get_first_sim() || code >= f->get_first_sim() + f->get_n_sim()) continue;
+        const int ox = cx + pad - std::min<int>(e.x0, 0), base = cy + label_h + pad + e.y1;
+        colour(guide);
+        draw_line(q_ui16(cx + 1), q_ui16(base), q_ui16(cx + cell_w - 1), q_ui16(base));
+        place(*f, ox, base);
+        colour(ink);
+        f->put_char(q_ui16(code));
+        colour(guide);  // the advance
+        draw_line(f->get_x(), q_ui16(base + 1), f->get_x(), q_ui16(base + 2 * scale));
+    }
+    colour(grid_ink);
+    draw_line(0, q_ui16(table_h - 1), q_ui16(table_w - 1), q_ui16(table_h - 1));
+    draw_line(q_ui16(table_w - 1), 0, q_ui16(table_w - 1), q_ui16(table_h - 1));
+
+    label(pad, table_h + 4, grid_font ? "text grid of 10 x 18 cells" : "at the print pitch");
+    for (int i = 0; i < lines; ++i) {
+        const int cy = sample_y + i * pitch_y;
+        colour(ink);
+        for (int col = 0; sample[i][col]; ++col) {
+            const int cx = pad + col * pitch_x;
+            // The text window puts a character's top-left 1 and 7 in from its cell.
+            if (grid_font)
+                f->set_xy(q_ui16(cx + scale), q_ui16(cy + 7 * scale));
+            else
+                f->set_xy(q_ui16(cx), q_ui16(cy));
+            f->put_char(q_ui8(sample[i][col]));
+        }
+    }
+
+    label(pad, labels_y - label_h - 2, "fitted into boxes 6 to 60 pixels high");
+    int by = labels_y;
+    f->set_active();
+    for (int bh : fit_heights) {
+        const int bw = bh * 12;
+        colour(0xD8E8F8);
+        kvd(q_ui16(pad), q_ui16(by), q_ui16(pad + bw), q_ui16(by + bh - 1));
+        q_fl64 mx = 1, my = 1;
+        q_si16 x0 = 0, y0 = 0;
+        f->calc_mas(q_si16(bw), q_si16(bh), bytes(label_sample), mx, my, x0, y0, 20, 0);
+        f->set_scale(mx, my);
+        colour(ink);
+        f->set_active();
+        out_txt(q_ui16(pad + x0), q_ui16(by + y0), bytes(label_sample));
+        by += bh + 4;
+    }
+    f->set_scale(1.0, 1.0);
+    f_litt.set_active();
+
+    if (!png_write(out_png, fb.w, fb.h, fb.px.data())) {
+        std::fprintf(stderr, "tamo: cannot write %s\n", out_png.c_str());
+        return 1;
+    }
+    return 0;
+}

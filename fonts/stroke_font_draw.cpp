@@ -1,0 +1,319 @@
+// Pen, rotation and scale; drawing, measuring and fitting text.
+#include <cmath>
+#include "fonts/chr_steps.h"
+#include "fonts/stroke_font.h"
+#include "graphics/primitives.h"
+#include "fonts/traced.h"
+#include "platform/diagnostics.h"
+
+namespace {
+
+// Lowest transformed y of the last character measured by the line and
+// block measures; the fitting uses it.
+q_si16 y_min_b = 0;
+
+const char put_char_name[] = "void Font_chr::put_char(q_ui16 n)";
+const char real_size_name[] =
+    "void Font_chr::get_real_size(q_ui16 n,q_psi16 xmin,q_psi16 xmax,q_psi16 ymin,q_psi16 ymax)";
+
+}  // namespace
+
+void Font_chr::set_xy(q_ui16 xx, q_ui16 yy)
+{
+    x = xx;
+    y = q_ui16(q_si32(yy + hs() * ky));
+}
+
+void Font_chr::set_angle(q_si16 a) { set_angle(q_fl64(a * pi * (1.0 / 180))); }
+
+void Font_chr::set_angle(q_fl64 a)
+{
+    alf = a;
+    alf_cos = std::cos(alf);
+    alf_sin = std::sin(alf);
+}
+
+void Font_chr::set_angle(q_si16 xx, q_si16 yy) { set_angle(q_fl64(std::atan2(q_fl64(yy), q_fl64(xx)))); }
+
+q_si16 Font_chr::get_angle() { return q_si16(alf * 180 / pi + k05); }
+
+void Font_chr::set_scale(q_ui16 xx, q_ui16 yy) { set_scale(q_fl64(xx), q_fl64(yy)); }
+
+void Font_chr::set_scale(q_fl64 xx, q_fl64 yy)
+{
+    const q_fl64 ky_old = ky;
+    kx = xx;
+    ky = yy;
+    y = q_ui16(q_si32(hs() * (ky - ky_old) + y));
+}
+
+void Font_chr::set_scale(q_ui16 x1, q_ui16 x2, q_ui16 y1, q_ui16 y2)
+{
+    set_scale(q_fl64(x1) / x2, q_fl64(y1) / y2);
+}
+
+void Font_chr::get_scale(q_fl64 &xx, q_fl64 &yy)
+{
+    xx = kx;
+    yy = ky;
+}
+
+void Font_chr::transformed(q_si16 &xx, q_si16 &yy) const
+{
+    if (kx == 1 && ky == 1 && alf == 0) return;
+    const q_fl64 X = kx * xx, Y = ky * yy;
+    const q_fl64 X1 = X * alf_cos - (Y / kisk) * alf_sin;
+    const q_fl64 Y1 = X * kisk * alf_sin + Y * alf_cos;
+    xx = q_si16(X1 + k05);
+    yy = q_si16(Y1 + k05);
+}
+
+void Font_chr::trans_xy(q_psi16 xx, q_psi16 yy)
+{
+    Traced t("void Font_chr::trans_xy(q_psi16 xx,q_psi16 yy)");
+    transformed(*xx, *yy);
+}
+
+void Font_chr::put_char(q_ui16 n)
+{
+    Traced t(put_char_name);
+    const q_ui8 *p = strokes(n);
+    if (!p) return;
+    q_si16 xmax = -32000;
+    Chr_step s;
+    while (next_chr_step(p, image_end(), s)) {
+        if (s.x > xmax) xmax = s.x;
+        q_si16 tx = s.op == Chr_op::end ? xmax : s.x, ty = s.op == Chr_op::end ? 0 : s.y;
+        transformed(tx, ty);
+        if (s.op == Chr_op::end) {
+            x = q_ui16(x + tx);
+            y = q_ui16(y - ty);
+            return;
+        }
+        const q_ui16 px = q_ui16(x + tx), py = q_ui16(y - ty);
+        if (s.op == Chr_op::move)
+            draw_move_to(px, py);
+        else
+            draw_line_to(px, py);
+    }
+    qwarning(put_char_name, "End draw ( end font )", "", "", "", 0, 0);
+}
+
+void Font_chr::get_real_size(q_ui16 n, q_psi16 xmin, q_psi16 xmax, q_psi16 ymin, q_psi16 ymax)
+{
+    Traced t(real_size_name);
+    const q_ui8 *p = strokes(n);
+    if (!p) return;
+    q_si16 x0 = 32000, y0 = 32000, x1 = -32000, y1 = -32000;
+    Chr_step s;
+    while (next_chr_step(p, image_end(), s)) {
+        q_si16 tx = s.x, ty = s.y;
+        transformed(tx, ty);
+        if (tx < x0) x0 = tx;
+        if (tx > x1) x1 = tx;
+        if (ty < y0) y0 = ty;
+        if (ty > y1) y1 = ty;
+        if (s.op == Chr_op::end) {
+            *xmin = x0;
+            *xmax = x1;
+            *ymin = y0;
+            *ymax = y1;
+            return;
+        }
+    }
+    qwarning(real_size_name, "End draw ( end font )", "", "", "", 0, 0);
+}
+
+namespace {
+
+// One line's measure, shared by the line and the block forms. With flg_all
+// ylo/yhi run on across lines; the result's h is then yhi - ylo.
+struct Line_measure {
+    q_si16 w = 0, h = 0;
+};
+
+}  // namespace
+
+// Measures the characters from p up to CR, LF or NUL; p is left on the end.
+static Line_measure measure_line(Font_chr &f, q_pui8 &p, bool stop_at_cr, q_ui8 flg_all, q_si16 &ylo,
+                                 q_si16 &yhi)
+{
+    Line_measure m;
+    for (; *p && *p != 10 && !(stop_at_cr && *p == 13); ++p) {
+        q_si16 x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+        f.get_real_size(*p, &x0, &x1, &y0, &y1);
+        if (x1 < 0) x1 = 0;
+        m.w = q_si16(m.w + x1 - x0);
+        if (flg_all) {
+            if (y0 < ylo) ylo = y0;
+            if (y1 > yhi) yhi = y1;
+        } else if (y1 - y0 > m.h) {
+            m.h = q_si16(y1 - y0);
+        }
+        y_min_b = y0;
+    }
+    if (flg_all) m.h = q_si16(yhi - ylo);
+    return m;
+}
+
+void Font_chr::get_real_size_str(q_si16 &xx, q_si16 &yy, q_pui8 p, q_ui8 flg_all)
+{
+    Traced t("void Font_chr::get_real_size_str(q_si16 &x,q_si16 &y,q_pui8 p,q_ui8 flg_all)");
+    if (!p) return;
+    q_si16 ylo = 0, yhi = 0;
+    y_min_b = 0;
+    const Line_measure m = measure_line(*this, p, false, flg_all, ylo, yhi);
+    xx = m.w;
+    yy = m.h;
+}
+
+q_ui16 Font_chr::get_real_size_txt(q_si16 &xx, q_si16 &yy, q_pui8 p, q_si16 y0, q_ui8 flg_all)
+{
+    Traced t("q_ui16 Font_chr::get_real_size_txt(q_si16 &x,q_si16 &y,q_pui8 p,q_si16 y0,q_ui8 flg_all)");
+    if (!p) return 0;
+    q_si16 ylo = 0, yhi = 0, widest = 0;
+    q_si32 total = 0;
+    q_ui16 n = 0;
+    y_min_b = 0;
+    while (*p) {
+        const Line_measure m = measure_line(*this, p, true, flg_all, ylo, yhi);
+        if (m.w > widest) widest = m.w;
+        total += m.h + y0;
+        ++n;
+        if (*p == 13 && p[1] == 10)
+            p += 2;
+        else if (*p)
+            ++p;
+    }
+    xx = widest;
+    yy = n ? q_si16(total - y0) : 0;  // the gap stands between lines only
+    return n;
+}
+
+namespace {
+
+// One axis of the fitting search: grow by the step while the text fits,
+// reverse and halve it at each crossing, stop within 1/precis of the box.
+void fit_step(q_si16 have, q_si16 box, q_si16 precis, q_fl64 &d)
+{
+    if (have > box && d > 0) d = -d * 0.5;
+    if (have <= box) {
+        if (box / precis + have >= box) d = 0;
+        if (d < 0) d = -d * 0.5;
+    }
+}
+
+// A search that never settles (the width jumps across the tolerance band
+// between two neighbouring scales) would end on whatever scale it tried
+// last, often one too large, and the label would spill out of its box.
+// It takes the largest scales that fitted instead.
+struct Fit {
+    bool have_x = false, have_y = false;
+    q_fl64 sx = 0, sy = 0;
+    void note(q_fl64 x, q_fl64 y, bool fits_x, bool fits_y)
+    {
+        if (fits_x && (!have_x || x > sx)) have_x = true, sx = x;
+        if (fits_y && (!have_y || y > sy)) have_y = true, sy = y;
+    }
+    bool use(q_fl64 &x, q_fl64 &y) const
+    {
+        if (have_x) x = sx;
+        if (have_y) y = sy;
+        return have_x || have_y;
+    }
+};
+
+q_si16 clamp_precis(q_si16 precis) { return precis <= 0 ? q_si16(1) : precis >= 100 ? q_si16(90) : precis; }
+
+// A box of negative size (a button squeezed by a tiny window) fits nothing:
+// the search would drive the scale far below zero and draw the label
+// mirrored across the screen. Such a box counts as empty.
+q_si16 box_side(q_si16 v) { return v < 0 ? q_si16(0) : v; }
+
+}  // namespace
+
+void Font_chr::calc_mas(q_si16 xx, q_si16 yy, q_pchr p, q_fl64 &mx, q_fl64 &my, q_si16 &x0, q_si16 &y0,
+                        q_si16 precis, q_ui8 flg_all)
+{
+    Traced t("void Font_chr::calc_mas(q_si16 x,q_si16 y,q_pchr p,q_fl64 &mx,q_fl64 &my,q_si16 &x0,q_si16 &y0,"
+             "q_si16 precis,q_ui8 flg_all)");
+    if (!p) return;
+    precis = clamp_precis(precis);
+    xx = box_side(xx);
+    yy = box_side(yy);
+    q_fl64 sx = 1, sy = 1, dx = 0.5, dy = 0.5;
+    q_si16 w = 0, h = 0;
+    if (!*p) {  // an empty label: scale 1, the caller's offsets, nothing drawn
+        set_scale(sx, sy);
+        mx = my = 1;
+        return;
+    }
+    auto measure = [&] {
+        set_scale(sx, sy);
+        get_real_size_str(w, h, p, flg_all);
+    };
+    Fit fit;
+    for (int i = 0; (dx != 0 || dy != 0) && i < 500; ++i) {
+        measure();
+        fit.note(sx, sy, w <= xx, h <= yy);
+        fit_step(w, xx, precis, dx);
+        fit_step(h, yy, precis, dy);
+        sx += dx;
+        sy += dy;
+    }
+    if ((dx != 0 || dy != 0) && fit.use(sx, sy)) measure();
+    mx = sx;
+    my = sy;
+    x0 = q_si16((xx - w) / 2);
+    y0 = q_si16((yy - h) / 2);
+    if (flg_all) y0 = q_si16(y0 + y_min_b);
+    q_si16 sw, shs;
+    get_standart_size('0', &sw, &shs);
+    y0 = q_si16(y0 + h - shs * my);
+}
+
+q_ui16 Font_chr::calc_mass(q_si16 xx, q_si16 yy, q_pchr p, q_fl64 &mx, q_fl64 &my, q_si16 &x0, q_si16 &y0,
+                           q_si16 precis, q_ui8 flg_all)
+{
+    Traced t("q_ui16 Font_chr::calc_mass(q_si16 x,q_si16 y,q_pchr p,q_fl64 &mx,q_fl64 &my,q_si16 &x0,q_si16 &y0,"
+             "q_si16 precis,q_ui8 flg_all)");
+    if (!p) return 2;
+    precis = clamp_precis(precis);
+    xx = box_side(xx);
+    yy = box_side(yy);
+    q_fl64 sx = 1, sy = 1, dx = 0.5, dy = 0.5;
+    q_si16 g = 2, w = 0, h = 0;
+    q_ui16 n = 0;
+    if (!*p) {  // no lines to divide by: scale 1, the caller's offsets
+        set_scale(sx, sy);
+        mx = my = 1;
+        return q_ui16(g);
+    }
+    auto measure = [&] {
+        set_scale(sx, sy);
+        n = get_real_size_txt(w, h, p, g, flg_all);
+        g = q_si16(((h / n) - (n - 1) * g) / 4);
+        if (g == 0) g = 1;
+        if (!flg_all && n > 1 && sy > 0.4) h = q_si16(h + 2 * g + 5.0 * my);
+    };
+    Fit fit;
+    for (int i = 0; (dx != 0 || dy != 0) && i < 500; ++i) {
+        measure();
+        fit.note(sx, sy, w <= xx, h <= yy);
+        fit_step(w, xx, precis, dx);
+        fit_step(h, yy, precis, dy);
+        sx += dx;
+        sy += dy;
+    }
+    if ((dx != 0 || dy != 0) && fit.use(sx, sy)) measure();
+    mx = sx;
+    my = sy;
+    x0 = q_si16((xx - w) / 2);
+    y0 = q_si16((yy - h) / 2);
+    if (flg_all) y0 = q_si16(y0 + y_min_b);
+    q_si16 sw, shs;
+    get_standart_size('0', &sw, &shs);
+    y0 = q_si16(y0 + h - (shs * my * n + (n - 1) * g));
+    if (n > 1 && sy > 0.4) y0 = q_si16(y0 + my * (1.0 / 3));
+    return q_ui16(g);
+}

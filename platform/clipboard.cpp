@@ -1,0 +1,76 @@
+#include "platform/clipboard.h"
+#include <cstring>
+#include <new>
+#include <string>
+#include <vector>
+#include "platform/call_trace.h"
+#include "platform/host.h"
+#include "platform/unicode_pages.h"
+
+namespace {
+std::vector<q_ui8> area;  // the open bracket's bytes
+q_ui8 area_page = 0;
+bool open_bracket = false;
+
+void release()
+{
+    area.clear();
+    area.shrink_to_fit();
+    open_bracket = false;
+}
+}  // namespace
+
+q_pchr copy_clip_open(q_ui32 size, q_ui8 page)
+{
+    Call_trace tr("q_pchr copy_clip_open(q_ui32 size)");
+    release();
+    try {
+        area.assign(std::size_t(size) + 7, 0);
+    } catch (const std::bad_alloc &) {
+        return nullptr;
+    }
+    area_page = page;
+    open_bracket = true;
+    return area.data();
+}
+
+void copy_clip_close()
+{
+    Call_trace tr("void copy_clip_close(void)");
+    if (open_bracket) {
+        const q_ui8 *end = static_cast<const q_ui8 *>(std::memchr(area.data(), 0, area.size()));
+        std::size_t n = end ? std::size_t(end - area.data()) : area.size();
+        host().clipboard_set(page_to_utf8(area_page, area.data(), n));
+    }
+    release();
+}
+
+void clip_clear()
+{
+    Call_trace tr("void clip_clear(void)");
+    if (open_bracket) host().clipboard_set(std::string());
+}
+
+q_pchr paste_clip_open(q_ui8 page)
+{
+    Call_trace tr("q_pchr paste_clip_open(void)");
+    release();
+    std::string utf8;
+    if (!host().clipboard_get(utf8)) return nullptr;
+    try {
+        std::string text = utf8_to_page(page, utf8);
+        area.assign(text.begin(), text.end());
+        area.push_back(0);
+    } catch (const std::bad_alloc &) {
+        release();
+        return nullptr;
+    }
+    open_bracket = true;
+    return area.data();
+}
+
+void paste_clip_close()
+{
+    Call_trace tr("void paste_clip_close(void)");
+    release();
+}

@@ -1,0 +1,342 @@
+// File, clipboard, code-page and exit keys, and the commands of the text window.
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+#include "graphics/print_sink.h"
+#include "platform/memory.h"
+#include "platform/unicode_pages.h"
+#include "tests/unit/text_window_probe.h"
+
+namespace {
+
+enum : q_ui8 { k_down = 80, k_f2 = 60, k_f3 = 61, k_f7 = 65, k_f11 = 87, k_f12 = 88 };
+using Lines = std::vector<std::string>;
+
+TEST_F(Text_window_test, QuickSaveThenQuickLoad)
+{
+    write_file("a.a", "from a\r\n");
+    load("one\r\ntwo");
+    key(k_f2, 0, 1);
+    EXPECT_EQ(read_file("b.b"), "one\r\ntwo\r\n");
+    EXPECT_EQ(pr.name(), "b.b");
+    key(k_f3, 0, 1);
+    EXPECT_EQ(pr.lines(), Lines{"from a"});
+    EXPECT_EQ(pr.name(), "a.a");
+    key(k_f2);  // plain F2 saves under the current name
+    EXPECT_EQ(read_file("a.a"), "from a\r\n");
+}
+
+TEST_F(Text_window_test, AFileThatCannotBeOpenedKeepsTextNameAndView)
+{
+    load("keep me\r\nline 2\r\nline 3\r\n");
+    pr.place(2, 3);
+    hs.fake.dialog_answers.push_back("missing.txt");
+    key(k_f3);
+    key(k_f3, 0, 1);  // no "a.a" here either
+    tw.in_command(61, const_cast<char *>("nowhere/x.txt"), 0, 0, 0, 0, 0);
+    ASSERT_EQ(hs.fake.boxes.size(), 3u);
+    for (const Fake_host::Box &b : hs.fake.boxes) {
+        EXPECT_NE(b.text.find("Can't open"), std::string::npos);
+        EXPECT_EQ(b.caption, "Warning");
+    }
+    EXPECT_NE(hs.fake.boxes[2].text.find("nowhere/x.txt"), std::string::npos);
+    EXPECT_EQ(pr.lines(), (Lines{"keep me", "line 2", "line 3"}));
+    EXPECT_EQ(pr.name(), "t.txt");
+    EXPECT_EQ(pr.k_y(), 2);
+    EXPECT_EQ(pr.k_x(), 3);
+}
+
+TEST_F(Text_window_test, LoadAndSaveThroughTheDialogs)
+{
+    write_file("in.txt", "x\ry\n");
+    hs.fake.dialog_answers.push_back("in.txt");
+    key(k_f3);
+    EXPECT_EQ(pr.lines(), (Lines{"x", "y"}));
+    EXPECT_EQ(pr.name(), "./in.txt");
+    hs.fake.dialog_answers.push_back("out.txt");
+    key(k_f2, 1);
+    EXPECT_EQ(read_file("out.txt"), "x\r\ny\r\n");
+    EXPECT_EQ(pr.name(), "./out.txt");
+    // Cancelled dialogs change nothing.
+    key(k_f2, 1);
+    key(k_f3);
+    EXPECT_EQ(pr.name(), "./out.txt");
+}
+
+TEST_F(Text_window_test, AltF3InsertsAFileAndAltF2SavesTheBlock)
+{
+    write_file("more.txt", "m1\r\nm2\r\n");
+    load("a\r\nb\r\n");
+    pr.place(2, 0);
+    key(k_down);  // the bottom sentinel
+    hs.fake.dialog_answers.push_back("more.txt");
+    key(k_f3, 0, 0, 1);
+    EXPECT_EQ(pr.lines(), (Lines{"a", "b", "m1", "m2"}));
+    EXPECT_EQ(pr.name(), "t.txt");
+    pr.place(2, 0);
+    key(k_f7);
+    key(k_down);
+    key(k_f7);
+    hs.fake.dialog_answers.push_back("blk.txt");
+    key(k_f2, 0, 0, 1);
+    EXPECT_EQ(read_file("blk.txt"), "b\r\nm1\r\n");
+    EXPECT_EQ(pr.name(), "t.txt");
+}
+
+TEST_F(Text_window_test, DumpsChangeNothing)
+{
+    load("a\r\n");
+    key(k_f2, 1, 1, 1);
+    EXPECT_TRUE(std::filesystem::exists("1.dmp"));
+    EXPECT_TRUE(std::filesystem::exists("2.dmp"));
+    EXPECT_NE(read_file("1.dmp").find("'a'"), std::string::npos);
+    EXPECT_EQ(pr.lines(), Lines{"a"});
+}
+
+TEST_F(Text_window_test, AltQEndsOnlyAfterASuccessfulSave)
+{
+    load("work\r\n", "t.txt");
+    std::filesystem::remove("t.txt");
+    std::filesystem::create_directory("t.txt");  // the name can no longer be written
+    key(16, 0, 0, 1);
+    EXPECT_FALSE(hs.fake.quit);
+    EXPECT_EQ(hs.fake.boxes.size(), 1u);
+    EXPECT_EQ(pr.lines(), Lines{"work"});
+    std::filesystem::remove("t.txt");
+    key(16, 0, 0, 1);
+    EXPECT_TRUE(hs.fake.quit);
+    EXPECT_EQ(read_file("t.txt"), "work\r\n");
+    hs.fake.quit = false;
+    key(44, 0, 0, 1);  // Alt+Z: without saving
+    EXPECT_TRUE(hs.fake.quit);
+}
+
+TEST(Text_window_memory, WithoutANameBufferFilesUseNoname)
+{
+    Scratch_dir dir(true);
+    Fake_host_scope hs;
+    screen_fb().resize(640, 480);
+    // Fail each allocation of the construction in turn until the name's is hit.
+    for (int n = 0; n < 16; ++n) {
+        q_fail_allocation(n);
+        T_win tw;
+        q_fail_allocation(-1);
+        T_win_probe pr(tw);
+        if (pr.name() != "(null)") continue;
+        EXPECT_NE(hs.fake.boxes.back().text.find("No memory for file patch"), std::string::npos);
+        tw.set_size(2, 31, 637, 463);
+        tw.refresh();
+        tw.in_upr_chr(28, 0, 0, 0);
+        tw.in_chr(0x1E, 'q');
+        tw.in_upr_chr(60, 0, 0, 0);
+        EXPECT_EQ(std::ifstream("Noname").get(), 'q');
+        hs.fake.dialog_answers.push_back("chosen.txt");
+        tw.in_upr_chr(60, 1, 0, 0);
+        EXPECT_TRUE(std::filesystem::exists("chosen.txt"));
+        tw.in_upr_chr(61, 0, 1, 0);  // Ctrl+F3 with no name to keep
+        tw.in_command(61, const_cast<char *>("chosen.txt"), 0, 0, 0, 0, 0);
+        EXPECT_EQ(pr.lines(), std::vector<std::string>{"q"});
+        EXPECT_EQ(pr.name(), "(null)");
+        return;
+    }
+    FAIL() << "the name buffer's allocation was never reached";
+}
+
+TEST_F(Text_window_test, CopyAColumnBlockToTheClipboard)
+{
+    load("0123456\r\n01\r\n");
+    pr.place(1, 3);
+    key(k_f7, 1);
+    key(k_down);
+    key(77);
+    key(77);
+    key(k_f7);
+    key(k_f11);
+    EXPECT_EQ(*hs.fake.clipboard, "345\r\n   \r\n");
+    key(67, 0, 1);  // Ctrl+F9 unmarks: the whole text is copied
+    key(46, 0, 1);  // Ctrl+C
+    EXPECT_EQ(*hs.fake.clipboard, "0123456\r\n01\r\n");
+}
+
+TEST_F(Text_window_test, PasteCutsLinesAndMovesABlockBelow)
+{
+    load("top\r\nb1\r\nb2\r\n");
+    pr.place(2, 0);
+    key(k_f7);
+    key(k_down);
+    key(k_f7);
+    hs.fake.clipboard = "x\r\n\r\ny";
+    pr.place(1, 0);
+    key(k_f12);
+    EXPECT_EQ(pr.lines(), (Lines{"top", "x", "", "y", "b1", "b2"}));
+    EXPECT_EQ(pr.k_y(), 1);
+    EXPECT_EQ(pr.blk_s1(), 5u);
+    EXPECT_EQ(pr.blk_s2(), 6u);
+    // Line ends of every kind; a final line end makes no empty line.
+    hs.fake.clipboard = "p\rq\n\rr\r\n";
+    pr.place(5, 0);  // inside the block: it is unmarked
+    key(47, 0, 1);   // Ctrl+V
+    EXPECT_EQ(pr.lines(), (Lines{"top", "x", "", "y", "b1", "p", "q", "r", "b2"}));
+    EXPECT_EQ(pr.flg_blk(), 0);
+    hs.fake.clipboard = std::nullopt;  // no text: nothing happens
+    key(k_f12);
+    EXPECT_EQ(pr.all_s(), 9u);
+    pr.expect_consistent();
+    // On the bottom sentinel in the first row: the lines go above it and
+    // the cursor stays on the sentinel.
+    for (int i = 0; i < 40; ++i) key(k_down);
+    for (int i = 0; i < 21; ++i) key(72);
+    ASSERT_EQ(pr.n_est(), 10u);
+    hs.fake.clipboard = "s\r\nt";
+    key(k_f12);
+    EXPECT_EQ(pr.n_est(), 12u);
+    EXPECT_EQ(pr.line(11), "t");
+    pr.expect_consistent();
+}
+
+TEST_F(Text_window_test, APastedLongLineIsStoredAsPieces)
+{
+    load("a\r\n");
+    std::string longline(40000, 'w');
+    hs.fake.clipboard = longline + "\r\nend";
+    pr.place(1, 0);
+    key(k_f12);
+    ASSERT_EQ(pr.all_s(), 5u);
+    EXPECT_EQ(pr.line(2).size(), 15000u);
+    EXPECT_EQ(pr.line(4).size(), 10000u);
+    EXPECT_EQ(pr.flg_end(2), 0);
+    EXPECT_EQ(pr.flg_end(3), 0);
+    EXPECT_EQ(pr.flg_end(4), 1);
+    key(k_f2);
+    EXPECT_EQ(read_file("t.txt"), "a\r\n" + longline + "\r\nend\r\n");
+}
+
+TEST_F(Text_window_test, ClipboardCarriesCyrillicAsUnicode)
+{
+    // "Привет" in CP866 and in Windows-1251.
+    const std::string cp866 = "\x8F\xE0\xA8\xA2\xA5\xE2";
+    load(cp866 + "\r\n");
+    key(k_f11);
+    EXPECT_EQ(*hs.fake.clipboard, "Привет\r\n");
+    tw.flg_code = 1;
+    hs.fake.clipboard = "Пока €\r\n";
+    pr.place(1, 0);
+    key(k_f12);
+    EXPECT_EQ(pr.line(2), "\xCF\xEE\xEA\xE0 \x88");
+    tw.flg_code = 2;  // KOI8-R has no euro sign
+    key(k_f12);
+    EXPECT_EQ(pr.line(2), "\xF0\xCF\xCB\xC1 ?");
+}
+
+TEST_F(Text_window_test, CopyAndPasteKeepEveryByteOfEachCodePage)
+{
+    std::string all;
+    for (int c = 1; c < 256; ++c)
+        if (c != 10 && c != 13) all += char(c);
+    for (q_ui8 page = 0; page < 4; ++page) {
+        load(all + "\r\n", "all" + std::to_string(page));
+        tw.flg_code = page;
+        key(k_f11);
+        pr.place(1, 0);
+        key(k_f12);
+        // Only a byte the page leaves undefined comes back as '?'.
+        std::string want = all;
+        for (char &c : want)
+            if (page_to_unicode(page, q_ui8(c)) == 0xFFFD) c = '?';
+        EXPECT_EQ(pr.line(2), want) << "page " << int(page);
+    }
+}
+
+TEST_F(Text_window_test, ConvertingTheWholeTextOrABlock)
+{
+    const std::string win1251 = "\xCF\xF0\xE8\xE2\xE5\xF2", koi8 = "\xF0\xD2\xC9\xD7\xC5\xD4";
+    load(win1251 + "\r\n" + win1251 + "\r\n");
+    tw.flg_code = 1;
+    key(4, 0, 1);  // Ctrl+3
+    EXPECT_EQ(pr.lines(), (Lines{koi8, koi8}));
+    EXPECT_EQ(tw.flg_code, 2);
+    // A block is re-encoded alone; the text keeps its page.
+    pr.place(2, 0);
+    key(k_f7, 1);
+    key(77);
+    key(k_f7);
+    key(2, 0, 1);  // Ctrl+1 of the first two columns
+    EXPECT_EQ(pr.line(2), "\x8F\xE0" + koi8.substr(2));
+    EXPECT_EQ(pr.line(1), koi8);
+    EXPECT_EQ(tw.flg_code, 2);
+}
+
+TEST_F(Text_window_test, GoToLine)
+{
+    std::string text;
+    for (int i = 1; i <= 150; ++i) text += "l" + std::to_string(i) + "\r\n";
+    load(text);
+    struct Case {
+        q_ui32 n;
+        q_ui32 n_est;
+        int k_y;
+    } cases[] = {{5, 0, 5}, {100, 89, 11}, {1000, 139, 11}, {0, 0, 0}};
+    for (const Case &c : cases) {
+        pr.place(1, 7);
+        tw.in_command(241, nullptr, c.n, 0, 0, 0, 0);
+        EXPECT_EQ(pr.n_est(), c.n_est) << c.n;
+        EXPECT_EQ(pr.k_y(), c.k_y) << c.n;
+        EXPECT_EQ(pr.k_x() + pr.n_left(), 0);
+        pr.expect_consistent();
+    }
+}
+
+// What a print job received; the job itself belongs to the graphics layer,
+// which deletes it on closing.
+struct Page_record {
+    int pages = 1, lines = 0;
+    q_si32 max_x = 0, max_y = 0;
+    bool closed = false;
+};
+
+struct Page_counter : Print_sink {
+    Page_record &r;
+    explicit Page_counter(Page_record &rec) : r(rec) {}
+    q_ui16 dpi() const override { return 300; }
+    q_ui32 page_width() const override { return 30000; }
+    q_ui32 page_height() const override { return 30000; }
+    void line(q_si32 x1, q_si32 y1, q_si32 x2, q_si32 y2) override
+    {
+        ++r.lines;
+        r.max_x = std::max({r.max_x, x1, x2});
+        r.max_y = std::max({r.max_y, y1, y2});
+    }
+    void pixel(q_si32 x, q_si32 y, q_ui32) override { line(x, y, x, y); }
+    void next_page() override { ++r.pages; }
+    bool close() override { return r.closed = true; }
+};
+
+TEST_F(Text_window_test, PrintingPagesAndResolutions)
+{
+    std::string text;
+    for (int i = 1; i <= 100; ++i) text += "line " + std::to_string(i) + "\r\n";
+    load(text);
+    struct Case {
+        q_ui32 n1, n2;
+        int pages;
+        q_si32 x_limit, y_limit;
+    } cases[] = {
+        {2, 4, 1, 4700, 6300},  // the cell font at 600 dpi: 18-pixel lines, one page
+        {3, 1, 2, 587, 787},    // sans at 75 dpi: 9-pixel lines, two pages
+    };
+    for (const Case &c : cases) {
+        Page_record rec;
+        hs.fake.print_job = new Page_counter(rec);
+        tw.in_command(240, nullptr, c.n1, c.n2, 0, 0, 0);
+        EXPECT_TRUE(rec.closed);
+        EXPECT_EQ(rec.pages, c.pages) << c.n1 << "/" << c.n2;
+        EXPECT_GT(rec.lines, 0);
+        EXPECT_LT(rec.max_x, c.x_limit);
+        EXPECT_LT(rec.max_y, c.y_limit);
+    }
+    hs.fake.print_job = nullptr;  // cancelled: nothing happens
+    tw.in_command(240, nullptr, 1, 0, 0, 0, 0);
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+// A text window on the fake host, with read access to its view state and
+// helpers that load a text and press keys as the main window would.
+#pragma once
+#include <gtest/gtest.h>
+#include <fstream>
+#include <string>
+#include <vector>
+#include "editor/text_window.h"
+#include "graphics/framebuffer.h"
+#include "tests/unit/fake_host.h"
+#include "tests/unit/scratch_dir.h"
+
+class T_win_probe {
+public:
+    explicit T_win_probe(T_win &t) : tw(t) {}
+    int k_x() const { return tw.k_x; }
+    int k_y() const { return tw.k_y; }
+    q_ui32 n_est() const { return tw.n_est; }
+    int n_left() const { return tw.n_left; }
+    int n_st() const { return tw.n_st; }
+    int n_c() const { return tw.n_c; }
+    q_ui32 all_s() const { return tw.all_s; }
+    int flg_blk() const { return tw.flg_blk; }
+    int flg_blk_type() const { return tw.flg_blk_type; }
+    q_ui32 blk_s1() const { return tw.blk_s1; }
+    q_ui32 blk_s2() const { return tw.blk_s2; }
+    int blk_c1() const { return tw.blk_c1; }
+    int blk_c2() const { return tw.blk_c2; }
+    Coord wt() const { return tw.wt; }
+    std::string name() const { return tw.b0_s ? reinterpret_cast<const char *>(tw.b0_s) : "(null)"; }
+    std::string status(int i) const
+    {
+        const q_ui8 *s[] = {tw.b1_s, tw.b2_s, tw.b3_s};
+        return reinterpret_cast<const char *>(s[i]);
+    }
+    // The characters of line n as bytes (low bytes).
+    std::string line(q_ui32 n) const
+    {
+        Q_str *s = tw.str_top.seek_str(q_si32(n), 0);
+        std::string r;
+        for (q_ui16 i = 0; i < s->get_len(); ++i) r += char(q_ui8(s->get_char(0)[i]));
+        return r;
+    }
+    std::vector<std::string> lines() const
+    {
+        std::vector<std::string> r;
+        for (q_ui32 i = 1; i <= tw.all_s; ++i) r.push_back(line(i));
+        return r;
+    }
+    int flg_end(q_ui32 n) const { return tw.str_top.seek_str(q_si32(n), 0)->flg_end; }
+    // The view invariants every key must leave behind.
+    void expect_consistent() const
+    {
+        EXPECT_GE(tw.k_x, 0);
+        EXPECT_LT(tw.k_x, tw.n_c);
+        EXPECT_GE(tw.k_y, 0);
+        EXPECT_LT(tw.k_y, tw.n_st);
+        EXPECT_EQ(tw.s_e, tw.str_top.seek_str(q_si32(tw.n_est), 0));
+        EXPECT_EQ(tw.s_tek, tw.s_e->seek_str(tw.k_y, 1));
+    }
+    // Puts the cursor on text line ln (view at the top when it fits) and column col.
+    void place(q_ui32 ln, q_ui16 col)
+    {
+        tw.in_command(241, nullptr, ln, 0, 0, 0, 0);
+        for (q_ui16 i = 0; i < col; ++i) tw.in_upr_chr(77, 0, 0, 0);
+    }
+
+private:
+    T_win &tw;
+};
+
+// A 640 x 480 screen with the main window's text-window geometry.
+class Text_window_test : public ::testing::Test {
+protected:
+    Scratch_dir dir{true};
+    Fake_host_scope hs;
+    T_win tw;
+    T_win_probe pr{tw};
+
+    void SetUp() override
+    {
+        screen_fb().resize(640, 480);
+        tw.set_size(2, 31, 637, 463);
+        tw.refresh();
+    }
+    static void write_file(const std::string &name, const std::string &bytes)
+    {
+        std::ofstream(name, std::ios::binary) << bytes;
+    }
+    static std::string read_file(const std::string &name)
+    {
+        std::ifstream f(name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    }
+    // Loads bytes as the text, as a name given on the command line.
+    void load(const std::string &bytes, const std::string &name = "t.txt")
+    {
+        write_file(name, bytes);
+        tw.in_command(61, const_cast<char *>(name.c_str()), 0, 0, 0, 0, 0);
+    }
+    void key(q_ui8 sc, q_ui8 shift = 0, q_ui8 ctrl = 0, q_ui8 alt = 0)
+    {
+        tw.in_upr_chr(sc, shift, ctrl, alt);
+    }
+    void type(const std::string &s)
+    {
+        for (char c : s) tw.in_chr(0x1E, q_ui8(c));
+    }
+};

@@ -1,0 +1,18 @@
+#!/bin/bash
+# --zoom 2 doubles the window; resizing it keeps the editor running, and
+# closing it then still ends with status 0.
+. "$(dirname "$0")/xvfb_lib.bash"
+start_xvfb
+start_tamo --zoom 2
+win=$(wait_window)
+size() { xwininfo -id "$win" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}'; }
+[ "$(size)" = 1280x960 ] || fail "zoomed window is $(size)"
+for s in "700 500" "20 20" "1000 700"; do
+    xdotool windowsize "$win" $s
+    sleep 0.3
+    kill -0 "$tamo_pid" 2>/dev/null || fail "the editor ended after resizing to $s"
+done
+"$x11_close" "$win"
+wait_tamo_exit
+[ "$status" = 0 ] || fail "closing the resized window gave status $status"
+echo ok
