@@ -85,6 +85,17 @@ keys() {
     done
 }
 
+# Presses key $2 while modifier $1 is held. The editor polls the modifiers
+# when the key's message arrives, so they stay down until it has been read.
+chord() {
+    xdotool keydown "$1"
+    sleep 0.3
+    xdotool key "$2"
+    sleep 0.3
+    xdotool keyup "$1"
+    sleep 0.15
+}
+
 # Waits up to 20 s for the editor to end; sets status to its exit status.
 wait_tamo_exit() {
     for _ in $(seq 200); do
