@@ -2,7 +2,7 @@
 // clicks on the buttons, the print menus and the go-to-line dialog.
 #include "app/main_window.h"
 #include "app/main_window_labels.h"
-#include "platform/diagnostics.h"
+#include "platform/call_trace.h"
 #include "platform/keyboard.h"
 
 namespace {
@@ -37,12 +37,10 @@ q_ui8 key_char(q_ui8 sc, bool shift)
 
 void M_win::key(q_ui8 sc, q_ui8 c)
 {
-    static const char p_name[] = "void M_win::key(q_ui8 sc,q_ui8 c)";
-    qcheck(1, 0, p_name);
+    const Call_trace trace("void M_win::key(q_ui8 sc,q_ui8 c)");
     (void)c;
     if (flg_menu) {
         menu_choice(sc, 0);
-        qcheck(2, 0, p_name);
         return;
     }
     key_test(0);
@@ -53,7 +51,6 @@ void M_win::key(q_ui8 sc, q_ui8 c)
             flg_menu = 1;
             menu_fun = 4;
         }
-        qcheck(2, 0, p_name);
         return;
     }
     if (sc == 29 || sc == 42 || sc == 54 || sc == 56) {
@@ -73,13 +70,11 @@ void M_win::key(q_ui8 sc, q_ui8 c)
         // a character (Num Lock, keypad 5, ...) would insert a 0 byte.
         if (cc != 0 || sc == 14 || sc == 83) tw.in_chr(sc, cc);
     }
-    qcheck(2, 0, p_name);
 }
 
 void M_win::key_test(q_ui8 flg)
 {
-    static const char p_name[] = "void M_win::key_test(q_ui8 flg)";
-    qcheck(1, 0, p_name);
+    const Call_trace trace("void M_win::key_test(q_ui8 flg)");
     (void)flg;
     const q_ui8 ic = flg_lang_select != flg_lang_select_w95 ? 1 : 0;
     q_ui8 c = q_ui8(0x80 * test_key(42, ic) + 0x10 * test_key(29, 0) + 0x04 * test_key(56, 0));
@@ -108,7 +103,6 @@ void M_win::key_test(q_ui8 flg)
         }
         if ((flg_upr & flg_lang_select) == flg_lang_select) switch_lang();
     }
-    qcheck(2, 0, p_name);
 }
 
 void M_win::switch_lang()
@@ -137,8 +131,7 @@ void M_win::close_popup()
 
 void M_win::mouse(q_ui16 mx, q_ui16 my, q_ui8 k)
 {
-    static const char p_name[] = "void M_win::mouse(q_ui16 mx,q_ui16 my,q_ui8 k)";
-    qcheck(1, 0, p_name);
+    const Call_trace trace("void M_win::mouse(q_ui16 mx,q_ui16 my,q_ui8 k)");
     if (flg_menu) {
         menu_choice(mx, my);
     } else if (tw.in(mx, my)) {
@@ -182,13 +175,11 @@ void M_win::mouse(q_ui16 mx, q_ui16 my, q_ui8 k)
         }
     }
     key_test(0);
-    qcheck(2, 0, p_name);
 }
 
 void M_win::menu_choice(q_ui16 x, q_ui16 y)
 {
-    static const char p_name[] = "void M_win::menu_choice(q_ui16 x,q_ui16 y)";
-    qcheck(1, 0, p_name);
+    const Call_trace trace("void M_win::menu_choice(q_ui16 x,q_ui16 y)");
     if (flg_menu != 1) {
         close_popup();
     } else if (menu_fun == 4) {
@@ -225,22 +216,17 @@ void M_win::menu_choice(q_ui16 x, q_ui16 y)
             }
         }
     }
-    qcheck(2, 0, p_name);
 }
 
 void M_win::set_lang_w95()
 {
-    static const char p_name[] = "void M_win::set_lang_w95(void)";
-    qcheck(1, 0, p_name);
+    const Call_trace trace("void M_win::set_lang_w95(void)");
     flg_lang_select = flg_lang_select_w95;
-    qcheck(2, 0, p_name);
 }
 
 void M_win::in_command(q_ui8 code, void *p, q_ui32, q_ui32, q_ui32, q_ui32, q_ui32)
 {
-    static const char p_name[] =
-        "void M_win::in_command(q_ui8 code,void *p,q_ui32 n1,q_ui32 n2,q_ui32 n3,q_ui32 n4,q_ui32 n5)";
-    qcheck(1, 0, p_name);
+    const Call_trace trace("void M_win::in_command(q_ui8 code,void *p,q_ui32 n1,"
+                           "q_ui32 n2,q_ui32 n3,q_ui32 n4,q_ui32 n5)");
     if (!flg_menu && code == 61) tw.in_command(61, p, 0, 0, 0, 0, 0);
-    qcheck(2, 0, p_name);
 }

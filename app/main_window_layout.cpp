@@ -3,7 +3,7 @@
 #include "app/main_window.h"
 #include "app/main_window_labels.h"
 #include "graphics/graphics.h"
-#include "platform/diagnostics.h"
+#include "platform/call_trace.h"
 
 namespace {
 const q_ui16 yy1 = 2, yy2 = 14, yy3 = 16, yy4 = 28;
@@ -20,23 +20,18 @@ q_ui8 label_variant(q_ui8 c)
 M_win::M_win()
     : c_f1(0, 0, 0), c_c1(0, 0, 0), c_f2(0, 0, 0), c_c2(0, 0, 0), c_f3(0, 0, 0), c_c3(0, 0, 0)
 {
-    static const char p_name[] = "M_win::M_win(void)";
-    qcheck(1, 0, p_name);
+    const Call_trace trace("M_win::M_win(void)");
     init();
-    qcheck(2, 0, p_name);
 }
 
 M_win::~M_win()
 {
-    static const char p_name[] = "M_win::~M_win(void)";
-    qcheck(1, 0, p_name);
-    qcheck(2, 0, p_name);
+    const Call_trace trace("M_win::~M_win(void)");
 }
 
 void M_win::init()
 {
-    static const char p_name[] = "void M_win::init(void)";
-    qcheck(1, 0, p_name);
+    const Call_trace trace("void M_win::init(void)");
     c_f1 = Col_rgb(110, 70, 255);
     c_c1 = Col_rgb(180, 185, 150);
     c_f2 = Col_rgb(90, 150, 210);
@@ -51,13 +46,11 @@ void M_win::init()
     au_h = 0;
     au_s = 0;
     flg_shift = flg_cntrl = flg_alt = flg_upr = 0;
-    qcheck(2, 0, p_name);
 }
 
 void M_win::btt_resize()
 {
-    static const char p_name[] = "void M_win::btt_resize(void)";
-    qcheck(1, 0, p_name);
+    const Call_trace trace("void M_win::btt_resize(void)");
     dt.get();
     dt.str_print(reinterpret_cast<char *>(b14_s));
 
@@ -85,13 +78,11 @@ void M_win::btt_resize()
     for (q_ui16 j = 3; j < 14; ++j)
         bh[j] = Button(w15 * j + 1, y5, w15 * j + w15 - 1, y6, c_f2, c_c2, bh_ps[j]);
     bh[14] = Button(14 * w15 + 1, y5, x_max - 1, y6, c_f2, c_c2, bh_ps[14]);
-    qcheck(2, 0, p_name);
 }
 
 void M_win::view_hs()
 {
-    static const char p_name[] = "void M_win::view_hs(void)";
-    qcheck(1, 0, p_name);
+    const Call_trace trace("void M_win::view_hs(void)");
     const q_ui8 c = q_ui8(flg_shift + 2 * flg_cntrl + 4 * flg_alt);
     if (c != c_old) {
         c_old = c;
@@ -99,13 +90,11 @@ void M_win::view_hs()
         for (int j = 3; j < 15; ++j) bh[j].set_str(bh03_s[j - 3][cc]);
         for (int j = 3; j < 15; ++j) bh[j].refresh();
     }
-    qcheck(2, 0, p_name);
 }
 
 void M_win::refresh()
 {
-    static const char p_name[] = "void M_win::refresh(void)";
-    qcheck(1, 0, p_name);
+    const Call_trace trace("void M_win::refresh(void)");
     const q_ui16 x_m = get_maxx(), y_m = get_maxy();
     if (x_m != x_max || y_m != y_max) {
         x_max = x_m;
@@ -125,5 +114,4 @@ void M_win::refresh()
         else
             menu.refresh();
     }
-    qcheck(2, 0, p_name);
 }

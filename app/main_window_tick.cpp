@@ -3,7 +3,7 @@
 #include <cstdio>
 #include "app/main_window.h"
 #include "app/main_window_labels.h"
-#include "platform/diagnostics.h"
+#include "platform/call_trace.h"
 
 namespace {
 const q_si16 au_ts = 700;  // seconds between automatic saves
@@ -11,17 +11,13 @@ const q_si16 au_ts = 700;  // seconds between automatic saves
 
 q_ui16 M_win::in_tik(q_ui16 y)
 {
-    static const char p_name[] = "q_ui16 M_win::in_tik(q_ui16 y)";
-    qcheck(1, 0, p_name);
-    const q_ui16 r = q_si32(y) > q_si32(b[16].y2) - 5 ? 1 : 0;
-    qcheck(2, 0, p_name);
-    return r;
+    const Call_trace trace("q_ui16 M_win::in_tik(q_ui16 y)");
+    return q_si32(y) > q_si32(b[16].y2) - 5 ? 1 : 0;
 }
 
 void M_win::tik()
 {
-    static const char p_name[] = "void M_win::tik(void)";
-    qcheck(1, 0, p_name);
+    const Call_trace trace("void M_win::tik(void)");
     dt.get();
     dt.str_print(reinterpret_cast<char *>(b14_s));
     b[14].refresh();
@@ -43,5 +39,4 @@ void M_win::tik()
         }
     }
     key_test(0);
-    qcheck(2, 0, p_name);
 }

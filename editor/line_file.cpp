@@ -1,4 +1,5 @@
 // The text file format: load, save, save_blk and the dump print_all.
+#include <algorithm>
 #include <bit>
 #include <cinttypes>
 #include <cstdint>
@@ -56,7 +57,7 @@ public:
         bool eof = false;
         for (;;) {
             if (!eof) {
-                std::size_t want = in.size() - W - have;
+                std::size_t want = std::min(read_chunk, in.size() - W - have);
                 std::size_t got = q_fread(in.data() + have, 0, q_ui32(want), f);
                 have += got;
                 if (got < want) {

@@ -30,8 +30,9 @@ Font_chr::Font_chr(q_pchr flname)
         qwarning(p_name, "Can't open", fname, "", "", 0, 0);
         return;
     }
-    // Five bytes to spare, as the listing reads a little past the end.
-    buf = len > 0xFFFFFF00L ? nullptr : static_cast<q_pui8>(q_alloc(q_ui32(len) + 5, 1));
+    // The file and five zero bytes after it.
+    const bool too_long = static_cast<unsigned long long>(len) > 0xFFFFFF00ull;
+    buf = too_long ? nullptr : static_cast<q_pui8>(q_alloc(q_ui32(len) + 5, 1));
     if (!buf) {
         std::fclose(f);
         qwarning(p_name, "No memory for chr_font", "", "", "", 0, 0);

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <utility>
 #include "graphics/graphics.h"
-#include "platform/diagnostics.h"
+#include "platform/call_trace.h"
 #include "platform/memory.h"
 
 q_ui16 Strelka::XMAX = 799;
@@ -82,20 +82,17 @@ Strelka::Strelka(q_ui16 xxl, q_ui16 yyl)
       xlr(0), ylr(0), buf_size(0), clamped(false)
 {
     static const char p_name[] = "Strelka::Strelka(q_ui16 xxl,q_ui16 yyl)";
-    qcheck(1, 0, p_name);
+    const Call_trace trace(p_name);
     const q_ui16 m = xl > yl ? xl : yl;
     buf_size = image_size(0, 0, m, m) + 5;
     buf = static_cast<q_pui8>(q_alloc(buf_size, 1));
     if (!buf) qwarning(p_name, "No memory for Strelka", "", "", "", 0, 0);
-    qcheck(2, 0, p_name);
 }
 
 Strelka::~Strelka()
 {
-    static const char p_name[] = "Strelka::~Strelka(void)";
-    qcheck(1, 0, p_name);
+    const Call_trace trace("Strelka::~Strelka(void)");
     q_free(buf);
-    qcheck(2, 0, p_name);
 }
 
 void Strelka::set_max(q_ui16 xx, q_ui16 yy)
@@ -106,9 +103,8 @@ void Strelka::set_max(q_ui16 xx, q_ui16 yy)
 
 void Strelka::set_prop(q_si16 aalfa, q_si16 pp1, q_si16 pp2, q_si16 pp3, q_si16 pp4, q_si16 pp5)
 {
-    static const char p_name[] =
-        "void Strelka::set_prop(q_si16 aalfa,q_si16 pp1,q_si16 pp2,q_si16 pp3,q_si16 pp4,q_si16 pp5)";
-    qcheck(1, 0, p_name);
+    const Call_trace trace("void Strelka::set_prop(q_si16 aalfa,q_si16 pp1,"
+                           "q_si16 pp2,q_si16 pp3,q_si16 pp4,q_si16 pp5)");
     alfa = aalfa;
     p1 = pp1;
     p2 = pp2;
@@ -116,13 +112,11 @@ void Strelka::set_prop(q_si16 aalfa, q_si16 pp1, q_si16 pp2, q_si16 pp3, q_si16 
     p4 = pp4;
     p5 = pp5;
     flg_calc = 1;
-    qcheck(2, 0, p_name);
 }
 
 void Strelka::set_color(q_ui16 cs, q_ui16 cx, q_ui16 cg1, q_ui16 cg2)
 {
-    static const char p_name[] = "void Strelka::set_color(q_ui16 cs,q_ui16 cx,q_ui16 cg1,q_ui16 cg2)";
-    qcheck(1, 0, p_name);
+    const Call_trace trace("void Strelka::set_color(q_ui16 cs,q_ui16 cx,q_ui16 cg1,q_ui16 cg2)");
     col_s = cs;
     col_x = cx;
     col_g1 = cg1;
@@ -131,19 +125,16 @@ void Strelka::set_color(q_ui16 cs, q_ui16 cx, q_ui16 cg1, q_ui16 cg2)
     get_pal(cx, &col_xc.r, &col_xc.g, &col_xc.b);
     get_pal(cg1, &col_g1c.r, &col_g1c.g, &col_g1c.b);
     get_pal(cg2, &col_g2c.r, &col_g2c.g, &col_g2c.b);
-    qcheck(2, 0, p_name);
 }
 
 void Strelka::set_color(const Col_rgb &cs, const Col_rgb &cx, const Col_rgb &cg1, const Col_rgb &cg2)
 {
-    static const char p_name[] =
-        "void Strelka::set_color(Col_rgb &cs,Col_rgb &cx,Col_rgb &cg1,Col_rgb &cg2)";
-    qcheck(1, 0, p_name);
+    const Call_trace trace("void Strelka::set_color(Col_rgb &cs,"
+                           "Col_rgb &cx,Col_rgb &cg1,Col_rgb &cg2)");
     col_sc = cs;
     col_xc = cx;
     col_g1c = cg1;
     col_g2c = cg2;
-    qcheck(2, 0, p_name);
 }
 
 q_si16 Strelka::transx(q_si16 xx, q_si16 yy) const
@@ -160,8 +151,7 @@ q_si16 Strelka::transy(q_si16 xx, q_si16 yy) const
 
 void Strelka::calculate()
 {
-    static const char p_name[] = "void Strelka::calculate(void)";
-    qcheck(1, 0, p_name);
+    const Call_trace trace("void Strelka::calculate(void)");
     flg_calc = 0;
     x1 = q_si16((xl * p1 + 50) / 100);
     x2 = q_si16(x1 - (xl * p2 + 50) / 100);
@@ -214,13 +204,11 @@ void Strelka::calculate()
     y2 = transy(ax2, 0);
     x4 = transx(ax4, 0);
     y4 = transy(ax4, 0);
-    qcheck(2, 0, p_name);
 }
 
 void Strelka::show()
 {
-    static const char p_name[] = "void Strelka::show(void)";
-    qcheck(1, 0, p_name);
+    const Call_trace trace("void Strelka::show(void)");
     auto px = [&](int v) { return xb + v; };
     auto py = [&](int v) { return yb + v; };
     set_colour(col_sc);
@@ -246,7 +234,6 @@ void Strelka::show()
     }
     clipped_line(lx, ly, xb, yb);
     if (xb >= 0 && yb >= 0 && xb < XMAX && yb < YMAX) draw_move_to(q_ui16(xb), q_ui16(yb));
-    qcheck(2, 0, p_name);
 }
 
 void Strelka::put(q_ui16 xx, q_ui16 yy, q_ui8 k)
@@ -270,8 +257,7 @@ void Strelka::put(q_ui16 xx, q_ui16 yy, q_ui8 k)
 
 void Strelka::put_ang(q_ui16 xx, q_ui16 yy, q_si16 alf, q_ui8 k)
 {
-    static const char p_name[] = "void Strelka::put_ang(q_ui16 x1,q_ui16 y1,q_si16 alf,q_ui8 k)";
-    qcheck(1, 0, p_name);
+    const Call_trace trace("void Strelka::put_ang(q_ui16 x1,q_ui16 y1,q_si16 alf,q_ui8 k)");
     if (buf) {
         xb = q_si16(xx);
         yb = q_si16(yy);
@@ -290,5 +276,4 @@ void Strelka::put_ang(q_ui16 xx, q_ui16 yy, q_si16 alf, q_ui8 k)
             }
         }
     }
-    qcheck(2, 0, p_name);
 }
