@@ -1,5 +1,6 @@
 #include "app/entry.h"
 #include "app/main_window.h"
+#include "graphics/arrow.h"
 #include "graphics/window.h"
 #include "platform/host.h"
 
@@ -10,8 +11,8 @@ q_ui16 mx = 0, my = 0;
 
 // Takes the arrow off the screen, restoring what lay under it, and draws it
 // again at (mx, my) over the new picture.
-void hide_arrow() {}
-void show_arrow() {}
+void hide_arrow() { st.put(mx, my, 2); }
+void show_arrow() { st.put(mx, my, 0); }
 
 bool is_modifier(q_ui8 sc) { return sc == 29 || sc == 42 || sc == 54 || sc == 56; }
 

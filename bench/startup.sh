@@ -1,22 +1,31 @@
 #!/bin/bash
-# Time from start to the first presented frame in headless mode: runs the
+# Time from start to the first presented frame in headless mode. Runs the
 # editor with a script that ends at once (start, first paint and present,
-# then the end of the run) and prints the best and the median of the runs,
-# in milliseconds. usage: bench/startup.sh [TAMO] [RUNS]
+# end of the run), and with a bad option (which ends right after the
+# process has started: libraries loaded, global objects built), and prints
+# the medians in milliseconds. usage: bench/startup.sh [TAMO] [RUNS]
 set -euo pipefail
 tamo=${1:-build/tamo}
 runs=${2:-50}
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 : >"$dir/empty.txt"
-times=()
-for _ in $(seq "$runs"); do
-    start=$(date +%s%N)
-    "$tamo" --headless --script "$dir/empty.txt"
-    end=$(date +%s%N)
-    times+=($(((end - start) / 1000)))
-done
-sorted=($(printf '%s\n' "${times[@]}" | sort -n))
-best=${sorted[0]} median=${sorted[$((runs / 2))]}
-printf 'startup to first frame (headless, whole process), %d runs: best %d.%03d ms, median %d.%03d ms\n' \
-    "$runs" $((best / 1000)) $((best % 1000)) $((median / 1000)) $((median % 1000))
+
+# Median wall time of runs of the given command, in microseconds.
+median_us() {
+    local times=() start end
+    for _ in $(seq "$runs"); do
+        start=$(date +%s%N)
+        "$@" 2>/dev/null || true
+        end=$(date +%s%N)
+        times+=($(((end - start) / 1000)))
+    done
+    printf '%s\n' "${times[@]}" | sort -n | sed -n "$((runs / 2 + 1))p"
+}
+ms() { printf '%d.%03d' $(($1 / 1000)) $(($1 % 1000)); }
+
+full=$(median_us "$tamo" --headless --script "$dir/empty.txt")
+start=$(median_us "$tamo" --no-such-option)
+window=$((full > start ? full - start : 0))
+echo "headless start to first frame, median of $runs runs: $(ms "$full") ms" \
+    "(process start $(ms "$start") ms, window and first frame $(ms "$window") ms)"

@@ -1,5 +1,8 @@
 // The text file format: load, save, save_blk and the dump print_all.
+#include <algorithm>
+#include <bit>
 #include <cinttypes>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -9,6 +12,8 @@
 #include "platform/diagnostics.h"
 #include "platform/memory.h"
 #include "platform/replace_file.h"
+
+static_assert(std::endian::native == std::endian::little, "the loader packs bytes little-endian");
 
 namespace {
 constexpr q_ui8 CR = 13, LF = 10;
@@ -52,7 +57,7 @@ public:
         bool eof = false;
         for (;;) {
             if (!eof) {
-                std::size_t want = in.size() - W - have;
+                std::size_t want = std::min(read_chunk, in.size() - W - have);
                 std::size_t got = q_fread(in.data() + have, 0, q_ui32(want), f);
                 have += got;
                 if (got < want) {
@@ -77,13 +82,32 @@ private:
     q_ui8 low(std::size_t u) const { return in[u * W + W - 1]; }
     bool is_end(std::size_t u) const { return low(u) == CR || low(u) == LF; }
 
+    // The first unit of [u, stop) that is CR or LF, or stop.
+    std::size_t first_end(std::size_t u, std::size_t stop) const
+    {
+        if constexpr (W == 1) {
+            // Eight bytes at a time: a byte equal to CR or LF turns into a
+            // zero byte, whose high bit the subtraction then sets (only the
+            // lowest flagged byte is exact, which is the one wanted).
+            constexpr std::uint64_t ones = 0x0101010101010101u, highs = 0x8080808080808080u;
+            auto zero_bytes = [](std::uint64_t v) { return (v - ones) & ~v & highs; };
+            for (; u + 8 <= stop; u += 8) {
+                std::uint64_t x;
+                std::memcpy(&x, in.data() + u, 8);
+                if (std::uint64_t m = zero_bytes(x ^ (ones * CR)) | zero_bytes(x ^ (ones * LF)))
+                    return u + std::size_t(std::countr_zero(m)) / 8;
+            }
+        }
+        while (u < stop && !is_end(u)) ++u;
+        return u;
+    }
+
     // Takes the complete lines of units [pos, units); moves pos past them.
     Read_result lines(std::size_t units, bool eof, std::size_t &pos)
     {
         while (pos < units) {
             std::size_t stop = pos + limit + 1 < units ? pos + limit + 1 : units;
-            std::size_t e = pos;
-            while (e < stop && !is_end(e)) ++e;
+            std::size_t e = first_end(pos, stop);
             if (e < stop) {  // a line end within reach
                 std::size_t after = e + 1;
                 if (after == units && !eof) return done;  // its pair may follow
@@ -110,9 +134,21 @@ private:
         const q_ui8 *src = in.data() + from * W;
         if constexpr (W == 1) {
             q_ui8 *d = s->buf[0].c;
-            for (std::size_t i = 0; i < n; ++i) {
-                d[2 * i] = 0;
-                d[2 * i + 1] = src[i];
+            std::size_t i = 0;
+            // Four bytes at a time become four characters: each byte moves
+            // to the low (second) byte of its character.
+            for (; i + 4 <= n; i += 4) {
+                std::uint32_t x;
+                std::memcpy(&x, src + i, 4);
+                std::uint64_t y = x;
+                y = (y | (y << 16)) & 0x0000FFFF0000FFFFu;
+                y = (y | (y << 8)) & 0x00FF00FF00FF00FFu;
+                y <<= 8;
+                std::memcpy(d + 2 * i, &y, 8);
+            }
+            for (q_ui8 *c = d + 2 * i; i < n; ++i, c += 2) {
+                c[0] = 0;
+                c[1] = src[i];
             }
         } else {
             std::memcpy(s->buf, src, n * 2);
@@ -195,10 +231,21 @@ public:
     {
         unsigned char *d = out.reserve(std::size_t(n) * w);
         if (!d) return;
-        if (w == 2)
+        if (w == 2) {
             std::memcpy(d, c, std::size_t(n) * 2);
-        else
-            for (q_ui16 i = 0; i < n; ++i) d[i] = c[i].c[1];
+        } else {
+            q_ui16 i = 0;
+            // Four characters at a time give their four low bytes.
+            for (; i + 4 <= n; i += 4) {
+                std::uint64_t y;
+                std::memcpy(&y, c + i, 8);
+                y = (y >> 8) & 0x00FF00FF00FF00FFu;
+                y = (y | (y >> 8)) & 0x0000FFFF0000FFFFu;
+                std::uint32_t x = std::uint32_t(y | (y >> 16));
+                std::memcpy(d + i, &x, 4);
+            }
+            for (; i < n; ++i) d[i] = c[i].c[1];
+        }
         out.advance(std::size_t(n) * w);
     }
     void blanks(q_ui32 n)
@@ -286,6 +333,7 @@ void Q_str::print_all(const char *fname)
         return;
     }
     auto addr = [](const void *p) { return std::uintptr_t(p); };
+    Text_writer eight_bit(out, 0);
     for (Q_pstr s = head(); s; s = s->down) {
         char text[200];
         int n = std::snprintf(text, sizeof text,
@@ -294,10 +342,7 @@ void Q_str::print_all(const char *fname)
                               addr(s), addr(s->up), addr(s->down), addr(s->buf), int(s->size),
                               int(s->len), int(s->flg_end));
         out.write(text, std::size_t(n));
-        for (q_ui16 i = 0; i < s->len; ++i) {
-            q_ui8 c = s->buf[i].c[1];
-            out.write(&c, 1);
-        }
+        eight_bit.chars(s->buf, s->len);
         out.write("'", 1);
     }
     if (!out.commit()) qwarning(p_name, "Can't open dump file", "", "", "", 0, 0);

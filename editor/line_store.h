@@ -17,9 +17,21 @@
 // One stored character: c[0] the high byte, c[1] the low byte.
 struct Q_char {
     q_ui8 c[2];
-    Q_char() : c{0, 0} {}
-    Q_char(q_ui8 cc) : c{0, cc} {}
-    Q_char(q_ui16 i) : c{q_ui8(i >> 8), q_ui8(i)} {}
+    Q_char() : c{0, 0}
+    {
+        qcheck(1, 0, "Q_char::Q_char(void)");
+        qcheck(2, 0, "Q_char::Q_char(void)");
+    }
+    Q_char(q_ui8 cc) : c{0, cc}
+    {
+        qcheck(1, 0, "Q_char::Q_char(q_ui8 cc)");
+        qcheck(2, 0, "Q_char::Q_char(q_ui8 cc)");
+    }
+    Q_char(q_ui16 i) : c{q_ui8(i >> 8), q_ui8(i)}
+    {
+        qcheck(1, 0, "Q_char::Q_char(q_ui16 i)");
+        qcheck(2, 0, "Q_char::Q_char(q_ui16 i)");
+    }
     operator q_ui8() const
     {
         qcheck(1, 0, "Q_char::operator q_ui8(void)");
@@ -97,7 +109,8 @@ public:
     Q_pstr split(q_ui16 n);  // the new lower line holding n onwards
     Q_pstr append();         // joins the next line to this one
     void del_c(q_ui16 n, q_ui16 num);
-    // Insert or overwrite num characters at n, padding with blanks up to n.
+    // Insert or overwrite num characters at n, padding with blanks up to n;
+    // p must not point into this line.
     Q_pstr ins_c(q_ui16 n, const void *p, q_ui8 flg, q_ui16 num);
     Q_pstr set_c(q_ui16 n, const void *p, q_ui8 flg, q_ui16 num);
     q_ui8 set_unicode(q_ui8 flg);

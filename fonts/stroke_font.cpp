@@ -21,8 +21,8 @@ Font_chr::Font_chr(q_pchr flname)
 {
     static const char p_name[] = "Font_chr::Font_chr(q_pchr flname)";
     Traced t(p_name);
-    const char *fname = reinterpret_cast<const char *>(flname);
-    std::FILE *f = std::fopen(fname, "rb");
+    const char *fname = flname ? reinterpret_cast<const char *>(flname) : "";
+    std::FILE *f = flname ? std::fopen(fname, "rb") : nullptr;
     long len = -1;
     if (f && std::fseek(f, 0, SEEK_END) == 0) len = std::ftell(f);
     if (!f || len < 0 || std::fseek(f, 0, SEEK_SET) != 0) {
@@ -30,8 +30,9 @@ Font_chr::Font_chr(q_pchr flname)
         qwarning(p_name, "Can't open", fname, "", "", 0, 0);
         return;
     }
-    // Five bytes to spare, as the listing reads a little past the end.
-    buf = len > 0xFFFFFF00L ? nullptr : static_cast<q_pui8>(q_alloc(q_ui32(len) + 5, 1));
+    // The file and five zero bytes after it.
+    const bool too_long = static_cast<unsigned long long>(len) > 0xFFFFFF00ull;
+    buf = too_long ? nullptr : static_cast<q_pui8>(q_alloc(q_ui32(len) + 5, 1));
     if (!buf) {
         std::fclose(f);
         qwarning(p_name, "No memory for chr_font", "", "", "", 0, 0);
@@ -43,7 +44,7 @@ Font_chr::Font_chr(q_pchr flname)
     first();
 }
 
-Font_chr::Font_chr(q_pui8 s, q_pui8 e) : Font_chr(s, q_ui32(e - s)) {}
+Font_chr::Font_chr(q_pui8 s, q_pui8 e) : Font_chr(s, q_ui32(e > s ? e - s : 0)) {}
 
 Font_chr::Font_chr(q_pui8 s, q_ui32 l)
     : buf(s), k_buf_file(0), p_end(s + l + 1), off_90h(0), name{}, first_sim(0), n_sim(0), p_cod(s),

@@ -225,6 +225,11 @@ struct Fit {
 
 q_si16 clamp_precis(q_si16 precis) { return precis <= 0 ? q_si16(1) : precis >= 100 ? q_si16(90) : precis; }
 
+// A box of negative size (a button squeezed by a tiny window) fits nothing:
+// the search would drive the scale far below zero and draw the label
+// mirrored across the screen. Such a box counts as empty.
+q_si16 box_side(q_si16 v) { return v < 0 ? q_si16(0) : v; }
+
 }  // namespace
 
 void Font_chr::calc_mas(q_si16 xx, q_si16 yy, q_pchr p, q_fl64 &mx, q_fl64 &my, q_si16 &x0, q_si16 &y0,
@@ -234,12 +239,13 @@ void Font_chr::calc_mas(q_si16 xx, q_si16 yy, q_pchr p, q_fl64 &mx, q_fl64 &my, 
              "q_si16 precis,q_ui8 flg_all)");
     if (!p) return;
     precis = clamp_precis(precis);
+    xx = box_side(xx);
+    yy = box_side(yy);
     q_fl64 sx = 1, sy = 1, dx = 0.5, dy = 0.5;
     q_si16 w = 0, h = 0;
-    if (!*p) {  // an empty label keeps scale 1 and draws nothing
+    if (!*p) {  // an empty label: scale 1, the caller's offsets, nothing drawn
         set_scale(sx, sy);
         mx = my = 1;
-        x0 = y0 = 0;
         return;
     }
     auto measure = [&] {
@@ -273,13 +279,14 @@ q_ui16 Font_chr::calc_mass(q_si16 xx, q_si16 yy, q_pchr p, q_fl64 &mx, q_fl64 &m
              "q_si16 precis,q_ui8 flg_all)");
     if (!p) return 2;
     precis = clamp_precis(precis);
+    xx = box_side(xx);
+    yy = box_side(yy);
     q_fl64 sx = 1, sy = 1, dx = 0.5, dy = 0.5;
     q_si16 g = 2, w = 0, h = 0;
     q_ui16 n = 0;
-    if (!*p) {  // no lines: keep scale 1 and the default offsets, draw nothing
+    if (!*p) {  // no lines to divide by: scale 1, the caller's offsets
         set_scale(sx, sy);
         mx = my = 1;
-        x0 = y0 = 0;
         return q_ui16(g);
     }
     auto measure = [&] {

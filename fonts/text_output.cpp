@@ -8,20 +8,23 @@ namespace {
 Font_chr *f = nullptr;  // the font of the running call
 q_ui16 yl = 2;          // its line advance in pixels
 
-void calc()
+// False when there is no current font (after tear-down): nothing is drawn.
+bool calc()
 {
     f = Font_chr::p_chr;
+    if (!f) return false;
     q_si16 w, h;
     f->get_standart_size('%', &w, &h);
     q_fl64 kx, ky;
     f->get_scale(kx, ky);
     yl = q_ui16(q_si32(h * ky) + f->ylin);
+    return true;
 }
 
 // The three base forms differ only in the line break and the terminator.
 void out(q_ui16 x, q_ui16 y, const q_ui8 *p, q_ui8 line_end, q_ui8 terminator)
 {
-    calc();
+    if (!calc()) return;
     f->set_xy(x, y);
     for (q_ui16 count = 0; count < limit; ++count, ++p) {
         const q_ui8 c = *p;
@@ -54,7 +57,7 @@ void out_txt_s(q_ui16 x, q_ui16 y, q_pui8 p) { out(x, y, p, 10, '@'); }
 
 void out_txt_nn(q_ui16 x, q_ui16 y, q_pui8 p, q_ui16 n)
 {
-    calc();
+    if (!calc()) return;
     f->set_xy(x, y);
     const q_ui16 m = n < limit ? n : limit;
     for (q_ui16 i = 0; i < m; ++i) f->put_char(p[i]);

@@ -18,6 +18,13 @@ bool Replacing_file::open(const char *name)
     }
     if (fs::is_directory(p, ec)) return false;
     target = p.string();
+    // A file that may not be written stays as it is, though its directory
+    // would let a new file take its place.
+    if (fs::exists(p, ec)) {
+        FILE *probe = std::fopen(target.c_str(), "ab");
+        if (!probe) return false;
+        std::fclose(probe);
+    }
     for (int i = 0; i < 100 && !f; ++i) {
         temp = target + ".tamo~" + (i ? std::to_string(i) : std::string());
         if (!fs::exists(temp, ec)) f = std::fopen(temp.c_str(), "wb");

@@ -14,7 +14,8 @@ public:
     Replacing_file(const Replacing_file &) = delete;
     Replacing_file &operator=(const Replacing_file &) = delete;
 
-    // False when target is a directory or the temporary cannot be made.
+    // False when target is a directory, a file that may not be written, or
+    // the temporary cannot be made.
     bool open(const char *target);
     // Room for n bytes (at most buffer_size) to fill, then advance(n).
     // Null once a write has failed.

@@ -4,7 +4,7 @@
 
 namespace {
 
-const std::size_t window_size = 32768, min_match = 3, max_match = 258, max_chain = 24;
+const std::size_t window_size = 32768, min_match = 3, max_match = 258, max_chain = 8;
 
 const q_ui16 length_base[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
                                 31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
@@ -288,7 +288,7 @@ std::vector<q_ui8> zlib_compress(const std::vector<q_ui8> &raw, std::size_t row_
                 best = match_length(i, i - row_length);
                 best_dist = row_length;
             }
-            std::int32_t c = head[hash(i)];
+            std::int32_t c = best == max_match ? -1 : head[hash(i)];
             for (std::size_t steps = 0; c >= 0 && i - std::size_t(c) <= window_size && steps < max_chain; ++steps) {
                 const std::size_t len = match_length(i, std::size_t(c));
                 if (len > best) {

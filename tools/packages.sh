@@ -19,6 +19,9 @@ test_packages=(
     xclip
     poppler-utils
     hershey-fonts-data
+    cups
+    cups-client
+    printer-driver-cups-pdf
 )
 # ---- End of the package lists. ----
 

@@ -5,6 +5,13 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/tools/packages.sh"
 ensure_packages "${build_packages[@]}"
-cmake -S "$root" -B "$root/build-run" -DCMAKE_BUILD_TYPE=Release -DTAMO_TESTS=OFF -DTAMO_BENCH=OFF >/dev/null
-cmake --build "$root/build-run" --target tamo -j"$(build_jobs)" >/dev/null
-exec "$root/build-run/tamo" "$@"
+build=$root/build-run
+mkdir -p "$build"
+# The build speaks only when it fails.
+if ! { cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTAMO_TESTS=OFF -DTAMO_BENCH=OFF &&
+    cmake --build "$build" --target tamo -j"$(build_jobs)"; } >"$build/build.log" 2>&1; then
+    tail -40 "$build/build.log"
+    echo "the build failed; the whole log is $build/build.log" >&2
+    exit 1
+fi
+exec "$build/tamo" "$@"

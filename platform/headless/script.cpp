@@ -34,12 +34,12 @@ struct Line_parser {
     }
 };
 
-bool parse_key_spec(const std::string &spec, std::vector<Key_stroke> &strokes, std::string &why)
+bool parse_key_combo(const std::string &combo, std::vector<Key_stroke> &strokes, std::string &why)
 {
     std::vector<q_ui8> mods;
     std::size_t from = 0, plus;
-    while ((plus = spec.find('+', from)) != std::string::npos && plus + 1 < spec.size()) {
-        std::string mod = spec.substr(from, plus - from);
+    while ((plus = combo.find('+', from)) != std::string::npos && plus + 1 < combo.size()) {
+        std::string mod = combo.substr(from, plus - from);
         for (char &ch : mod) ch = char(std::tolower(static_cast<unsigned char>(ch)));
         if (mod == "shift") mods.push_back(42);
         else if (mod == "ctrl") mods.push_back(29);
@@ -51,8 +51,8 @@ bool parse_key_spec(const std::string &spec, std::vector<Key_stroke> &strokes, s
         from = plus + 1;
     }
     q_ui8 sc;
-    if (!scan_code_of_key_name(spec.substr(from), sc)) {
-        why = "unknown key name '" + spec.substr(from) + "'";
+    if (!scan_code_of_key_name(combo.substr(from), sc)) {
+        why = "unknown key name '" + combo.substr(from) + "'";
         return false;
     }
     for (q_ui8 m : mods) strokes.push_back({m, false});
@@ -133,7 +133,7 @@ bool parse_line(Line_parser &p, Script_step &st)
     const std::string &v = p.verb;
     if (v == "key") {
         st.kind = K::keys;
-        return p.arity(1, 1) && parse_key_spec(p.words[0], st.strokes, p.why);
+        return p.arity(1, 1) && parse_key_combo(p.words[0], st.strokes, p.why);
     }
     if (v == "down" || v == "up") {
         st.kind = K::keys;

@@ -1,7 +1,35 @@
-// The modal dialogs of the desktop host. They are drawn by the editor
-// itself; until then every dialog is cancelled.
+// The modal dialogs of the desktop host, drawn by the editor itself over its
+// window: the warning box, the file-name dialog and the print dialog.
+#include <cstdio>
+#include <string>
+#include "platform/pdf/pdf_sink.h"
+#include "platform/sdl/cups_printing.h"
 #include "platform/sdl/sdl_host.h"
+#include "widgets/file_name_box.h"
+#include "widgets/print_box.h"
+#include "widgets/warning_box.h"
 
-bool Sdl_host::file_dialog(bool, std::string &) { return false; }
+void Sdl_host::message_box(const char *text, const char *caption)
+{
+    if (!proc) {  // no window yet to draw on
+        std::fprintf(stderr, "%s: %s\n", caption, text);
+        return;
+    }
+    show_warning_box(text, caption, proc);
+}
 
-Print_sink *Sdl_host::open_print_job(const char *, q_ui16) { return nullptr; }
+bool Sdl_host::file_dialog(bool save, std::string &path) { return proc && run_file_name_box(save, path, proc); }
+
+Print_sink *Sdl_host::open_print_job(const char *doc_name, q_ui16 dpi)
+{
+    Print_choice choice;
+    if (!proc || !run_print_box(cups_printers(), choice, proc)) return nullptr;
+    Print_sink *job = choice.pdf ? open_pdf_sink(choice.target, doc_name, dpi)
+                                 : open_cups_job(choice.target, doc_name, dpi);
+    if (!job) {
+        const std::string text = choice.pdf ? "Can't create " + choice.target
+                                            : "Can't make the print file for " + choice.target;
+        show_warning_box(text.c_str(), "Warning", proc);
+    }
+    return job;
+}

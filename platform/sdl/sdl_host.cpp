@@ -231,11 +231,6 @@ void Sdl_host::kill_timer(q_ui32 id)
 
 bool Sdl_host::key_is_down(q_ui8 sc, bool distinguish) { return sdl_key_is_down(sc, distinguish); }
 
-void Sdl_host::message_box(const char *text, const char *caption)
-{
-    std::fprintf(stderr, "%s: %s\n", caption, text);
-}
-
 void Sdl_host::fatal_exit(const char *text)
 {
     std::fprintf(stderr, "%s\n", text);

@@ -32,7 +32,7 @@ public:
 
     bool key_is_down(q_ui8 sc, bool distinguish) override;
 
-    void message_box(const char *text, const char *caption) override;
+    void message_box(const char *text, const char *caption) override;  // sdl_dialogs.cpp
     [[noreturn]] void fatal_exit(const char *text) override;
     bool file_dialog(bool save, std::string &path) override;               // sdl_dialogs.cpp
     Print_sink *open_print_job(const char *doc_name, q_ui16 dpi) override;  // sdl_dialogs.cpp

@@ -5,11 +5,49 @@
 
 namespace {
 
-q_pchr text(const char *s) { return reinterpret_cast<q_pchr>(const_cast<char *>(s)); }
-
 const Col_rgb fill(10, 20, 200), ink(250, 240, 5);
 
 class Button_screen : public Widget_screen {};
+
+TEST_F(Button_screen, MarginIsOnePixelBelowWidthSevenElseTwo)
+{
+    // Without a label nothing is fitted: the offsets are the defaults plus the margins.
+    struct { q_ui16 w, h; q_si16 x0, y0; } cases[] = {
+        {6, 6, 6, 3}, {7, 7, 7, 4}, {6, 30, 6, 4}, {100, 6, 7, 3}, {0, 0, 6, 3},
+    };
+    for (auto &k : cases) {
+        Button b(100, 100, q_ui16(100 + k.w), q_ui16(100 + k.h), fill, ink, nullptr);
+        EXPECT_EQ(+b.x0, k.x0) << k.w << " x " << k.h;
+        EXPECT_EQ(+b.y0, k.y0) << k.w << " x " << k.h;
+        EXPECT_EQ(+b.mx, 1.0);
+        EXPECT_EQ(+b.my, 1.0);
+        EXPECT_EQ(+b.y00, 2);
+    }
+}
+
+TEST_F(Button_screen, LabelFillsTheButtonCentred)
+{
+    struct { Coord r; const char *label; int slack; } cases[] = {
+        {Coord(20, 20, 120, 40), "Save", 4},          // a key label
+        {Coord(20, 60, 620, 100), "Condensed", 4},     // a wide menu item
+        {Coord(300, 200, 330, 300), "25", 4},         // tall and narrow
+        {Coord(20, 300, 200, 400), "Two\nlines", 12},  // both lines start at the left
+    };
+    const Coord screen(0, 0, 639, 479);
+    for (auto &k : cases) {
+        const int ink_before = count(screen, rgb(ink));
+        Button b(k.r.x1, k.r.y1, k.r.x2, k.r.y2, fill, ink, text(k.label));
+        b.refresh();
+        const Box ink_box = find(k.r, rgb(ink));
+        ASSERT_FALSE(ink_box.empty()) << k.label;
+        EXPECT_EQ(count(screen, rgb(ink)) - ink_before, count(k.r, rgb(ink))) << k.label;
+        // The lettering's side bearings keep it a little inside the fitted width.
+        EXPECT_GE(ink_box.x2 - ink_box.x1, (k.r.x2 - k.r.x1) * 6 / 10) << k.label;
+        EXPECT_GE(ink_box.y2 - ink_box.y1, (k.r.y2 - k.r.y1) * 7 / 10) << k.label;
+        EXPECT_NEAR(ink_box.x1 - k.r.x1, k.r.x2 - ink_box.x2, k.slack) << k.label;
+        EXPECT_NEAR(ink_box.y1 - k.r.y1, k.r.y2 - ink_box.y2, k.slack) << k.label;
+    }
+}
 
 TEST_F(Button_screen, RefreshFillsUpToButNotIncludingX2)
 {

@@ -3,6 +3,7 @@
 #include <fstream>
 #include "fonts/builtin_fonts.h"
 #include "fonts/font_sheet.h"
+#include "platform/memory.h"
 #include "platform/png_file.h"
 #include "tests/unit/chr_builder.h"
 #include "tests/unit/fake_host.h"
@@ -143,6 +144,12 @@ TEST(ChrFile, LoadsFromDiskAndWarnsWhenItCannot)
     f.set_xy(0, 0);
     f.put_char('A');  // no image: nothing, no crash
     EXPECT_EQ(f.get_x(), 0);
+    q_fail_allocation(0);
+    Font_chr starved(text(path.c_str()));
+    EXPECT_FALSE(starved.has_image());
+    ASSERT_EQ(host.fake.boxes.size(), 2u);
+    EXPECT_EQ(host.fake.boxes[1].text.rfind("Font_chr::Font_chr(q_pchr flname)\\No memory for chr_font\\\\", 0), 0u)
+        << host.fake.boxes[1].text;
     f_litt.set_active();
 }
 

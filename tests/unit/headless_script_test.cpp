@@ -54,7 +54,7 @@ TEST(HeadlessScript, BadLinesGiveTheirNumberAndWhy)
     }
 }
 
-TEST(HeadlessScript, KeySpecPressesModifiersAroundTheKey)
+TEST(HeadlessScript, KeyComboPressesModifiersAroundTheKey)
 {
     const auto steps = parse_ok("key ctrl+Alt+F5\nkey shift+sc:57\ndown RShift\nup RShift\n");
     ASSERT_EQ(steps.size(), 4u);

@@ -60,6 +60,19 @@ TEST_F(Field_screen, FiftiethCharacterIsReplacedByTheNext)
     EXPECT_EQ(f.get_dig(), v);  // the first 49 digits
 }
 
+TEST_F(Field_screen, ShortTextIsNotWiderPerCharacterThanItIsHigh)
+{
+    Q_inp f(10, 10, 630, 50, 0, keep, keep);
+    f.inp(digit_key('2'), 0);
+    q_fl64 mx, my;
+    f.pb->get_mas(mx, my);
+    EXPECT_LE(mx, std::ceil(my));
+    EXPECT_GT(mx, 0.0);
+    const Box ink = find(*f.pb, rgb(Col_rgb(180, 185, 150)));
+    ASSERT_FALSE(ink.empty());
+    EXPECT_LT(ink.x2 - ink.x1, 100);  // one digit, not stretched across the field
+}
+
 TEST_F(Field_screen, DialogAnswers)
 {
     struct { std::vector<q_ui8> keys; q_ui32 last; } cases[] = {

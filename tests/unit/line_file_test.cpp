@@ -7,10 +7,12 @@
 #include "tests/unit/fake_host.h"
 #include "tests/unit/line_list.h"
 #include "tests/unit/scratch_dir.h"
+#include "tests/unit/text_model.h"
 #ifdef __unix__
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 using Lines = std::vector<std::string>;
@@ -186,6 +188,13 @@ TEST(TextFile, SaveReplacesTheFileOnlyWhenAllIsWritten)
     EXPECT_EQ(dir.read("kept"), "new text\r\n");
     EXPECT_EQ(fs::status(dir.file("kept")).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    // A file without write permission stays (root may write any file).
+    if (geteuid() != 0) {
+        dir.write("read-only", "old");
+        fs::permissions(dir.file("read-only"), fs::perms::owner_read);
+        EXPECT_EQ(t.head.save(dir.file("read-only").c_str()), 1);
+        EXPECT_EQ(dir.read("read-only"), "old");
+    }
     // Saving through a symbolic link writes the file it names.
     fs::create_symlink(dir.file("kept"), dir.file("link"));
     Text_list other({"via link"});
@@ -229,4 +238,48 @@ TEST(TextFile, DumpThatCannotBeWrittenWarns)
     t.head.print_all(dir.file("no/1.dmp").c_str());
     ASSERT_EQ(h.fake.boxes.size(), 1u);
     EXPECT_EQ(h.fake.boxes[0].text, "void Q_str::print_all(q_pchr fname)\\Can't open dump file\\\\\\\\ Point=0 Str=0");
+}
+
+TEST(TextFile, TwoByteCharacters)
+{
+    Scratch_dir dir;
+    // High byte first; a line ends at a character whose low byte is CR or
+    // LF, and 7500 characters make a piece.
+    const std::string file = std::string("\x04\x10\x00\r\x00\n\x0D\x41", 8) + std::string(15002, 'z');
+    dir.write("in", file);
+    Text_list t;
+    t.head.set_unicode(1);
+    EXPECT_EQ(t.head.load(dir.file("in").c_str()), 3u);
+    Q_str *first = t.line(1);
+    ASSERT_EQ(first->len, 1);
+    EXPECT_EQ(q_ui16(first->buf[0]), 0x0410);
+    EXPECT_EQ(t.line(2)->len, 7500);
+    EXPECT_EQ(q_ui16(t.line(2)->buf[0]), 0x0D41);  // a CR as the high byte is text
+    EXPECT_EQ(t.line(2)->flg_end, 0);
+    EXPECT_EQ(t.line(3)->len, 2);
+    EXPECT_TRUE(t.line(4)->is_bottom());
+    EXPECT_EQ(t.head.save(dir.file("out").c_str()), 0);
+    EXPECT_EQ(dir.read("out"), std::string("\x04\x10\x00\r\x00\n", 6) + file.substr(6) + std::string("\x00\r\x00\n", 4));
+}
+
+TEST(TextFile, LinesAcrossTheReadBlocksOfALargeFile)
+{
+    Scratch_dir dir;
+    const std::size_t block = 1 << 20;  // the loader reads this much at a time
+    struct Case {
+        std::string at_boundary;  // placed so that its second byte is the block's first
+    } cases[] = {{"\r\n"}, {"\n\r"}, {"\r\r"}, {"x\r"}, {std::string(20000, 'q')}};
+    for (const Case &c : cases) {
+        for (std::size_t shift : {0u, 1u}) {
+            std::string file;
+            while (file.size() + 100 < block - 1 - shift) file += std::string(99, 'f') + "\n";
+            file += std::string(block - 1 - shift - file.size(), 'p') + c.at_boundary;
+            file += "tail\r\n" + std::string(block + 50, 'r');
+            dir.write("big", file);
+            Text_list t;
+            Model expected = parse(file);
+            EXPECT_EQ(t.head.load(dir.file("big").c_str()), expected.size());
+            ASSERT_TRUE(model_of(t.head) == expected) << c.at_boundary.size() << " shift " << shift;
+        }
+    }
 }

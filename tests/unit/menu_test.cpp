@@ -5,8 +5,6 @@
 
 namespace {
 
-q_pchr text(const char *s) { return reinterpret_cast<q_pchr>(const_cast<char *>(s)); }
-
 q_pchr fonts_s[] = {text(" Condensed"), text(" Display"), text(" Normal")};
 q_pchr dpi_s[] = {text(" 75 dpi"),   text(" 150 dpi"),  text(" 300 dpi"), text(" 600 dpi"),
                   text(" 1200 dpi"), text(" 2400 dpi"), text(" Auto")};

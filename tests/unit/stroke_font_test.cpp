@@ -298,12 +298,32 @@ TEST(FontFitting, EmptyLabelKeepsScaleOneAndDrawsNothing)
             f_litt.calc_mas(100, 20, text(""), mx, my, x0, y0, 20, 0);
         EXPECT_EQ(mx, 1.0);
         EXPECT_EQ(my, 1.0);
-        EXPECT_EQ(x0, 0);
-        EXPECT_EQ(y0, 0);
+        EXPECT_EQ(x0, 9);  // the caller's default offsets stay
+        EXPECT_EQ(y0, 9);
+        q_fl64 kx, ky;
+        f_litt.get_scale(kx, ky);
+        EXPECT_EQ(kx, 1.0);
+        EXPECT_EQ(ky, 1.0);
     }
     q_fl64 mx = 5, my = 5;
     q_si16 x0 = 9, y0 = 9;
     EXPECT_EQ(f_litt.calc_mass(100, 20, nullptr, mx, my, x0, y0, 20, 0), 2);
     EXPECT_EQ(mx, 5.0);
+    f_litt.set_scale(1.0, 1.0);
+}
+
+TEST(FontFitting, ABoxOfNegativeSizeShrinksTheLabelToNothing)
+{
+    // A status field of a window squeezed to its minimum is -4 pixels wide.
+    for (bool many_lines : {false, true}) {
+        q_fl64 mx = 1, my = 1;
+        q_si16 x0, y0;
+        if (many_lines)
+            f_litt.calc_mass(-4, -2, text("Str 00001"), mx, my, x0, y0, 10, 1);
+        else
+            f_litt.calc_mas(-4, -2, text("Str 00001"), mx, my, x0, y0, 10, 1);
+        EXPECT_EQ(mx, 0.0);
+        EXPECT_EQ(my, 0.0);
+    }
     f_litt.set_scale(1.0, 1.0);
 }

@@ -97,3 +97,11 @@ TEST_F(Text_output, CountOfZeroStillPlacesThePen)
     EXPECT_EQ(font->get_x(), 30);
     EXPECT_EQ(font->get_y(), 48);
 }
+
+TEST_F(Text_output, NoCurrentFontDrawsNothing)
+{
+    Font_chr::p_chr = nullptr;
+    out_txt(10, 20, text("ab"));
+    out_txt_nn(10, 20, text("ab"), 2);
+    EXPECT_EQ(canvas.lit_count(), 0);
+}

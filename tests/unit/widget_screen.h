@@ -2,9 +2,14 @@
 // made current, for the widget tests.
 #pragma once
 #include <gtest/gtest.h>
+#include <algorithm>
 #include "fonts/builtin_fonts.h"
 #include "graphics/framebuffer.h"
+#include "graphics/raster.h"
 #include "widgets/button.h"
+
+// A label text as the widgets take it; they never write through it.
+inline q_pchr text(const char *s) { return reinterpret_cast<q_pchr>(const_cast<char *>(s)); }
 
 struct Box {
     int x1 = 1 << 30, y1 = 1 << 30, x2 = -1, y2 = -1;  // inclusive; empty when x2 < x1
@@ -18,6 +23,9 @@ protected:
 
     Widget_screen()
     {
+        // Origin at the window's corner, no clipping, whatever ran before.
+        set_viewport(0, 0, 640, 480);
+        set_viewport(0xFFFF, 0, 0, 0);
         Framebuffer &fb = screen_fb();
         fb.resize(640, 480);
         for (q_ui16 y = 0; y < fb.h; ++y)

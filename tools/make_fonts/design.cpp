@@ -37,14 +37,10 @@ Glyph with(Glyph g, const std::string &strokes)
     return g;
 }
 
-// Two dots above a letter; small ones over capitals, where the room ends.
-Glyph with_dots(Glyph g, double y, double r = 1)
+Glyph with_dots(Glyph g, double y)
 {
-    for (double x : {-3.0, 3.0}) {
-        Stroke d = dot(x, y);
-        for (auto &p : d) p = {x + (p.x - x) * r, y + (p.y - y) * r};
-        g.strokes.push_back(d);
-    }
+    g.strokes.push_back(dot(-3, y));
+    g.strokes.push_back(dot(3, y));
     return g;
 }
 
@@ -131,7 +127,7 @@ Glyph_set design_glyphs(const Glyph_set &latin)
     add(ee, "-2,7 " + std::to_string(max_x(ee)) + ",7");
     g[0xED] = ee;
 
-    g[0xF0] = with_dots(L('E'), 24.5, 0.5);  // Ё
+    g[0xF0] = with_dots(L('E'), 24);  // Ё
     g[0xF1] = with_dots(L('e'), 18);    // ё
     Glyph ye = L('C');                  // Є
     add(ye, std::to_string(min_x(ye)) + ",11 2,11");
@@ -139,7 +135,7 @@ Glyph_set design_glyphs(const Glyph_set &latin)
     Glyph ye_low = L('c');  // є
     add(ye_low, std::to_string(min_x(ye_low)) + ",7 2,7");
     g[0xF3] = ye_low;
-    g[0xF4] = with_dots(L('I'), 24.5, 0.5);                     // Ї
+    g[0xF4] = with_dots(L('I'), 24);                     // Ї
     g[0xF5] = with_dots(make("0,14 0,0", -5, 5), 18);      // ї
     g[0xF6] = with(cap[19], cap_breve);                    // Ў
     g[0xF7] = with(L('y'), low_breve);                     // ў

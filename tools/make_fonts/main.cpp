@@ -8,11 +8,18 @@
 
 namespace {
 
+// A glyph drawn by hand on a font's grid; adv -1 keeps the designed advance.
+struct Hand {
+    std::string strokes;
+    int adv = -1;
+    Hand(const char *s, int a = -1) : strokes(s), adv(a) {}
+};
+
 struct Font_def {
     const char *array;  // name of the C++ array
     Chr_header header;
     Grid_spec grid;
-    std::map<int, std::string> hand;  // glyphs drawn by hand on the grid
+    std::map<int, Hand> hand;  // glyphs drawn by hand on the grid
 };
 
 // The editor's text font: capitals 9, x-height 6, descenders 2, glyphs
@@ -34,10 +41,13 @@ Font_def font_8x14()
         {'i', "4,8 | 2,6 4,6 4,0 | 2,0 6,0"},
         {'j', "5,8 | 3,6 5,6 5,-1 4,-2 2,-2"},
         {'a', a},
+        {'s', "6,5 5,6 2,6 1,5 1,4 2,3 5,3 6,2 6,1 5,0 2,0 1,1"},
         {0xA0, a},
         {'@', "5,6 3,6 2,5 2,3 3,2 5,2 | 5,6 5,2 6,2 7,3 7,6 6,8 1,8 0,7 0,1 1,0 6,0"},
         {'&', "7,0 2,6 2,8 3,9 4,9 5,8 5,7 1,3 1,1 2,0 4,0 7,3"},
         {'~', "0,4 1,5 2,5 5,3 6,3 7,4"},
+        {0xF0, "1,9 1,0 | 1,9 7,9 | 1,5 5,5 | 1,0 7,0 | 3,11 | 5,11"},  // Ё
+        {0xF4, "2,9 6,9 | 4,9 4,0 | 2,0 6,0 | 2,11 | 6,11"},           // Ї: serifs as I
         {'{', "6,11 5,11 4,10 4,6 3,5 4,4 4,-1 5,-2 6,-2"},
         {'}', "2,11 3,11 4,10 4,6 5,5 4,4 4,-1 3,-2 2,-2"},
     };
@@ -55,13 +65,48 @@ Font_def font_sans()
             {}};
 }
 
-// Label font: capitals 6, x-height 4, descenders 2; printed in 6 x 8 cells.
+// Label font: capitals 6, x-height 4, descenders 2; printed in 6 x 8 cells,
+// whose box lines overlap their neighbours by a unit to join at any scale.
 Font_def font_litt()
 {
     Font_def f{"litt_chr",
                {"LITT", 32, 223, 6, -2, "BGI Stroked font LITT for the Tamo editor\r\nfrom the Hershey simplex\r\n"},
-               {2.0 / 7, 2.0 / 7, 2.0 / 7, 0, 6, false, 11, 7, 0, 5, -1, 6, 3, 3, 1},
+               {2.0 / 7, 2.0 / 7, 2.0 / 7, 0, 6, false, 11, 7, 0, 6, -1, 7, 3, 3, 1},
                {}};
+    // Rounding to a 4-unit x-height turns the simplex bowls into blobs: the
+    // lower case is drawn again on the grid, 3 units wide with a unit of
+    // space on either side; Latin and Cyrillic twins share their forms.
+    const Hand a{"1,3 2,4 3,4 4,3 4,0 | 4,2 2,2 1,1 2,0 3,0 4,1", 5};
+    const Hand c{"4,3 3,4 2,4 1,3 1,1 2,0 3,0 4,1", 5};
+    const Hand e{"1,2 4,2 4,3 3,4 2,4 1,3 1,1 2,0 4,0", 5};
+    const Hand o{"2,4 3,4 4,3 4,1 3,0 2,0 1,1 1,3 2,4", 5};
+    const Hand p{"1,4 1,-2 | 1,3 2,4 3,4 4,3 4,1 3,0 2,0 1,1", 5};
+    f.hand = {
+        {'8', "2,6 4,6 5,5 5,4 4,3 2,3 1,4 1,5 2,6 | 2,3 1,2 1,1 2,0 4,0 5,1 5,2 4,3"},  // not B
+        {'@', "4,4 3,4 2,3 2,2 3,1 4,1 | 4,4 4,1 5,1 6,2 6,4 5,5 4,6 2,6 1,5 0,4 0,2 1,0 5,0"},
+        {'a', a}, {0xA0, a}, {'c', c}, {0xE1, c}, {'e', e}, {0xA5, e}, {'o', o}, {0xAE, o}, {'p', p}, {0xE0, p},
+        {'b', {"1,6 1,0 | 1,3 2,4 3,4 4,3 4,1 3,0 2,0 1,1", 5}},
+        {'d', {"4,6 4,0 | 4,3 3,4 2,4 1,3 1,1 2,0 3,0 4,1", 5}},
+        {'g', {"4,4 4,-1 3,-2 1,-2 | 4,3 3,4 2,4 1,3 1,1 2,0 3,0 4,1", 5}},
+        {'q', {"4,4 4,-2 | 4,3 3,4 2,4 1,3 1,1 2,0 3,0 4,1", 5}},
+        {'s', {"4,3 3,4 2,4 1,3 2,2 3,2 4,1 3,0 2,0 1,1", 5}},
+        {'u', {"1,4 1,1 2,0 3,0 4,1 | 4,4 4,0", 5}},
+        {'n', {"1,4 1,0 | 1,3 2,4 3,4 4,3 4,0", 5}},
+        {'h', {"1,6 1,0 | 1,3 2,4 3,4 4,3 4,0", 5}},
+        {'m', {"1,4 1,0 | 1,3 2,4 3,3 3,0 | 3,3 4,4 5,3 5,0", 7}},
+        {'r', {"1,4 1,0 | 1,3 2,4 3,4", 4}},
+        {'t', {"2,6 2,1 3,0 4,0 | 1,4 4,4", 5}},
+        {'f', {"4,6 3,6 2,5 2,0 | 1,4 4,4", 5}},
+        {0xA1, {"4,6 2,6 1,5 1,1 2,0 3,0 4,1 4,2 3,3 2,3 1,2", 5}},      // б
+        {0xA2, {"1,0 1,4 3,4 4,3 3,2 1,2 | 3,2 4,1 3,0 1,0", 5}},        // в
+        {0xA7, {"1,3 2,4 3,4 4,3 3,2 2,2 | 3,2 4,1 3,0 2,0 1,1", 5}},    // з
+        {0xEA, {"0,4 1,4 1,0 3,0 4,1 3,2 1,2", 5}},                      // ъ
+        {0xEB, {"1,4 1,0 3,0 4,1 3,2 1,2 | 5,4 5,0", 7}},                // ы
+        {0xEC, {"1,4 1,0 3,0 4,1 3,2 1,2", 5}},                          // ь
+        {0xED, {"1,3 2,4 3,4 4,3 4,1 3,0 2,0 1,1 | 2,2 4,2", 5}},        // э
+        {0xEE, {"1,4 1,0 | 1,2 2,2 | 3,4 4,4 5,3 5,1 4,0 3,0 2,1 2,3 3,4", 7}},  // ю
+        {0xEF, {"4,4 4,0 | 4,2 2,2 1,3 2,4 4,4 | 2,2 1,0", 5}},          // я
+    };
     return f;
 }
 
@@ -71,7 +116,7 @@ std::vector<Grid_glyph> glyphs_of(const Font_def &f, const Glyph_set &design)
     for (int code = f.header.first; code < f.header.first + f.header.n; ++code) {
         auto hand = f.hand.find(code);
         if (hand != f.hand.end())
-            out.push_back(grid_strokes(hand->second, f.grid.mono_width > 0 ? f.grid.cell_adv : -1));
+            out.push_back(grid_strokes(hand->second.strokes, f.grid.mono_width > 0 ? f.grid.cell_adv : hand->second.adv));
         else if (code >= 0xB0 && code <= 0xDF)
             out.push_back(box_glyph(code, f.grid));
         else if (design.count(code))

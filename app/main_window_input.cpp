@@ -1,0 +1,232 @@
+// M_win input: the key routing table, the modifier poll and language switch,
+// clicks on the buttons, the print menus and the go-to-line dialog.
+#include "app/main_window.h"
+#include "app/main_window_labels.h"
+#include "platform/call_trace.h"
+#include "platform/keyboard.h"
+
+namespace {
+const q_ui8 flg_lang_select_w95 = 0x84;  // Shift+Alt
+q_ui8 flg_lang_select = 0xC0;             // both Shift keys
+q_ui32 m00_n = 0;                          // item chosen in the print-font menu
+
+// Scan codes of the keys the text window takes as commands whatever the
+// modifiers; the second group shows the Working status meanwhile.
+bool is_plain_command(q_ui8 sc)
+{
+    return sc == 15 || sc == 72 || sc == 75 || sc == 77 || sc == 80 || sc == 82;
+}
+bool is_slow_command(q_ui8 sc)
+{
+    return sc == 1 || sc == 28 || (sc >= 59 && sc <= 68) || sc == 71 || sc == 73 || sc == 79 ||
+           sc == 81 || sc == 87 || sc == 88;
+}
+
+// The character a key types: the code table's, and for the keypad's
+// arithmetic keys the sign printed on them. 0 when the key types nothing.
+q_ui8 key_char(q_ui8 sc, bool shift)
+{
+    switch (sc) {
+    case 55: return '*';
+    case 74: return '-';
+    case 78: return '+';
+    default: return us_key_char(sc, shift);
+    }
+}
+}  // namespace
+
+void M_win::key(q_ui8 sc, q_ui8 c)
+{
+    const Call_trace trace("void M_win::key(q_ui8 sc,q_ui8 c)");
+    (void)c;
+    if (flg_menu) {
+        menu_choice(sc, 0);
+        return;
+    }
+    key_test(0);
+    if (sc == 66 && flg_alt) {
+        if (alt_f8.make(x_max / 4, y_max / 4, x_max - x_max / 4, y_max - y_max / 2,
+                        Col_rgb(0, 0, 0), Col_rgb(0, 0, 0)) == 0) {
+            alt_f8.refresh();
+            flg_menu = 1;
+            menu_fun = 4;
+        }
+        return;
+    }
+    if (sc == 29 || sc == 42 || sc == 54 || sc == 56) {
+        // modifiers: the poll above was all they ask for
+    } else if (sc == 58) {
+        flg_shift ^= 1;
+        bh[0].reverse();
+    } else if (is_plain_command(sc)) {
+        tw.in_upr_chr(sc, flg_shift, flg_cntrl, flg_alt);
+    } else if (is_slow_command(sc) || flg_cntrl || flg_alt) {
+        show_status(true);
+        tw.in_upr_chr(sc, flg_shift, flg_cntrl, flg_alt);
+        show_status(false);
+    } else {
+        const q_ui8 cc = key_char(sc, flg_shift & 1);
+        // Backspace and Delete act by their scan codes; other keys without
+        // a character (Num Lock, keypad 5, ...) would insert a 0 byte.
+        if (cc != 0 || sc == 14 || sc == 83) tw.in_chr(sc, cc);
+    }
+}
+
+void M_win::key_test(q_ui8 flg)
+{
+    const Call_trace trace("void M_win::key_test(q_ui8 flg)");
+    (void)flg;
+    const q_ui8 ic = flg_lang_select != flg_lang_select_w95 ? 1 : 0;
+    q_ui8 c = q_ui8(0x80 * test_key(42, ic) + 0x10 * test_key(29, 0) + 0x04 * test_key(56, 0));
+    if (ic) c |= q_ui8(0x40 * test_key(54, ic));
+    const q_ui8 cc = c ^ flg_upr;
+    if (cc) {
+        if (cc & 0x80) {
+            flg_upr ^= 0x80;
+            flg_shift ^= 1;
+            bh[0].reverse();
+        }
+        if (ic && (cc & 0x40)) {
+            flg_upr ^= 0x40;
+            flg_shift ^= 1;
+            bh[0].reverse();
+        }
+        if (cc & 0x10) {
+            flg_upr ^= 0x10;
+            flg_cntrl ^= 1;
+            bh[1].reverse();
+        }
+        if (cc & 0x04) {
+            flg_upr ^= 0x04;
+            flg_alt ^= 1;
+            bh[2].reverse();
+        }
+        if ((flg_upr & flg_lang_select) == flg_lang_select) switch_lang();
+    }
+}
+
+void M_win::switch_lang()
+{
+    tw.flg_lang = q_ui8(tw.flg_lang + 1);
+    if (tw.flg_lang == 1) {
+        b[12].set_str(b12_s[1]);
+    } else {
+        tw.flg_lang = 0;
+        b[12].set_str(b12_s[0]);
+    }
+    b[12].refresh();
+}
+
+void M_win::show_status(bool working)
+{
+    b[15].set_str(b15_s[working ? 1 : 0]);
+    b[15].reverse();
+}
+
+void M_win::close_popup()
+{
+    flg_menu = 0;
+    menu_fun = 0;
+}
+
+void M_win::mouse(q_ui16 mx, q_ui16 my, q_ui8 k)
+{
+    const Call_trace trace("void M_win::mouse(q_ui16 mx,q_ui16 my,q_ui8 k)");
+    if (flg_menu) {
+        menu_choice(mx, my);
+    } else if (tw.in(mx, my)) {
+        tw.in_mouse(mx, my, k);
+    } else {
+        int hit = -1;
+        for (int i = 0; i < 32 && hit < 0; ++i)
+            if ((i < 17 ? b[i] : bh[i - 17]).in(mx, my)) hit = i;
+        switch (hit) {
+        case 2: tw.in_upr_chr(60, flg_shift, flg_cntrl, flg_alt); break;
+        case 3: tw.in_upr_chr(61, flg_shift, flg_cntrl, flg_alt); break;
+        case 4: tw.in_upr_chr(87, flg_shift, flg_cntrl, flg_alt); break;
+        case 5: tw.in_upr_chr(88, flg_shift, flg_cntrl, flg_alt); break;
+        case 6:
+            if (menu.make(x_max / 4, y_max / 4, x_max - x_max / 4, y_max - y_max / 4, 3, pmn01,
+                          Col_rgb(0, 0, 0), Col_rgb(0, 0, 0)) < 2) {
+                menu.refresh();
+                flg_menu = 1;
+                menu_fun = 1;
+            }
+            break;
+        case 7:
+            view_hs();
+            refresh();
+            break;
+        case 12: switch_lang(); break;
+        case 13: {
+            tw.flg_code = q_ui8(tw.flg_code + 1);
+            if (tw.flg_code > 3) tw.flg_code = 0;
+            b[13].set_str(b13_s[tw.flg_code]);
+            b[13].refresh();
+            tw.refresh();
+            break;
+        }
+        case 16: flg_au ^= 1; break;
+        case 17: flg_shift ^= 1; bh[0].reverse(); break;
+        case 18: flg_cntrl ^= 1; bh[1].reverse(); break;
+        case 19: flg_alt ^= 1; bh[2].reverse(); break;
+        case 21: tw.in_upr_chr(60, flg_shift, flg_cntrl, flg_alt); break;
+        default: break;  // Menu, File, Res03..Res06, clock, status, F1, F3..F12
+        }
+    }
+    key_test(0);
+}
+
+void M_win::menu_choice(q_ui16 x, q_ui16 y)
+{
+    const Call_trace trace("void M_win::menu_choice(q_ui16 x,q_ui16 y)");
+    if (flg_menu != 1) {
+        close_popup();
+    } else if (menu_fun == 4) {
+        if (y == 0) {
+            const q_ui32 nn = alt_f8.inp(q_ui8(x), 0);
+            if (nn != 0) {
+                if (nn != 0xFFFFFFFFu) tw.in_command(241, nullptr, nn, 0, 0, 0, 0);
+                close_popup();
+                refresh();
+            }
+        }
+    } else {
+        const q_ui16 i = menu.choice(x, y);
+        if (i == 0xFFFF) {
+            close_popup();
+        } else if (i != 0) {
+            flg_menu = 2;
+            if (menu_fun == 1) {
+                m00_n = i;
+                close_popup();
+                if (menu.make(x_max / 4, y_max / 4, x_max - x_max / 4, y_max - y_max / 4, 7, pmn02,
+                              Col_rgb(0, 0, 0), Col_rgb(0, 0, 0)) < 2) {
+                    menu.refresh();
+                    flg_menu = 1;
+                    menu_fun = 2;
+                }
+            } else if (menu_fun == 2) {
+                show_status(true);
+                tw.in_command(240, nullptr, m00_n, i, 0, 0, 0);
+                show_status(false);
+                close_popup();
+            } else {
+                close_popup();
+            }
+        }
+    }
+}
+
+void M_win::set_lang_w95()
+{
+    const Call_trace trace("void M_win::set_lang_w95(void)");
+    flg_lang_select = flg_lang_select_w95;
+}
+
+void M_win::in_command(q_ui8 code, void *p, q_ui32, q_ui32, q_ui32, q_ui32, q_ui32)
+{
+    const Call_trace trace("void M_win::in_command(q_ui8 code,void *p,q_ui32 n1,"
+                           "q_ui32 n2,q_ui32 n3,q_ui32 n4,q_ui32 n5)");
+    if (!flg_menu && code == 61) tw.in_command(61, p, 0, 0, 0, 0, 0);
+}

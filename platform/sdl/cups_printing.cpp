@@ -1,0 +1,118 @@
+#include "platform/sdl/cups_printing.h"
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include "platform/pdf/pdf_sink.h"
+
+namespace {
+// Runs argv[0] from the PATH with the arguments as given; its standard
+// output goes to out (when wanted), standard error is dropped. The exit
+// status, or -1 when it could not run.
+int run_program(const std::vector<std::string> &args, std::string *out)
+{
+    int pipe_fd[2] = {-1, -1};
+    if (out && pipe(pipe_fd) != 0) return -1;
+    const pid_t pid = fork();
+    if (pid < 0) {
+        if (out) {
+            close(pipe_fd[0]);
+            close(pipe_fd[1]);
+        }
+        return -1;
+    }
+    if (pid == 0) {
+        const int null_fd = open("/dev/null", O_RDWR);
+        if (null_fd >= 0) {
+            dup2(null_fd, 0);
+            dup2(null_fd, 2);
+            if (!out) dup2(null_fd, 1);
+        }
+        if (out) {
+            dup2(pipe_fd[1], 1);
+            close(pipe_fd[0]);
+            close(pipe_fd[1]);
+        }
+        std::vector<char *> argv;
+        for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    if (out) {
+        close(pipe_fd[1]);
+        char buf[4096];
+        for (;;) {
+            const ssize_t n = read(pipe_fd[0], buf, sizeof buf);
+            if (n > 0) out->append(buf, std::size_t(n));
+            else if (n == 0 || errno != EINTR) break;
+        }
+        close(pipe_fd[0]);
+    }
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A PDF in a temporary file, sent to the printer when the job closes.
+class Cups_job : public Print_sink {
+public:
+    Cups_job(Print_sink *pdf, std::string printer, std::filesystem::path file)
+        : pdf(pdf), printer(std::move(printer)), file(std::move(file)) {}
+    ~Cups_job() override
+    {
+        std::error_code ec;
+        std::filesystem::remove(file, ec);
+    }
+    q_ui16 dpi() const override { return pdf->dpi(); }
+    q_ui32 page_width() const override { return pdf->page_width(); }
+    q_ui32 page_height() const override { return pdf->page_height(); }
+    void line(q_si32 x1, q_si32 y1, q_si32 x2, q_si32 y2) override { pdf->line(x1, y1, x2, y2); }
+    void pixel(q_si32 x, q_si32 y, q_ui32 rgb) override { pdf->pixel(x, y, rgb); }
+    void next_page() override { pdf->next_page(); }
+    bool close() override
+    {
+        if (!pdf->close()) return false;
+        return run_program({"lp", "-d", printer, "-t", "Tamo_print", file.string()}, nullptr) == 0;
+    }
+
+private:
+    std::unique_ptr<Print_sink> pdf;
+    std::string printer;
+    std::filesystem::path file;
+};
+}  // namespace
+
+std::vector<std::string> cups_printers()
+{
+    std::string text;
+    std::vector<std::string> names;
+    if (run_program({"lpstat", "-e"}, &text) != 0) return names;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t e = text.find('\n', i);
+        if (e == std::string::npos) e = text.size();
+        const std::string name = text.substr(i, e - i);
+        // A queue name has no blanks; anything else is a message, not a name.
+        if (!name.empty() && name.find_first_of(" \t\r") == std::string::npos) names.push_back(name);
+        i = e + 1;
+    }
+    return names;
+}
+
+Print_sink *open_cups_job(const std::string &printer, const char *doc_name, q_ui16 dpi)
+{
+    std::error_code ec;
+    std::filesystem::path dir = std::filesystem::temp_directory_path(ec);
+    if (ec) dir = "/tmp";
+    static unsigned serial = 0;
+    const std::filesystem::path file =
+        dir / ("tamo_print_" + std::to_string(getpid()) + "_" + std::to_string(++serial) + ".pdf");
+    Print_sink *pdf = open_pdf_sink(file.string(), doc_name, dpi);
+    if (!pdf) return nullptr;
+    return new Cups_job(pdf, printer, file);
+}

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <vector>
+#include "graphics/arrow.h"
+#include "graphics/framebuffer.h"
+#include "tests/unit/fake_host.h"
+#include "tests/unit/scratch_dir.h"
+#include "widgets/file_name_box.h"
+#include "widgets/print_box.h"
+#include "widgets/warning_box.h"
+
+namespace {
+// Reads what a box shows through a subclass's view of its fields.
+struct File_box_view : File_name_box {
+    using File_name_box::File_name_box;
+    const std::vector<std::string> &shown() const { return rows; }
+    const std::string &name() const { return field; }
+    const std::string &message() const { return note; }
+};
+
+const q_ui8 esc = 1, enter = 28, backspace = 14, up = 72, down = 80, end = 79, home = 71;
+
+// Types text on the US layout (lower case letters, digits and . * /).
+void type(Modal_box &b, const std::string &text)
+{
+    static const std::string keys = "1234567890-=  qwertyuiop[]  asdfghjkl;'` \\zxcvbnm,./";
+    for (char c : text) {
+        if (c == '*') {
+            b.key(9, true);  // Shift+8
+            continue;
+        }
+        const std::size_t i = keys.find(c);
+        ASSERT_NE(i, std::string::npos) << c;
+        b.key(q_ui8(i + 2), false);
+    }
+}
+
+struct Boxes : ::testing::Test {
+    Fake_host_scope scope;
+    Scratch_dir dir{true};
+    void SetUp() override
+    {
+        std::filesystem::create_directory(dir.path / "sub");
+        std::filesystem::create_directory(dir.path / "Docs");
+        dir.write("b.txt", "b");
+        dir.write("A.txt", "a");
+        dir.write("notes.md", "m");
+        dir.write(".hidden", "h");
+        dir.write("sub/inner.txt", "i");
+        screen_fb().resize(640, 480);
+    }
+    void TearDown() override { File_name_box::filter() = "*.*"; }
+};
+}  // namespace
+
+TEST_F(Boxes, FileListShowsDirectoriesFirstAndChoosesAFile)
+{
+    File_box_view box(false, dir.file("b.txt"));
+    EXPECT_EQ(box.shown(), (std::vector<std::string>{"../", "Docs/", "sub/", "A.txt", "b.txt", "notes.md"}));
+    EXPECT_EQ(box.name(), "b.txt");
+    box.key(end, false);  // moving onto a file takes its name
+    EXPECT_EQ(box.name(), "notes.md");
+    box.key(up, false);
+    EXPECT_EQ(box.name(), "b.txt");
+    EXPECT_FALSE(box.key(enter, false));
+    EXPECT_TRUE(box.accepted());
+    EXPECT_EQ(std::filesystem::path(box.result()), std::filesystem::weakly_canonical(dir.path) / "b.txt");
+}
+
+TEST_F(Boxes, FileBoxWalksDirectoriesWithTheKeys)
+{
+    File_box_view box(false, "");
+    box.key(home, false);
+    box.key(down, false);
+    box.key(down, false);  // sub/
+    EXPECT_TRUE(box.key(enter, false));
+    EXPECT_EQ(box.shown(), (std::vector<std::string>{"../", "inner.txt"}));
+    EXPECT_TRUE(box.key(backspace, false));  // empty name: up again
+    EXPECT_EQ(box.shown().size(), 6u);
+    type(box, "missing.txt");
+    EXPECT_TRUE(box.key(enter, false));
+    EXPECT_EQ(box.message(), "File not found: missing.txt");
+    for (int i = 0; i < 11; ++i) box.key(backspace, false);
+    type(box, "sub/inner.txt");
+    EXPECT_FALSE(box.key(enter, false));
+    EXPECT_EQ(std::filesystem::path(box.result()).filename(), "inner.txt");
+}
+
+TEST_F(Boxes, SavingAsksBeforeReplacingAFile)
+{
+    File_box_view box(true, dir.file("b.txt"));
+    EXPECT_TRUE(box.key(enter, false));
+    EXPECT_NE(box.message().find("exists"), std::string::npos);
+    EXPECT_TRUE(box.key(esc, false));  // no: the dialog stays
+    EXPECT_FALSE(box.accepted());
+    EXPECT_TRUE(box.key(enter, false));
+    EXPECT_FALSE(box.key(enter, false));  // yes
+    EXPECT_TRUE(box.accepted());
+
+    File_box_view fresh(true, dir.file("new.txt"));
+    EXPECT_FALSE(fresh.key(enter, false));  // a new name needs no question
+    EXPECT_TRUE(fresh.accepted());
+    File_box_view nowhere(true, "no/such/dir/x.txt");
+    EXPECT_TRUE(nowhere.key(enter, false));
+    EXPECT_FALSE(nowhere.accepted());
+}
+
+TEST_F(Boxes, TypedPatternBecomesTheFilterForLaterDialogs)
+{
+    {
+        File_box_view box(false, "");
+        type(box, "*.md");
+        EXPECT_TRUE(box.key(enter, false));
+        EXPECT_EQ(box.shown(), (std::vector<std::string>{"../", "Docs/", "sub/", "notes.md"}));
+    }
+    File_box_view next(true, "x");
+    EXPECT_EQ(next.shown().back(), "notes.md");
+    EXPECT_EQ(next.shown().size(), 4u);
+    EXPECT_TRUE(File_name_box::matches("a?c*", "abcdef"));
+    EXPECT_FALSE(File_name_box::matches("*.txt", "a.txt.bak"));
+}
+
+TEST_F(Boxes, ModalLoopKeepsTheWindowProcedureServed)
+{
+    static std::vector<q_ui32> seen;
+    seen.clear();
+    Q_wndproc proc = [](q_ui32, q_ui32 msg, q_ui32, q_si32) -> q_si32 {
+        seen.push_back(msg);
+        return 0;
+    };
+    Fake_host &f = scope.fake;
+    f.queue = {Q_msg{QM_PAINT, 0, 0},    Q_msg{QM_TIMER, 1, 0},   Q_msg{QM_MOUSEMOVE, 0, 10 | (20 << 16)},
+               Q_msg{QM_KEYUP, 0, key_lparam(30, false, true)}, Q_msg{QM_KEYDOWN, 0, key_lparam(30, false, false)},
+               Q_msg{QM_KEYDOWN, 0, key_lparam(1, false, false)}, Q_msg{QM_PAINT, 0, 0}};
+    std::string path = "x.txt";
+    EXPECT_FALSE(run_file_name_box(false, path, proc));
+    EXPECT_EQ(path, "x.txt") << "a cancelled dialog leaves the name alone";
+    EXPECT_EQ(seen, (std::vector<q_ui32>{QM_PAINT, QM_TIMER, QM_MOUSEMOVE}));
+    ASSERT_EQ(f.queue.size(), 1u) << "the box ends at Esc";
+
+    // Closing the window ends the box; the quit request stays for the main loop.
+    seen.clear();
+    f.queue = {Q_msg{QM_DESTROY, 0, 0}};
+    show_warning_box("text", "Warning", proc);
+    EXPECT_EQ(seen, (std::vector<q_ui32>{QM_DESTROY}));
+    f.queue.clear();
+    show_warning_box("text", "Warning", proc);
+    EXPECT_TRUE(f.quit);
+}
+
+TEST_F(Boxes, PrintBoxOffersTheLastDestinationAgain)
+{
+    Print_choice c;
+    {
+        Print_box box({"office", "lab"});
+        box.key(down, false);
+        box.key(down, false);
+        EXPECT_FALSE(box.key(enter, false));
+        c = box.result();
+    }
+    EXPECT_FALSE(c.pdf);
+    EXPECT_EQ(c.target, "lab");
+    {
+        Print_box box({"office", "lab"});
+        EXPECT_FALSE(box.key(enter, false));
+        EXPECT_EQ(box.result().target, "lab");
+    }
+    {
+        Print_box box({"office"});  // lab is gone: the PDF file is offered
+        EXPECT_FALSE(box.key(enter, false));
+        EXPECT_TRUE(box.result().pdf);
+        EXPECT_EQ(std::filesystem::path(box.result().target).filename(), "Tamo_print.pdf");
+    }
+    dir.write("Tamo_print.pdf", "old");
+    Print_box box({});
+    EXPECT_TRUE(box.key(enter, false));  // asks before replacing
+    EXPECT_FALSE(box.key(enter, false));
+}
+
+TEST_F(Boxes, WarningBoxWrapsAndDismisses)
+{
+    EXPECT_EQ(Warning_box::wrap("void f(void)\\Can't open\\name.txt", 16),
+              (std::vector<std::string>{"void f(void)\\", "Can't open\\", "name.txt"}));
+    EXPECT_EQ(Warning_box::wrap("abcdefghij", 4), (std::vector<std::string>{"abcd", "efgh", "ij"}));
+    Warning_box box("t", "Warning");
+    EXPECT_TRUE(box.key(30, false));
+    EXPECT_FALSE(box.key(enter, false));
+    EXPECT_FALSE(box.key(esc, false));
+    EXPECT_FALSE(box.click(1, 1));
+}
+
+TEST_F(Boxes, BoxesFitAWindowOfTheSmallestSize)
+{
+    Fake_host &f = scope.fake;
+    Q_wndproc proc = [](q_ui32, q_ui32, q_ui32, q_si32) -> q_si32 { return 0; };
+    for (auto [w, h] : {std::pair{27, 86}, {640, 480}, {1920, 1080}}) {
+        f.width = q_ui16(w);
+        f.height = q_ui16(h);
+        screen_fb().resize(q_ui16(w), q_ui16(h));
+        st.put(0, 0, 2);  // the boxes show the arrow again when they close
+        const std::vector<q_ui32> before = screen_fb().px;
+        const Q_msg esc_key{QM_KEYDOWN, 0, key_lparam(1, false, false)};
+        f.queue = {Q_msg{QM_TIMER, 1, 0}, esc_key};
+        std::string path = dir.file("b.txt");
+        EXPECT_FALSE(run_file_name_box(true, path, proc));
+        f.queue = {esc_key};
+        Print_choice c;
+        EXPECT_FALSE(run_print_box({"office"}, c, proc));
+        f.queue = {esc_key};
+        show_warning_box("a long text that needs more than one line in a narrow window", "Warning", proc);
+        st.put(0, 0, 2);
+        EXPECT_EQ(screen_fb().px, before) << w << "x" << h << ": a closed box leaves no trace";
+    }
+}
