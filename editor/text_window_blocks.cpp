@@ -132,6 +132,7 @@ bool T_win::key_blk_move(Key_pass &kp, q_ui8 flg_shift, q_ui8 flg_cntrl)
             y = 0;
         }
         k_y = q_si16(y);
+        set_view();
     }
     blk_set_gr();
     kp.flg_ref = 1;
@@ -236,6 +237,8 @@ void T_win::blk_del()
     } else {
         for (q_ui32 i = 0; i < n; ++i) s = s->del();
         all_s -= n;
+        // A view that started in the deleted lines would lie past the text.
+        n_est = std::min(n_est, all_s);
     }
     set_view();
 }

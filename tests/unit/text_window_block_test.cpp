@@ -225,6 +225,23 @@ TEST_F(Block_test, MovingAColumnBlockWithinItsRows)
     EXPECT_EQ(pr.lines(), (Lines{"abefghcdij", "klopqrmnst"}));
 }
 
+TEST_F(Block_test, MovesAndDeletionsThatTakeTheViewAlong)
+{
+    load(text_of(numbered(60)));
+    mark(2, 0, 40, 0, false);
+    pr.place(50, 0);
+    ASSERT_EQ(pr.k_y(), 11);
+    key(k_f10);  // the cursor follows the moved lines above the view
+    EXPECT_EQ(cursor_line(), 11u);
+    EXPECT_EQ(pr.line(11), "line2");
+    pr.expect_consistent();
+    mark(20, 0, 60, 0, false);
+    pr.place(55, 0);
+    key(k_f10, 0, 1);  // the view started inside the deleted lines
+    EXPECT_EQ(pr.all_s(), 19u);
+    pr.expect_consistent();
+}
+
 TEST_F(Block_test, DeletingABlockWhoseEndLinesWereDeletedKeepsTheOtherLines)
 {
     load(text_of(numbered(6)));
