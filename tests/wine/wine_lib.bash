@@ -67,12 +67,46 @@ focus() {
     fail "cannot focus window $1"
 }
 
+# Focuses the window titled $1 once it is ready for keys.
+focus_named() {
+    wait_named "$1"
+    focus "$win"
+    sleep 0.5  # Wine gives a new box the keys a little after it maps
+}
+
+# Presses key $2 in the window titled $1 until that window is gone.
+dismiss() {
+    local box id gone
+    focus_named "$1"
+    box=$win
+    for _ in $(seq 10); do
+        xdotool key "$2"
+        for _ in $(seq 20); do
+            gone=1
+            for id in $(xdotool search --name "$1" 2>/dev/null); do [ "$id" = "$box" ] && gone=; done
+            [ -n "$gone" ] && { sleep 0.3; return 0; }
+            sleep 0.1
+        done
+        focus "$box"
+    done
+    fail "the window '$1' stays open"
+}
+
 # Sets win to the editor's window, focused and ready for keys, with the
 # mouse at its top left corner, where the headless host's arrow starts too.
 focus_tamo() {
     wait_named "Tamo editor  ver 1.02"
     focus "$win"
     xdotool mousemove --window "$win" 0 0
+    sleep 0.3
+}
+
+# After another window had the keys, only a click brings them back to the
+# editor's window: clicks the editor at ($1, $2).
+click_tamo() {
+    wait_named "Tamo editor  ver 1.02"
+    focus "$win"
+    xdotool mousemove --window "$win" "$1" "$2" click 1
     sleep 0.3
 }
 
@@ -122,4 +156,10 @@ wait_file() {
 # The window's picture as a PPM file.
 snap() {
     xwd -silent -id "$1" | xwdtopnm 2>/dev/null >"$2"
+}
+
+# Whether two PPM pictures agree below the top two button rows, which hold
+# the clock and the auto-save countdown.
+same_below_clock() {
+    cmp -s <(pamcut -top 31 <"$1") <(pamcut -top 31 <"$2")
 }
