@@ -14,7 +14,7 @@ if ! dpkg --print-foreign-architectures | grep -qx i386; then
     $sudo dpkg --add-architecture i386
     $sudo apt-get -o DPkg::Lock::Timeout=120 update -qq
 fi
-ensure_packages "${win32_test_packages[@]}" cmake libgtest-dev xvfb xdotool x11-utils xclip
+ensure_packages cmake "${test_packages[@]}" "${win32_test_packages[@]}"
 
 for arch in i686 x86-64; do
     echo "== MinGW $arch build"
