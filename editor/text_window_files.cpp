@@ -27,9 +27,10 @@ void T_win::set_name(const q_ui8 *name)
     if (b0_s && name != b0_s) copy_name(b0_s, name);
 }
 
-q_ui16 T_win::save_named()
+q_ui16 T_win::save_as(const q_ui8 *name)
 {
-    q_ui16 rc = str_top.save(name_label());
+    set_name(name);
+    q_ui16 rc = str_top.save(name);
     view_name();
     return rc;
 }
@@ -40,8 +41,7 @@ bool T_win::key_save(q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt)
         str_top.print_all(s_dump_text);
         str_blk.print_all(s_dump_block);
     } else if (flg_cntrl && !flg_shift && !flg_alt) {
-        set_name(s_quick_save);
-        save_named();
+        save_as(s_quick_save);
     } else if (flg_alt && !flg_shift && !flg_cntrl) {
         if (flg_blk != 2) return false;
         Name_buf nb(reinterpret_cast<const q_ui8 *>(""));
@@ -50,15 +50,9 @@ bool T_win::key_save(q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt)
     } else if (flg_shift && !flg_cntrl && !flg_alt) {
         Name_buf nb(name_label());
         if (!get_fname(nb.s.data(), name_max, 1)) return false;
-        if (b0_s) {
-            set_name(nb.s.data());
-            save_named();
-        } else {
-            str_top.save(nb.s.data());
-            view_name();
-        }
+        save_as(nb.s.data());
     } else if (!flg_shift && !flg_cntrl && !flg_alt) {
-        save_named();
+        save_as(name_label());
     }
     return true;
 }

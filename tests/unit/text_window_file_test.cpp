@@ -143,6 +143,8 @@ TEST(Text_window_memory, WithoutANameBufferFilesUseNoname)
         hs.fake.dialog_answers.push_back("chosen.txt");
         tw.in_upr_chr(60, 1, 0, 0);
         EXPECT_TRUE(std::filesystem::exists("chosen.txt"));
+        tw.in_upr_chr(60, 0, 1, 0);  // Ctrl+F2 still writes "b.b"
+        EXPECT_TRUE(std::filesystem::exists("b.b"));
         tw.in_upr_chr(61, 0, 1, 0);  // Ctrl+F3 with no name to keep
         tw.in_command(61, const_cast<char *>("chosen.txt"), 0, 0, 0, 0, 0);
         EXPECT_EQ(pr.lines(), std::vector<std::string>{"q"});
