@@ -14,11 +14,7 @@ size=$(pnmfile "$out/wine.ppm" | grep -o '[0-9]* by [0-9]*')
 [ "$size" = "800 by 600" ] || fail "the window is $size"
 pnmtopng "$out/wine.ppm" >"$build/wine-800x600.png"
 if [ -n "$native_tamo" ]; then
-    printf 'resize 800 600\nscreenshot %s\n' "$out/headless.png" >"$out/script.txt"
-    (cd "$work" && "$native_tamo" --headless --script "$out/script.txt" -- t.txt) ||
-        fail "the headless run failed"
-    pngtopnm "$out/headless.png" >"$out/headless.ppm"
-    same_below_clock "$out/wine.ppm" "$out/headless.ppm" ||
+    same_as_headless "$out/wine.ppm" t.txt "resize 800 600" ||
         fail "the picture differs from the headless host's (see $build/wine-800x600.png)"
 fi
 xdotool windowsize "$win" 5 5

@@ -13,11 +13,7 @@ sleep 1
 snap "$win" "$out/wine.ppm"
 pnmtopng "$out/wine.ppm" >"$build/wine-russian.png"
 if [ -n "$native_tamo" ]; then
-    printf 'screenshot %s\n' "$out/headless.png" >"$out/script.txt"
-    (cd "$work" && "$native_tamo" --headless --script "$out/script.txt" -- ru.txt) ||
-        fail "the headless run failed"
-    pngtopnm "$out/headless.png" >"$out/headless.ppm"
-    same_below_clock "$out/wine.ppm" "$out/headless.ppm" ||
+    same_as_headless "$out/wine.ppm" ru.txt ||
         fail "the picture differs from the headless host's (see $build/wine-russian.png)"
 fi
 echo "'$(xdotool getwindowname "$win")', $geometry, picture in $build/wine-russian.png"

@@ -28,17 +28,7 @@ fail() {
     exit 1
 }
 
-# Starts Xvfb on a free display number and exports DISPLAY.
-start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        [ -s "$out/display" ] && break
-        sleep 0.05
-    done
-    [ -s "$out/display" ] || fail "Xvfb did not start"
-    export DISPLAY=:$(head -1 "$out/display")
-}
+. "$(dirname "${BASH_SOURCE[0]}")/../real_window.bash"
 
 # Starts tamo.exe in the scratch directory with the given command line.
 start_tamo() {
@@ -130,18 +120,6 @@ chord() {
     sleep 0.15
 }
 
-# Waits up to 20 s for the editor to end; sets status to its exit status.
-wait_tamo_exit() {
-    for _ in $(seq 200); do
-        kill -0 "$tamo_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$tamo_pid" 2>/dev/null && fail "the editor did not end"
-    wait "$tamo_pid"
-    status=$?
-    tamo_pid=
-}
-
 # Waits up to 10 s until file $1 holds exactly the bytes of file $2.
 wait_file() {
     for _ in $(seq 100); do
@@ -158,8 +136,15 @@ snap() {
     xwd -silent -id "$1" | xwdtopnm 2>/dev/null >"$2"
 }
 
-# Whether two PPM pictures agree below the top two button rows, which hold
+# Whether picture $1 agrees with the headless host's of the same file $2
+# after the script lines $3...: below the top two button rows, which hold
 # the clock and the auto-save countdown.
-same_below_clock() {
-    cmp -s <(pamcut -top 31 <"$1") <(pamcut -top 31 <"$2")
+same_as_headless() {
+    local ppm=$1 file=$2
+    shift 2
+    { printf '%s\n' "$@"; printf 'screenshot %s\n' "$out/headless.png"; } >"$out/script.txt"
+    (cd "$work" && "$native_tamo" --headless --script "$out/script.txt" -- "$file") ||
+        fail "the headless run failed"
+    pngtopnm "$out/headless.png" >"$out/headless.ppm"
+    cmp -s <(pamcut -top 31 <"$ppm") <(pamcut -top 31 <"$out/headless.ppm")
 }
