@@ -146,7 +146,7 @@ private:
 
     // text_window_files.cpp
     void set_name(const q_ui8 *name);
-    q_ui16 save_named();  // save's result
+    q_ui16 save_as(const q_ui8 *name);  // keeps the name; save's result
     bool key_save(q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt);
     bool key_load(Key_pass &kp, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt);
     void load_file(Key_pass &kp, q_pui8 name);

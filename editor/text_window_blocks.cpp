@@ -68,7 +68,7 @@ bool T_win::key_blk_copy(Key_pass &kp, q_ui8 flg_cntrl)
     // The copy lands on line 1 when the cursor is on the top sentinel, so
     // the block is in the way exactly when that line lies in it.
     if (target_in_block()) blk_int_fill();
-    blk_copy_from(target_in_block());
+    blk_copy();
     blk_set_gr();
     kp.flg_ref = 1;
     return true;
@@ -101,7 +101,7 @@ bool T_win::key_blk_move(Key_pass &kp, q_ui8 flg_shift, q_ui8 flg_cntrl)
             blk_copy_from(true);
         } else if (in_rows) {
             blk_int_fill();
-            blk_copy_from(true);
+            blk_copy();
             blk_remove(flg_shift);
             if (flg_shift) {
                 // The copy's row closed up by the block's width: follow it.
@@ -113,18 +113,18 @@ bool T_win::key_blk_move(Key_pass &kp, q_ui8 flg_shift, q_ui8 flg_cntrl)
                 k_x = q_si16(x);
             }
         } else {
-            blk_copy_from(false);
+            blk_copy();
             blk_remove(flg_shift);
         }
     } else if (cur >= blk_s1 && cur <= blk_s2) {
         return false;
     } else if (cur < blk_s1) {
-        blk_copy_from(false);
+        blk_copy();
         blk_s1 += n;
         blk_s2 += n;
         blk_del();
     } else {
-        blk_copy_from(false);
+        blk_copy();
         blk_del();
         int y = k_y - int(n);
         if (y < 0) {
@@ -132,6 +132,7 @@ bool T_win::key_blk_move(Key_pass &kp, q_ui8 flg_shift, q_ui8 flg_cntrl)
             y = 0;
         }
         k_y = q_si16(y);
+        set_view();
     }
     blk_set_gr();
     kp.flg_ref = 1;
@@ -236,6 +237,8 @@ void T_win::blk_del()
     } else {
         for (q_ui32 i = 0; i < n; ++i) s = s->del();
         all_s -= n;
+        // A view that started in the deleted lines would lie past the text.
+        n_est = std::min(n_est, all_s);
     }
     set_view();
 }

@@ -2,7 +2,6 @@
 #pragma once
 #include "platform/types.h"
 
-namespace tw_const {
 inline constexpr q_ui16 status_top = 2;      // status fields' top below w.y1
 inline constexpr q_ui16 status_bottom = 14;  // and their bottom
 inline constexpr q_ui32 name_max = 7000;     // longest file name kept
@@ -17,5 +16,3 @@ inline void copy_name(q_ui8 *dst, const void *src)
     for (; n < name_max && s[n]; ++n) dst[n] = s[n];
     dst[n] = 0;
 }
-}  // namespace tw_const
-using namespace tw_const;

@@ -122,9 +122,10 @@ q_ui8 T_win::blk_test(q_ui32 n, q_ui8 flg)
         }
         q_ui32 ln = flg == 1 ? n + n_est : cur_line();
         if (ln == 0 || ln > all_s || ln < s1 || ln > s2) return 0;
-        if (flg == 1) return 1;
+        if (flg == 1 || flg_blk_type != 1) return 1;  // a line block has no columns to test
+    } else if (flg_blk_type != 1) {
+        return 0;
     }
-    if (flg_blk_type != 1) return 0;
     q_ui32 c1 = blk_c1, c2 = blk_c2;
     if (flg_blk == 1) {
         c1 = std::min<q_ui32>(blk_c1, cur_col());

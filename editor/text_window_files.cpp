@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include "editor/text_window.h"
 #include "editor/text_window_consts.h"
 #include "platform/clipboard.h"
@@ -25,9 +27,10 @@ void T_win::set_name(const q_ui8 *name)
     if (b0_s && name != b0_s) copy_name(b0_s, name);
 }
 
-q_ui16 T_win::save_named()
+q_ui16 T_win::save_as(const q_ui8 *name)
 {
-    q_ui16 rc = str_top.save(name_label());
+    set_name(name);
+    q_ui16 rc = str_top.save(name);
     view_name();
     return rc;
 }
@@ -38,8 +41,7 @@ bool T_win::key_save(q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt)
         str_top.print_all(s_dump_text);
         str_blk.print_all(s_dump_block);
     } else if (flg_cntrl && !flg_shift && !flg_alt) {
-        set_name(s_quick_save);
-        save_named();
+        save_as(s_quick_save);
     } else if (flg_alt && !flg_shift && !flg_cntrl) {
         if (flg_blk != 2) return false;
         Name_buf nb(reinterpret_cast<const q_ui8 *>(""));
@@ -48,15 +50,9 @@ bool T_win::key_save(q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt)
     } else if (flg_shift && !flg_cntrl && !flg_alt) {
         Name_buf nb(name_label());
         if (!get_fname(nb.s.data(), name_max, 1)) return false;
-        if (b0_s) {
-            set_name(nb.s.data());
-            save_named();
-        } else {
-            str_top.save(nb.s.data());
-            view_name();
-        }
+        save_as(nb.s.data());
     } else if (!flg_shift && !flg_cntrl && !flg_alt) {
-        save_named();
+        save_as(name_label());
     }
     return true;
 }
@@ -82,21 +78,45 @@ bool T_win::key_load(Key_pass &kp, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_a
     return true;
 }
 
+namespace {
+// An empty file that can be read: the one case where reading no line is
+// no failure.
+bool readable_empty_file(const char *name)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(name, ec) || std::filesystem::file_size(name, ec) != 0 || ec)
+        return false;
+    std::FILE *f = std::fopen(name, "rb");
+    if (f) std::fclose(f);
+    return f != nullptr;
+}
+}  // namespace
+
 void T_win::load_file(Key_pass &kp, q_pui8 name)
 {
-    // A name that cannot be opened must not cost the text being edited:
-    // warn (through the loader, on an empty list) and keep everything.
-    if (std::FILE *f = std::fopen(reinterpret_cast<const char *>(name), "rb")) {
-        std::fclose(f);
-    } else {
-        Q_str probe(nullptr);
-        probe.load(name);
-        probe.erase_all();
+    // The file is read into a list of its own first: a name that cannot be
+    // opened or read must not cost the text being edited (the loader has
+    // warned), and the text, the name and the view stay as they were.
+    Q_str fresh(nullptr);
+    q_ui32 n = fresh.load(name);
+    if (n == 0 && !readable_empty_file(reinterpret_cast<const char *>(name))) {
+        fresh.erase_all();
         return;
     }
-    set_name(name);
     str_top.del_chain();
-    all_s = str_top.load(name);
+    Q_str *bottom = str_top.down, *fresh_bottom = fresh.seek_str(0, 2);
+    if (n) {
+        Q_str *first = fresh.down, *last = fresh_bottom->up;
+        str_top.down = first;
+        first->up = &str_top;
+        last->down = bottom;
+        bottom->up = last;
+        fresh.down = fresh_bottom;
+        fresh_bottom->up = &fresh;
+    }
+    fresh.erase_all();
+    all_s = n;
+    set_name(name);
     s_e = s_tek = &str_top;
     n_left = 0;
     n_est = 0;

@@ -71,7 +71,7 @@ bool T_win::stage_2(Key_pass &kp, q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl, q_
     }
     if (flg_alt && !flg_shift && !flg_cntrl) {
         // Alt+Q leaves only once the text is safely written.
-        if (sc == sc_alt_q && save_named() == 0) q_exit();
+        if (sc == sc_alt_q && save_as(name_label()) == 0) q_exit();
         if (sc == sc_alt_z || sc == sc_alt_x) q_exit();
     }
     return true;

@@ -23,6 +23,17 @@ test_packages=(
     cups-client
     printer-driver-cups-pdf
 )
+# The Windows build and its tests under Wine (wine32 is an i386 package:
+# tests/wine/run.sh adds that architecture first).
+win32_test_packages=(
+    g++-mingw-w64-i686
+    g++-mingw-w64-x86-64
+    wine
+    wine32
+    wine64
+    x11-apps
+    netpbm
+)
 # ---- End of the package lists. ----
 
 # Installs those of the named packages that are missing (as root, or

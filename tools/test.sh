@@ -1,7 +1,8 @@
 #!/bin/bash
 # Builds everything and runs every test: the release build with all tests
 # (units, headless end-to-end cases, real-window tests under Xvfb), then a
-# sanitizer build (AddressSanitizer + UBSan) with its unit and end-to-end tests.
+# sanitizer build (AddressSanitizer + UBSan) with its unit and end-to-end tests,
+# then the Windows build with its tests under Wine.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/tools/packages.sh"
@@ -18,4 +19,7 @@ cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAMO_
 cmake --build "$root/build-asan" -j"$jobs"
 # The real-window tests would mostly report the X libraries' own leaks.
 ctest --test-dir "$root/build-asan" --output-on-failure -j"$jobs" -LE xvfb
+
+echo "== Windows build under Wine"
+"$root/tests/wine/run.sh" "$root/build-test/tamo"
 echo "all tests passed"

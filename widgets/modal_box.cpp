@@ -95,8 +95,7 @@ void run_modal(Modal_box &box, Q_wndproc proc)
             break;
         }
         switch (m.msg) {
-        case QM_KEYDOWN:
-        case QM_SYSKEYDOWN:
+        case QM_KEYDOWN:  // keys held with Alt type nothing here
             open = box.key(key_scan_code(m.lparam), host().key_is_down(42, false));
             if (open) show_box();
             break;
@@ -123,7 +122,7 @@ void run_modal(Modal_box &box, Q_wndproc proc)
             open = false;
             break;
         default:
-            break;  // key releases, characters and button presses
+            break;  // Alt keys, key releases, characters and button presses
         }
     }
     st.put(mx, my, 2);

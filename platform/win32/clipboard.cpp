@@ -48,9 +48,9 @@ bool clipboard_write_utf8(HWND owner, const std::string &utf8)
     const std::wstring wide = wide_from(utf8, CP_UTF8);
     const std::string ansi = bytes_from(wide, CP_ACP);
     if (!OpenClipboard(owner)) return false;
-    // Older text goes; a picture or other non-text data stays beside ours.
-    if (IsClipboardFormatAvailable(CF_TEXT) || IsClipboardFormatAvailable(CF_UNICODETEXT))
-        EmptyClipboard();
+    // Emptying makes us the owner, without which other programs (X ones
+    // under Wine) are never told of the new text.
+    EmptyClipboard();
     const bool unicode = put(CF_UNICODETEXT, wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
     const bool ansi_ok = put(CF_TEXT, ansi.c_str(), ansi.size() + 1);
     CloseClipboard();

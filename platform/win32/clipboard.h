@@ -1,7 +1,8 @@
-// The Windows clipboard as UTF-8 text. Writing puts CF_UNICODETEXT and the
-// ANSI CF_TEXT; reading prefers CF_UNICODETEXT, then CF_TEXT, CF_OEMTEXT and
-// CF_DSPTEXT, each decoded in its own code page. False when the clipboard
-// is held by another program or (reading) holds no text.
+// The Windows clipboard as UTF-8 text. Writing replaces the contents with
+// CF_UNICODETEXT and the ANSI CF_TEXT; reading prefers CF_UNICODETEXT, then
+// CF_TEXT, CF_OEMTEXT and CF_DSPTEXT, each decoded in its own code page.
+// False when the clipboard is held by another program or (reading) holds no
+// text.
 #pragma once
 #include <string>
 #include "platform/win32/win_api.h"

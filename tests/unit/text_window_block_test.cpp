@@ -67,6 +67,37 @@ TEST_F(Block_test, MarkingInEitherDirection)
     EXPECT_EQ(pr.flg_blk(), 0);
 }
 
+TEST_F(Block_test, MembershipOfTheCursorRowsAndColumns)
+{
+    load(text_of(numbered(8)));
+    mark(2, 0, 4, 0, false);
+    struct Case {
+        q_ui32 line;
+        q_ui16 col;
+        q_ui32 n;
+        q_ui8 flg;
+        q_ui8 want;
+    } line_cases[] = {
+        {3, 9, 0, 0, 1}, {5, 0, 0, 0, 0}, {1, 0, 2, 1, 1}, {1, 0, 5, 1, 0}, {3, 0, 3, 2, 0},
+    };
+    for (const Case &c : line_cases) {
+        pr.place(c.line, c.col);
+        EXPECT_EQ(tw.blk_test(c.n, c.flg), c.want) << c.line << " " << c.col << " " << c.n;
+    }
+    // The cell the cursor leaves inside a line block keeps the highlight.
+    pr.place(3, 0);
+    key(k_right);
+    Coord wt = pr.wt();
+    EXPECT_EQ(screen_fb().px[std::size_t(wt.y1 + 3 * 18 + 2) * screen_fb().w + wt.x1 + 1], 0x00C866u);
+
+    mark(2, 3, 4, 5, true);
+    Case column_cases[] = {{3, 4, 0, 0, 1}, {3, 6, 0, 0, 0}, {1, 0, 5, 2, 1}, {1, 0, 6, 2, 0}};
+    for (const Case &c : column_cases) {
+        pr.place(c.line, c.col);
+        EXPECT_EQ(tw.blk_test(c.n, c.flg), c.want) << c.line << " " << c.col << " " << c.n;
+    }
+}
+
 TEST_F(Block_test, CopyInsideALineBlockAndOntoTheTopSentinel)
 {
     load(text_of(numbered(8)));
@@ -223,6 +254,23 @@ TEST_F(Block_test, MovingAColumnBlockWithinItsRows)
     pr.place(1, 7);  // inside the block's columns: nothing
     key(k_f10);
     EXPECT_EQ(pr.lines(), (Lines{"abefghcdij", "klopqrmnst"}));
+}
+
+TEST_F(Block_test, MovesAndDeletionsThatTakeTheViewAlong)
+{
+    load(text_of(numbered(60)));
+    mark(2, 0, 40, 0, false);
+    pr.place(50, 0);
+    ASSERT_EQ(pr.k_y(), 11);
+    key(k_f10);  // the cursor follows the moved lines above the view
+    EXPECT_EQ(cursor_line(), 11u);
+    EXPECT_EQ(pr.line(11), "line2");
+    pr.expect_consistent();
+    mark(20, 0, 60, 0, false);
+    pr.place(55, 0);
+    key(k_f10, 0, 1);  // the view started inside the deleted lines
+    EXPECT_EQ(pr.all_s(), 19u);
+    pr.expect_consistent();
 }
 
 TEST_F(Block_test, DeletingABlockWhoseEndLinesWereDeletedKeepsTheOtherLines)

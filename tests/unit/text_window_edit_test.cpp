@@ -250,3 +250,23 @@ TEST_F(Text_window_test, CtrlYDeletesTheLineButNotASentinel)
 }
 
 }  // namespace
+
+namespace {
+
+// scroll moves a rectangle's contents by (-x, -y) inside it.
+TEST_F(Text_window_test, ScrollCopiesTheRectangleByTheOffset)
+{
+    Framebuffer &fb = screen_fb();
+    auto px = [&](int x, int y) -> q_ui32 & { return fb.px[std::size_t(y) * fb.w + x]; };
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) px(x, y) = q_ui32(y * 256 + x);
+    EXPECT_EQ(tw.scroll(Coord(0, 0, 40, 40), 0, 10), 0);
+    EXPECT_EQ(px(3, 0), q_ui32(10 * 256 + 3));
+    EXPECT_EQ(px(39, 29), q_ui32(39 * 256 + 39));
+    EXPECT_EQ(px(3, 35), q_ui32(35 * 256 + 3));  // the rest keeps what it showed
+    EXPECT_EQ(tw.scroll(Coord(0, 0, 40, 40), -5, 0), 0);
+    EXPECT_EQ(px(5, 0), q_ui32(10 * 256 + 0));
+    EXPECT_EQ(px(39, 0), q_ui32(10 * 256 + 34));
+}
+
+}  // namespace

@@ -34,17 +34,26 @@ TEST_F(Text_window_test, AFileThatCannotBeOpenedKeepsTextNameAndView)
     hs.fake.dialog_answers.push_back("missing.txt");
     key(k_f3);
     key(k_f3, 0, 1);  // no "a.a" here either
+    std::filesystem::create_directory("adir");
+    hs.fake.dialog_answers.push_back("adir");  // opens as a file on some systems
+    key(k_f3);
     tw.in_command(61, const_cast<char *>("nowhere/x.txt"), 0, 0, 0, 0, 0);
-    ASSERT_EQ(hs.fake.boxes.size(), 3u);
+    ASSERT_EQ(hs.fake.boxes.size(), 4u);
     for (const Fake_host::Box &b : hs.fake.boxes) {
         EXPECT_NE(b.text.find("Can't open"), std::string::npos);
         EXPECT_EQ(b.caption, "Warning");
     }
-    EXPECT_NE(hs.fake.boxes[2].text.find("nowhere/x.txt"), std::string::npos);
+    EXPECT_NE(hs.fake.boxes[3].text.find("nowhere/x.txt"), std::string::npos);
     EXPECT_EQ(pr.lines(), (Lines{"keep me", "line 2", "line 3"}));
     EXPECT_EQ(pr.name(), "t.txt");
     EXPECT_EQ(pr.k_y(), 2);
     EXPECT_EQ(pr.k_x(), 3);
+    // An empty file is no failure: it loads as an empty text.
+    write_file("empty.txt", "");
+    tw.in_command(61, const_cast<char *>("empty.txt"), 0, 0, 0, 0, 0);
+    EXPECT_EQ(pr.all_s(), 0u);
+    EXPECT_EQ(pr.name(), "empty.txt");
+    pr.expect_consistent();
 }
 
 TEST_F(Text_window_test, LoadAndSaveThroughTheDialogs)
@@ -134,6 +143,8 @@ TEST(Text_window_memory, WithoutANameBufferFilesUseNoname)
         hs.fake.dialog_answers.push_back("chosen.txt");
         tw.in_upr_chr(60, 1, 0, 0);
         EXPECT_TRUE(std::filesystem::exists("chosen.txt"));
+        tw.in_upr_chr(60, 0, 1, 0);  // Ctrl+F2 still writes "b.b"
+        EXPECT_TRUE(std::filesystem::exists("b.b"));
         tw.in_upr_chr(61, 0, 1, 0);  // Ctrl+F3 with no name to keep
         tw.in_command(61, const_cast<char *>("chosen.txt"), 0, 0, 0, 0, 0);
         EXPECT_EQ(pr.lines(), std::vector<std::string>{"q"});

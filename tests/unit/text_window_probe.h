@@ -56,6 +56,11 @@ public:
         EXPECT_LT(tw.k_x, tw.n_c);
         EXPECT_GE(tw.k_y, 0);
         EXPECT_LT(tw.k_y, tw.n_st);
+        EXPECT_LE(tw.n_est, tw.all_s + 1);
+        if (tw.flg_blk == 2) {
+            EXPECT_LE(tw.blk_s1, tw.blk_s2);
+            EXPECT_LE(tw.blk_c1, tw.blk_c2);
+        }
         EXPECT_EQ(tw.s_e, tw.str_top.seek_str(q_si32(tw.n_est), 0));
         EXPECT_EQ(tw.s_tek, tw.s_e->seek_str(tw.k_y, 1));
     }

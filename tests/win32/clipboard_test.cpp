@@ -1,6 +1,6 @@
-// The clipboard as UTF-8: Cyrillic survives a round trip, older text is
-// replaced, a picture stays beside the new text, and nothing is read when
-// the clipboard holds no text.
+// The clipboard as UTF-8: Cyrillic survives a round trip, a copy replaces
+// and owns what the clipboard held, and nothing is read when it holds no
+// text.
 #include <gtest/gtest.h>
 #include "platform/win32/clipboard.h"
 
@@ -39,13 +39,14 @@ TEST_F(Clipboard, CyrillicTextRoundTrips)
     EXPECT_EQ(back, "x");
 }
 
-TEST_F(Clipboard, APictureStaysBesideTheNewText)
+TEST_F(Clipboard, ACopyTakesTheClipboardOverFromAPicture)
 {
     put_bitmap();
     std::string back;
     EXPECT_FALSE(clipboard_read_utf8(owner, back));
     ASSERT_TRUE(clipboard_write_utf8(owner, "abc"));
-    EXPECT_TRUE(IsClipboardFormatAvailable(CF_BITMAP));
+    EXPECT_EQ(GetClipboardOwner(), owner);  // so that other programs hear of it
+    EXPECT_FALSE(IsClipboardFormatAvailable(CF_BITMAP));
     ASSERT_TRUE(clipboard_read_utf8(owner, back));
     EXPECT_EQ(back, "abc");
 }

@@ -6,7 +6,8 @@ printf 'qabc\r\n' >"$out/expected"
 start_xvfb
 start_tamo t.txt
 focus_tamo
-keys Down q alt+q
+keys Down q
+chord alt q
 wait_tamo_exit
 [ "$status" = 0 ] || fail "Alt+Q ended with status $status"
 wait_file "$work/t.txt" "$out/expected"

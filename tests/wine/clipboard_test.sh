@@ -6,11 +6,13 @@ printf '\x8f\xe0\xa8\xa2\xa5\xe2\r\n' >"$work/ru.txt"  # "Привет"
 start_xvfb
 start_tamo ru.txt
 focus_tamo
-keys F11
-for _ in $(seq 50); do
+# Wine hands the clipboard to X programs only once its desktop process is
+# up, some seconds after the window: copy again until xclip sees the text.
+for _ in $(seq 30); do
+    keys F11
+    sleep 0.5
     copied=$(xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null | tr -d '\r') || true
     [ "$copied" = "Привет" ] && break
-    sleep 0.1
 done
 [ "$copied" = "Привет" ] || fail "the clipboard holds '$copied'"
 # xclip serves the selection in the foreground until it is ended.

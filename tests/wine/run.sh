@@ -7,26 +7,23 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 native_tamo=${1:-}
 . "$root/tools/packages.sh"
+sudo=
+[ "$(id -u)" -eq 0 ] || sudo=sudo
 # wine32 comes from the i386 architecture.
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
-    [ "$(id -u)" -eq 0 ] && dpkg --add-architecture i386 || sudo dpkg --add-architecture i386
-    missing_arch=1
-fi
-wine_packages=(wine wine32 wine64 xvfb xdotool x11-utils x11-apps netpbm xclip)
-if [ -n "${missing_arch:-}" ]; then
-    sudo=; [ "$(id -u)" -eq 0 ] || sudo=sudo
+    $sudo dpkg --add-architecture i386
     $sudo apt-get -o DPkg::Lock::Timeout=120 update -qq
 fi
-ensure_packages "${wine_packages[@]}"
+ensure_packages cmake "${test_packages[@]}" "${win32_test_packages[@]}"
 
 for arch in i686 x86-64; do
     echo "== MinGW $arch build"
     "$root/tools/build-win32.sh" "$arch" >/dev/null
 done
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# A private prefix, made once (about 20 s); no first-run prompts.
+export WINEPREFIX=$root/build-win32/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+[ -d "$WINEPREFIX" ] || { echo "== making the Wine prefix"; wineboot -i >/dev/null 2>&1; }
 for dir in build-win32 build-win64; do
-    export WINEPREFIX=$root/build-win32/wine-prefix
-    [ -d "$WINEPREFIX" ] || { echo "== making the Wine prefix"; wineboot -i >/dev/null 2>&1; }
     echo "== unit tests of $dir under Wine"
     ctest --test-dir "$root/$dir" --output-on-failure
 done

@@ -5,7 +5,6 @@
 # "Привет, мир" and "Съешь же ещё этих мягких французских булок" in CP866.
 printf '\x8f\xe0\xa8\xa2\xa5\xe2, \xac\xa8\xe0\r\n\x91\xea\xa5\xe8\xec \xa6\xa5 \xa5\xe9\xf1 \xed\xe2\xa8\xe5 \xac\xef\xa3\xaa\xa8\xe5 \xe4\xe0\xa0\xad\xe6\xe3\xa7\xe1\xaa\xa8\xe5 \xa1\xe3\xab\xae\xaa\r\n' >"$work/ru.txt"
 start_xvfb
-xdotool mousemove 0 0
 start_tamo ru.txt
 focus_tamo
 geometry=$(xwininfo -id "$win" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')

@@ -58,10 +58,22 @@ wait_named() {
     fail "no window titled '$1'"
 }
 
-# Sets win to the editor's window, focused and ready for keys.
+# Focuses window $1, retrying while it is not yet viewable.
+focus() {
+    for _ in $(seq 50); do
+        xdotool windowfocus --sync "$1" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    fail "cannot focus window $1"
+}
+
+# Sets win to the editor's window, focused and ready for keys, with the
+# mouse at its top left corner, where the headless host's arrow starts too.
 focus_tamo() {
     wait_named "Tamo editor  ver 1.02"
-    xdotool windowfocus --sync "$win" 2>/dev/null
+    focus "$win"
+    xdotool mousemove --window "$win" 0 0
+    sleep 0.3
 }
 
 # Presses keys one at a time, with time for the editor to draw.
@@ -71,6 +83,17 @@ keys() {
         xdotool key "$k"
         sleep 0.15
     done
+}
+
+# Presses key $2 while modifier $1 is held. The editor polls the modifiers
+# when the key's message arrives, so they stay down until it has been read.
+chord() {
+    xdotool keydown "$1"
+    sleep 0.3
+    xdotool key "$2"
+    sleep 0.3
+    xdotool keyup "$1"
+    sleep 0.15
 }
 
 # Waits up to 20 s for the editor to end; sets status to its exit status.

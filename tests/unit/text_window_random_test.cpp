@@ -1,0 +1,39 @@
+// Long random key sequences on an odd text: every key must leave the view
+// consistent, and nothing may read or write out of bounds (sanitizer build).
+#include <random>
+#include <string>
+#include "tests/unit/text_window_probe.h"
+
+namespace {
+
+TEST_F(Text_window_test, RandomKeysKeepTheViewConsistent)
+{
+    std::string text = std::string("nul\0byte\r\n", 10) + std::string(40000, 'w') + "\r\n\r\n";
+    for (int i = 0; i < 60; ++i) text += "line " + std::to_string(i) + "\t\x01\xFF\r\n";
+    // Paste (F12) a small text only: copying the growing text back and
+    // forth would double it again and again.
+    hs.fake.clipboard = "p1\r\n\r\np3";
+    const q_ui8 keys[] = {15, 28, 65, 67, 68, 71, 72, 73, 75, 77, 79, 80, 81, 88, 2, 3, 4, 5, 21};
+    std::mt19937 rng(7);
+    for (int round = 0; round < 2; ++round) {
+        if (round == 1) tw.set_size(2, 31, 300, 200);  // a small window too
+        load(text, "r" + std::to_string(round));
+        for (int i = 0; i < 2000; ++i) {
+            q_ui32 r = rng();
+            if (r % 4 == 0) {
+                const q_ui8 chars[] = {83, 14, 0x1E, 0x1E};
+                tw.in_chr(chars[(r >> 2) % 4], q_ui8('a' + (r >> 4) % 26));
+            } else if (r % 17 == 1) {
+                Coord wt = pr.wt();
+                tw.in_mouse(q_ui16(wt.x1 + (r >> 5) % 640), q_ui16(wt.y1 + (r >> 15) % 420), 1);
+            } else {
+                q_ui8 sc = keys[(r >> 2) % sizeof keys];
+                tw.in_upr_chr(sc, (r >> 8) & 1, (r >> 9) % 3 == 0, 0);
+            }
+            pr.expect_consistent();
+            if (HasFailure()) FAIL() << "after step " << i << " of round " << round;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+#!/bin/bash
+# Printing through the Windows print dialog onto a real CUPS queue, which
+# Wine offers as a printer: a two-page text arrives as two A4 pages of a
+# document titled Tamo_print.
+. "$(dirname "$0")/wine_lib.bash"
+. "$(dirname "$0")/../cups_queue.bash"
+chmod 755 "$out"
+chmod 777 "$work"
+cups_pid=
+trap '[ -n "$cups_pid" ] && kill "$cups_pid" 2>/dev/null && wait "$cups_pid" 2>/dev/null; cleanup' EXIT
+start_cups_queue "$out/cups" "$work/arrived.pdf" >"$out/cups.why" || fail "$(cat "$out/cups.why")"
+for i in $(seq 1 150); do printf 'Line %d of the text to print\r\n' "$i"; done >"$work/long.txt"
+start_xvfb
+start_tamo long.txt
+focus_tamo
+# Print button; font menu: Normal; resolution menu: 300 dpi.
+xdotool mousemove --window "$win" 220 8 click 1
+sleep 0.3
+keys Down Down Return Down Down Return
+wait_named Print
+focus "$win"
+keys Return  # the queue is the only printer
+info=$(wait_pdf "$work/arrived.pdf") || fail "no PDF arrived"
+grep -q '^Pages: *2$' <<<"$info" || fail "the PDF is not two pages: $info"
+grep -q '(A4)' <<<"$info" || fail "the PDF is not A4: $info"
+grep -q '^Title: *Tamo_print$' <<<"$info" || fail "the PDF is not titled Tamo_print: $info"
+echo "two A4 pages titled Tamo_print"
