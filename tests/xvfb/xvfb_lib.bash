@@ -19,17 +19,7 @@ fail() {
     exit 1
 }
 
-# Starts Xvfb on a free display number and exports DISPLAY.
-start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        [ -s "$out/display" ] && break
-        sleep 0.05
-    done
-    [ -s "$out/display" ] || fail "Xvfb did not start"
-    export DISPLAY=:$(head -1 "$out/display")
-}
+. "$(dirname "${BASH_SOURCE[0]}")/../real_window.bash"
 
 # Starts the editor with the given arguments, in the background.
 start_tamo() {
@@ -53,16 +43,4 @@ wait_window() {
         sleep 0.05
     done
     fail "no stable editor window"
-}
-
-# Waits up to 10 s for the editor to end; sets status to its exit status.
-wait_tamo_exit() {
-    for _ in $(seq 200); do
-        kill -0 "$tamo_pid" 2>/dev/null || break
-        sleep 0.05
-    done
-    kill -0 "$tamo_pid" 2>/dev/null && fail "the editor did not end"
-    wait "$tamo_pid"
-    status=$?
-    tamo_pid=
 }
