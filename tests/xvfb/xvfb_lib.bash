@@ -4,7 +4,7 @@ set -u
 tamo=$1
 x11_close=$2
 out=$(mktemp -d)
-xvfb_pid= tamo_pid=
+xvfb_pid= tamo_pid= win=
 
 cleanup() {
     [ -n "$tamo_pid" ] && kill "$tamo_pid" 2>/dev/null
@@ -16,19 +16,34 @@ trap cleanup EXIT
 fail() {
     echo "FAIL: $*"
     [ -s "$out/stderr" ] && { echo "the editor's standard error:"; cat "$out/stderr"; }
+    [ -s "$out/xvfb.log" ] && { echo "Xvfb's log (display ${DISPLAY:-none}):"; tail -20 "$out/xvfb.log"; }
     exit 1
 }
 
-# Starts Xvfb on a free display number and exports DISPLAY.
+# Starts Xvfb and exports DISPLAY. Display numbers are drawn at random from
+# a high range and the server must take a client before it is used: servers
+# of other runs on this machine start and stop at the low numbers, and one
+# that stops can take the socket of a new server on its number along.
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        [ -s "$out/display" ] && break
-        sleep 0.05
+    local n
+    for _ in $(seq 20); do
+        n=$((100 + RANDOM % 800))
+        : >"$out/display"
+        Xvfb ":$n" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
+        xvfb_pid=$!
+        for _ in $(seq 100); do
+            [ -s "$out/display" ] || ! kill -0 "$xvfb_pid" 2>/dev/null && break
+            sleep 0.05
+        done
+        if [ -s "$out/display" ] && DISPLAY=:$n xdotool getdisplaygeometry >/dev/null 2>&1; then
+            export DISPLAY=:$n
+            return 0
+        fi
+        kill "$xvfb_pid" 2>/dev/null
+        wait "$xvfb_pid" 2>/dev/null
+        xvfb_pid=
     done
-    [ -s "$out/display" ] || fail "Xvfb did not start"
-    export DISPLAY=:$(head -1 "$out/display")
+    fail "Xvfb did not start"
 }
 
 # Starts the editor with the given arguments, in the background.
@@ -37,15 +52,17 @@ start_tamo() {
     tamo_pid=$!
 }
 
-# Prints the editor's window id once it has stopped changing (SDL may
-# recreate the window right after start).
+# Sets win to the id of our editor's window once it has stopped changing
+# (SDL may recreate the window right after start); fails at once when the
+# editor ends first.
 wait_window() {
     local id= last= same=0
     for _ in $(seq 200); do
-        id=$(xdotool search --name 'Tamo editor' 2>/dev/null | head -1)
+        kill -0 "$tamo_pid" 2>/dev/null || fail "the editor ended before its window appeared"
+        id=$(xdotool search --pid "$tamo_pid" --name 'Tamo editor' 2>/dev/null | head -1)
         if [ -n "$id" ] && [ "$id" = "$last" ]; then
             same=$((same + 1))
-            [ "$same" -ge 5 ] && { echo "$id"; return 0; }
+            [ "$same" -ge 5 ] && { win=$id; return 0; }
         else
             same=0
         fi
