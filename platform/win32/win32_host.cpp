@@ -1,8 +1,10 @@
 #include "platform/win32/win32_host.h"
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 #include "graphics/framebuffer.h"
+#include "graphics/window.h"
 #include "platform/win32/clipboard.h"
 #include "platform/win32/file_dialog.h"
 #include "platform/win32/print_job.h"
@@ -90,12 +92,13 @@ void Win32_host::show_window()
     UpdateWindow(hwnd);
 }
 
+// Never below the smallest layout, which the window's minimum size keeps
+// anyway in ordinary resizing.
 void Win32_host::fit_to_client(q_ui16 w, q_ui16 h)
 {
-    if (w == 0 || h == 0) return;  // minimised: keep the last picture
-    cw = w;
-    ch = h;
-    screen_fb().resize(w, h);
+    cw = std::max(w, min_client_w);
+    ch = std::max(h, min_client_h);
+    screen_fb().resize(cw, ch);
 }
 
 void Win32_host::present()
@@ -154,7 +157,17 @@ LRESULT CALLBACK Win32_host::native_proc(HWND w, UINT msg, WPARAM wp, LPARAM lp)
 
 LRESULT Win32_host::handle(HWND w, UINT msg, WPARAM wp, LPARAM lp)
 {
-    if (msg == WM_SIZE && wp != SIZE_MINIMIZED) fit_to_client(LOWORD(lp), HIWORD(lp));
+    if (msg == WM_GETMINMAXINFO) {
+        RECT r{0, 0, min_client_w, min_client_h};
+        AdjustWindowRect(&r, WS_OVERLAPPEDWINDOW, FALSE);
+        reinterpret_cast<MINMAXINFO *>(lp)->ptMinTrackSize = POINT{r.right - r.left, r.bottom - r.top};
+        return 0;
+    }
+    if (msg == WM_SIZE) {
+        if (wp == SIZE_MINIMIZED) return DefWindowProcA(w, msg, wp, lp);  // keep the picture
+        fit_to_client(LOWORD(lp), HIWORD(lp));
+        lp = MAKELPARAM(cw, ch);
+    }
     if (msg == WM_NCDESTROY) {
         hwnd = nullptr;
         own_dc = nullptr;

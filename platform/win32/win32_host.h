@@ -42,7 +42,7 @@ private:
     static LRESULT CALLBACK native_proc(HWND w, UINT msg, WPARAM wp, LPARAM lp);
     LRESULT handle(HWND w, UINT msg, WPARAM wp, LPARAM lp);
     LRESULT while_ending(HWND w, UINT msg, WPARAM wp, LPARAM lp);
-    void fit_to_client(q_ui16 w, q_ui16 h);  // framebuffer and DIB follow the client size
+    void fit_to_client(q_ui16 w, q_ui16 h);  // the framebuffer (and so the DIB) follows
     void blit(HDC dc);
     q_si32 call_core(const Q_msg &m);
 
@@ -55,7 +55,7 @@ private:
     HBITMAP dib = nullptr, dib_old = nullptr;
     void *dib_bits = nullptr;
     q_ui16 dib_w = 0, dib_h = 0;
-    q_ui16 cw = 0, ch = 0;      // last non-empty client size
+    q_ui16 cw = 0, ch = 0;      // client size, not below the smallest layout
     Q_wndproc core_proc = nullptr;
     MSG last{};                 // the native message behind the last Q_msg taken
     bool last_valid = false;

@@ -2,11 +2,13 @@
 #include <vector>
 #include "graphics/arrow.h"
 #include "graphics/framebuffer.h"
+#include "tests/unit/drawing_state.h"
 #include "tests/unit/fake_host.h"
 
 namespace {
 struct Arrow_screen : ::testing::Test {
     Fake_host_scope scope;
+    void SetUp() override { reset_drawing_state(); }
     void size(q_ui16 w, q_ui16 h)
     {
         scope.fake.width = w;

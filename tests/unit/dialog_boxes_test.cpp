@@ -3,6 +3,7 @@
 #include <vector>
 #include "graphics/arrow.h"
 #include "graphics/framebuffer.h"
+#include "tests/unit/drawing_state.h"
 #include "tests/unit/fake_host.h"
 #include "tests/unit/scratch_dir.h"
 #include "widgets/file_name_box.h"
@@ -48,6 +49,7 @@ struct Boxes : ::testing::Test {
         dir.write(".hidden", "h");
         dir.write("sub/inner.txt", "i");
         screen_fb().resize(640, 480);
+        reset_drawing_state();
     }
     void TearDown() override { File_name_box::filter() = "*.*"; }
 };

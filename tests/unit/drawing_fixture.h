@@ -7,6 +7,7 @@
 #include <utility>
 #include "graphics/framebuffer.h"
 #include "graphics/graphics.h"
+#include "tests/unit/drawing_state.h"
 #include "tests/unit/fake_host.h"
 
 using Pixels = std::set<std::pair<int, int>>;
@@ -20,16 +21,8 @@ protected:
         Framebuffer &fb = screen_fb();
         fb.resize(0, 0);
         fb.resize(640, 480);
-        set_viewport(0, 0, 640, 480);
-        set_viewport(0xFFFF, 0, 0, 0);
-        load_std_pal();
-        set_pal_flg(2);
-        set_isk();
+        reset_drawing_state();
         draw_set_isk(1.0);
-        draw_set_ratio(1.0);
-        draw_my_set_bet(0);
-        draw_set_color(15);
-        draw_move_to(0, 0);
     }
 
     static q_ui32 at(int x, int y) { return screen_fb().px[std::size_t(y) * screen_fb().w + x]; }

@@ -1,12 +1,15 @@
-// A cleared framebuffer that font tests draw on in white, and a look at it.
+// A cleared framebuffer in a fresh drawing state that font tests draw on in
+// white, and a look at it.
 #pragma once
 #include <algorithm>
 #include "graphics/framebuffer.h"
 #include "graphics/primitives.h"
+#include "tests/unit/drawing_state.h"
 
 struct Font_canvas {
     Font_canvas(q_ui16 w = 200, q_ui16 h = 120)
     {
+        reset_drawing_state();
         Framebuffer &fb = screen_fb();
         fb.resize(w, h);
         std::fill(fb.px.begin(), fb.px.end(), 0u);

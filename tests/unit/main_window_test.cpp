@@ -7,6 +7,7 @@
 #include "app/main_window_labels.h"
 #include "graphics/framebuffer.h"
 #include "graphics/print_sink.h"
+#include "tests/unit/drawing_state.h"
 #include "tests/unit/fake_host.h"
 #include "tests/unit/scratch_dir.h"
 #include "widgets/file_name_box.h"
@@ -51,6 +52,7 @@ struct Main_window : ::testing::Test {
     {
         set_host(&fake);
         resize(640, 480);
+        reset_drawing_state();
         w = std::make_unique<M_win>();
         w->refresh();
     }

@@ -7,6 +7,7 @@
 #include <vector>
 #include "editor/text_window.h"
 #include "graphics/framebuffer.h"
+#include "tests/unit/drawing_state.h"
 #include "tests/unit/fake_host.h"
 #include "tests/unit/scratch_dir.h"
 
@@ -85,6 +86,7 @@ protected:
     void SetUp() override
     {
         screen_fb().resize(640, 480);
+        reset_drawing_state();
         tw.set_size(2, 31, 637, 463);
         tw.refresh();
     }

@@ -1,11 +1,11 @@
-// A 640 x 480 screen filled with a pattern and the small lettering font
-// made current, for the widget tests.
+// A 640 x 480 screen in a fresh drawing state, filled with a pattern, and the
+// small lettering font made current, for the widget tests.
 #pragma once
 #include <gtest/gtest.h>
 #include <algorithm>
 #include "fonts/builtin_fonts.h"
 #include "graphics/framebuffer.h"
-#include "graphics/raster.h"
+#include "tests/unit/drawing_state.h"
 #include "widgets/button.h"
 
 // A label text as the widgets take it; they never write through it.
@@ -23,9 +23,7 @@ protected:
 
     Widget_screen()
     {
-        // Origin at the window's corner, no clipping, whatever ran before.
-        set_viewport(0, 0, 640, 480);
-        set_viewport(0xFFFF, 0, 0, 0);
+        reset_drawing_state();
         Framebuffer &fb = screen_fb();
         fb.resize(640, 480);
         for (q_ui16 y = 0; y < fb.h; ++y)

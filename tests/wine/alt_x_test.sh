@@ -10,8 +10,7 @@ keys Down x
 xdotool key alt+x
 wait_named Error
 grep -qF 'L" User Alt-X pressed , programm terminated."' "$out/wine.log" || fail "the Alt-X message is missing"
-focus "$win"
-xdotool key Return
+dismiss Error Return
 wait_tamo_exit
 [ "$status" != 0 ] || fail "Alt+X ended with status 0"
 cmp -s "$work/t.txt" "$out/expected" || fail "the file was changed"

@@ -17,8 +17,7 @@ focus_tamo
 xdotool mousemove --window "$win" 220 8 click 1
 sleep 0.3
 keys Down Down Return Down Down Return
-wait_named Print
-focus "$win"
+focus_named Print
 keys Return  # the queue is the only printer
 info=$(wait_pdf "$work/arrived.pdf") || fail "no PDF arrived"
 grep -q '^Pages: *2$' <<<"$info" || fail "the PDF is not two pages: $info"

@@ -13,14 +13,7 @@ sleep 1
 snap "$win" "$out/wine.ppm"
 pnmtopng "$out/wine.ppm" >"$build/wine-russian.png"
 if [ -n "$native_tamo" ]; then
-    # The text window's area; the clock and the countdown elsewhere differ.
-    printf 'screenshot %s\n' "$out/headless.png" >"$out/script.txt"
-    (cd "$work" && "$native_tamo" --headless --script "$out/script.txt" -- ru.txt) ||
-        fail "the headless run failed"
-    text_area() { pamcut -left 2 -top 31 -width 636 -height 433; }
-    text_area <"$out/wine.ppm" >"$out/wine-text.ppm"
-    pngtopnm "$out/headless.png" | text_area >"$out/headless-text.ppm"
-    cmp -s "$out/wine-text.ppm" "$out/headless-text.ppm" ||
-        fail "the text area differs from the headless host's (see $build/wine-russian.png)"
+    same_as_headless "$out/wine.ppm" ru.txt ||
+        fail "the picture differs from the headless host's (see $build/wine-russian.png)"
 fi
 echo "'$(xdotool getwindowname "$win")', $geometry, picture in $build/wine-russian.png"

@@ -28,17 +28,7 @@ fail() {
     exit 1
 }
 
-# Starts Xvfb on a free display number and exports DISPLAY.
-start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        [ -s "$out/display" ] && break
-        sleep 0.05
-    done
-    [ -s "$out/display" ] || fail "Xvfb did not start"
-    export DISPLAY=:$(head -1 "$out/display")
-}
+. "$(dirname "${BASH_SOURCE[0]}")/../real_window.bash"
 
 # Starts tamo.exe in the scratch directory with the given command line.
 start_tamo() {
@@ -67,12 +57,46 @@ focus() {
     fail "cannot focus window $1"
 }
 
+# Focuses the window titled $1 once it is ready for keys.
+focus_named() {
+    wait_named "$1"
+    focus "$win"
+    sleep 0.5  # Wine gives a new box the keys a little after it maps
+}
+
+# Presses key $2 in the window titled $1 until that window is gone.
+dismiss() {
+    local box id gone
+    focus_named "$1"
+    box=$win
+    for _ in $(seq 10); do
+        xdotool key "$2"
+        for _ in $(seq 20); do
+            gone=1
+            for id in $(xdotool search --name "$1" 2>/dev/null); do [ "$id" = "$box" ] && gone=; done
+            [ -n "$gone" ] && { sleep 0.3; return 0; }
+            sleep 0.1
+        done
+        focus "$box"
+    done
+    fail "the window '$1' stays open"
+}
+
 # Sets win to the editor's window, focused and ready for keys, with the
 # mouse at its top left corner, where the headless host's arrow starts too.
 focus_tamo() {
     wait_named "Tamo editor  ver 1.02"
     focus "$win"
     xdotool mousemove --window "$win" 0 0
+    sleep 0.3
+}
+
+# After another window had the keys, only a click brings them back to the
+# editor's window: clicks the editor at ($1, $2).
+click_tamo() {
+    wait_named "Tamo editor  ver 1.02"
+    focus "$win"
+    xdotool mousemove --window "$win" "$1" "$2" click 1
     sleep 0.3
 }
 
@@ -96,18 +120,6 @@ chord() {
     sleep 0.15
 }
 
-# Waits up to 20 s for the editor to end; sets status to its exit status.
-wait_tamo_exit() {
-    for _ in $(seq 200); do
-        kill -0 "$tamo_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$tamo_pid" 2>/dev/null && fail "the editor did not end"
-    wait "$tamo_pid"
-    status=$?
-    tamo_pid=
-}
-
 # Waits up to 10 s until file $1 holds exactly the bytes of file $2.
 wait_file() {
     for _ in $(seq 100); do
@@ -122,4 +134,17 @@ wait_file() {
 # The window's picture as a PPM file.
 snap() {
     xwd -silent -id "$1" | xwdtopnm 2>/dev/null >"$2"
+}
+
+# Whether picture $1 agrees with the headless host's of the same file $2
+# after the script lines $3...: below the top two button rows, which hold
+# the clock and the auto-save countdown.
+same_as_headless() {
+    local ppm=$1 file=$2
+    shift 2
+    { printf '%s\n' "$@"; printf 'screenshot %s\n' "$out/headless.png"; } >"$out/script.txt"
+    (cd "$work" && "$native_tamo" --headless --script "$out/script.txt" -- "$file") ||
+        fail "the headless run failed"
+    pngtopnm "$out/headless.png" >"$out/headless.ppm"
+    cmp -s <(pamcut -top 31 <"$ppm") <(pamcut -top 31 <"$out/headless.ppm")
 }

@@ -20,31 +20,7 @@ fail() {
     exit 1
 }
 
-# Starts Xvfb and exports DISPLAY. Display numbers are drawn at random from
-# a high range and the server must take a client before it is used: servers
-# of other runs on this machine start and stop at the low numbers, and one
-# that stops can take the socket of a new server on its number along.
-start_xvfb() {
-    local n
-    for _ in $(seq 20); do
-        n=$((100 + RANDOM % 800))
-        : >"$out/display"
-        Xvfb ":$n" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
-        xvfb_pid=$!
-        for _ in $(seq 100); do
-            [ -s "$out/display" ] || ! kill -0 "$xvfb_pid" 2>/dev/null && break
-            sleep 0.05
-        done
-        if [ -s "$out/display" ] && DISPLAY=:$n xdotool getdisplaygeometry >/dev/null 2>&1; then
-            export DISPLAY=:$n
-            return 0
-        fi
-        kill "$xvfb_pid" 2>/dev/null
-        wait "$xvfb_pid" 2>/dev/null
-        xvfb_pid=
-    done
-    fail "Xvfb did not start"
-}
+. "$(dirname "${BASH_SOURCE[0]}")/../real_window.bash"
 
 # Starts the editor with the given arguments, in the background.
 start_tamo() {
@@ -70,16 +46,4 @@ wait_window() {
         sleep 0.05
     done
     fail "no stable editor window"
-}
-
-# Waits up to 10 s for the editor to end; sets status to its exit status.
-wait_tamo_exit() {
-    for _ in $(seq 200); do
-        kill -0 "$tamo_pid" 2>/dev/null || break
-        sleep 0.05
-    done
-    kill -0 "$tamo_pid" 2>/dev/null && fail "the editor did not end"
-    wait "$tamo_pid"
-    status=$?
-    tamo_pid=
 }

@@ -1,0 +1,42 @@
+# Helpers shared by the real-window tests (SDL and Wine): a private Xvfb
+# display and waiting for the editor to end. Sourced by their helper
+# libraries, which provide $out, $tamo_pid and fail.
+
+# Starts Xvfb, sets xvfb_pid and exports DISPLAY. Display numbers are
+# drawn at random from a high range, and the server must take a client
+# before it is used: servers of other runs on this machine start and stop at
+# the low numbers, and one that stops can take along the socket of a new
+# server on its number.
+start_xvfb() {
+    local n
+    for _ in $(seq 20); do
+        n=$((100 + RANDOM % 800))
+        : >"$out/display"
+        Xvfb ":$n" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
+        xvfb_pid=$!
+        for _ in $(seq 100); do
+            [ -s "$out/display" ] || ! kill -0 "$xvfb_pid" 2>/dev/null && break
+            sleep 0.05
+        done
+        if [ -s "$out/display" ] && DISPLAY=:$n xdotool getdisplaygeometry >/dev/null 2>&1; then
+            export DISPLAY=:$n
+            return 0
+        fi
+        kill "$xvfb_pid" 2>/dev/null
+        wait "$xvfb_pid" 2>/dev/null
+        xvfb_pid=
+    done
+    fail "Xvfb did not start"
+}
+
+# Waits up to 20 s for the editor to end; sets status to its exit status.
+wait_tamo_exit() {
+    for _ in $(seq 200); do
+        kill -0 "$tamo_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$tamo_pid" 2>/dev/null && fail "the editor did not end"
+    wait "$tamo_pid"
+    status=$?
+    tamo_pid=
+}
