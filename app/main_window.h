@@ -55,6 +55,7 @@ public:
 
 private:
     void switch_lang();
+    void view_code();  // relabels the code-page button after tw.flg_code
     void show_status(bool working);
     void close_popup();
 };

@@ -61,9 +61,13 @@ void M_win::key(q_ui8 sc, q_ui8 c)
     } else if (is_plain_command(sc)) {
         tw.in_upr_chr(sc, flg_shift, flg_cntrl, flg_alt);
     } else if (is_slow_command(sc) || flg_cntrl || flg_alt) {
+        const q_ui8 code_before = tw.flg_code;
         show_status(true);
         tw.in_upr_chr(sc, flg_shift, flg_cntrl, flg_alt);
         show_status(false);
+        // Converting the whole text (Ctrl+1 to Ctrl+4) moves it to another
+        // code page; the code-page button must not go on naming the old one.
+        if (tw.flg_code != code_before) view_code();
     } else {
         const q_ui8 cc = key_char(sc, flg_shift & 1);
         // Backspace and Delete act by their scan codes; other keys without
@@ -117,6 +121,12 @@ void M_win::switch_lang()
     b[12].refresh();
 }
 
+void M_win::view_code()
+{
+    b[13].set_str(b13_s[tw.flg_code < 5 ? tw.flg_code : 0]);
+    b[13].refresh();
+}
+
 void M_win::show_status(bool working)
 {
     b[15].set_str(b15_s[working ? 1 : 0]);
@@ -161,8 +171,7 @@ void M_win::mouse(q_ui16 mx, q_ui16 my, q_ui8 k)
         case 13: {
             tw.flg_code = q_ui8(tw.flg_code + 1);
             if (tw.flg_code > 3) tw.flg_code = 0;
-            b[13].set_str(b13_s[tw.flg_code]);
-            b[13].refresh();
+            view_code();
             tw.refresh();
             break;
         }

@@ -8,11 +8,11 @@ namespace {
 int rnd(double v) { return int(std::floor(v + 0.5)); }
 
 struct Mapper {
-    const Grid_spec &spec;
+    const Grid_layout &layout;
     double a = 0, sx = 1, off = 0;
     int map_x(double x) const { return rnd((x - a) * sx + off); }
     double map_xf(double x) const { return (x - a) * sx + off; }
-    double map_yf(double y) const { return y >= 0 ? y * spec.s_up : y * spec.s_down; }
+    double map_yf(double y) const { return y >= 0 ? y * layout.s_up : y * layout.s_down; }
     int map_y(double y) const { return rnd(map_yf(y)); }
 };
 
@@ -60,23 +60,23 @@ void line(Grid_glyph &g, int x0, int y0, int x1, int y1) { g.strokes.push_back({
 
 }  // namespace
 
-Grid_glyph to_grid(const Glyph &g, const Grid_spec &spec)
+Grid_glyph to_grid(const Glyph &g, const Grid_layout &layout)
 {
-    Mapper m{spec};
+    Mapper m{layout};
     Grid_glyph out;
-    if (spec.mono_width > 0) {
+    if (layout.mono_width > 0) {
         // Monospaced: scale to the grid, squeeze what is too wide, centre.
         const double a = min_x(g), b = max_x(g);
         const double w = g.empty() ? 0 : b - a;
-        const int W = std::min(rnd(w * spec.s_x), spec.mono_width);
+        const int W = std::min(rnd(w * layout.s_x), layout.mono_width);
         m.a = g.empty() ? 0 : a;
         m.sx = w > 0 ? W / w : 1;
-        m.off = (spec.mono_width + 1 - W) / 2;
-        out.adv = spec.cell_adv;
+        m.off = (layout.mono_width + 1 - W) / 2;
+        out.adv = layout.cell_adv;
     } else {
         m.a = g.l;
-        m.sx = spec.s_x;
-        out.adv = std::min(rnd((g.r - g.l) * spec.s_x), spec.max_x);
+        m.sx = layout.s_x;
+        out.adv = std::min(rnd((g.r - g.l) * layout.s_x), layout.max_x);
     }
     for (auto &st : g.strokes) {
         if (is_dot(st)) {
@@ -84,9 +84,9 @@ Grid_glyph to_grid(const Glyph &g, const Grid_spec &spec)
             for (auto &p : st) cx += p.x, cy += p.y;
             cx /= st.size(), cy /= st.size();
             const int x = m.map_x(cx), y = m.map_y(cy);
-            if (spec.dots_as_points)
+            if (layout.dots_as_points)
                 out.strokes.push_back({{x, y}});
-            else if (y < spec.max_y)
+            else if (y < layout.max_y)
                 out.strokes.push_back({{x, y}, {x, y + 1}});
             else  // no room above: lie flat
                 out.strokes.push_back({{x, y}, {x + 1, y}});
@@ -103,7 +103,7 @@ Grid_glyph to_grid(const Glyph &g, const Grid_spec &spec)
     return out;
 }
 
-Grid_glyph box_glyph(int code, const Grid_spec &c)
+Grid_glyph box_glyph(int code, const Grid_layout &c)
 {
     Grid_glyph g;
     g.adv = c.cell_adv;

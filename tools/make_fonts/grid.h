@@ -14,7 +14,7 @@ struct Grid_glyph {
 };
 
 // How one font maps design units to its grid, and its text cell.
-struct Grid_spec {
+struct Grid_layout {
     double s_up, s_down;  // vertical scale above and below the base line
     double s_x;           // horizontal scale (the monospaced font narrows wide glyphs)
     int mono_width;       // > 0: monospaced, glyphs centred in 0..mono_width
@@ -25,9 +25,9 @@ struct Grid_spec {
     int xl, xr, yb, yt, xc, yc, d;
 };
 
-Grid_glyph to_grid(const Glyph &g, const Grid_spec &spec);
+Grid_glyph to_grid(const Glyph &g, const Grid_layout &layout);
 // The CP866 box-drawing, block and shade characters 0xB0..0xDF.
-Grid_glyph box_glyph(int code, const Grid_spec &spec);
+Grid_glyph box_glyph(int code, const Grid_layout &layout);
 // Hand-drawn glyph in grid units, "x,y x,y | x,y".
 Grid_glyph grid_strokes(const std::string &s, int adv);
 

@@ -18,7 +18,7 @@ struct Hand {
 struct Font_def {
     const char *array;  // name of the C++ array
     Chr_header header;
-    Grid_spec grid;
+    Grid_layout grid;
     std::map<int, Hand> hand;  // glyphs drawn by hand on the grid
 };
 
