@@ -17,6 +17,26 @@ void blanks(Q_char *d, q_ui32 from, q_ui32 to)
 {
     for (q_ui32 i = from; i < to; ++i) d[i] = Q_char(q_ui8(' '));
 }
+
+// Characters a line needs for num characters at n (beyond the end, the gap
+// is padded).
+q_ui32 room_for(q_ui16 len, q_ui16 n, q_ui16 num) { return q_ui32(n > len ? n : len) + num; }
+
+// The node to write need characters into: the line itself or its grown
+// copy. ready is false when the write cannot go on (a sentinel, a line past
+// the limit, no memory); the result is then what the edit returns.
+Q_pstr with_room(Q_pstr line, q_ui32 need, const char *p_name, bool &ready)
+{
+    ready = false;
+    if (line->is_sentinel() || too_long(need, p_name)) return line;
+    Q_pstr s = line;
+    if (need > s->size) {
+        s = s->expand(q_ui16(need));
+        if (need > s->size) return s;
+    }
+    ready = true;
+    return s;
+}
 }  // namespace
 
 Q_pstr Q_str::expand(q_ui16 n)
@@ -76,13 +96,10 @@ Q_pstr Q_str::append()
     static const char p_name[] = "Q_pstr Q_str::append(void)";
     Call_trace t(p_name);
     if (is_sentinel() || !down || down->is_bottom()) return this;
-    q_ui32 total = q_ui32(len) + down->len;
-    if (too_long(total, p_name)) return this;
-    Q_pstr s = this;
-    if (s->size < total) {
-        s = expand(q_ui16(total));
-        if (s->size < total) return s;
-    }
+    const q_ui32 total = q_ui32(len) + down->len;
+    bool ready = false;
+    Q_pstr s = with_room(this, total, p_name, ready);
+    if (!ready) return s;
     Q_pstr next = s->down;
     std::memcpy(s->buf + s->len, next->buf, std::size_t(next->len) * sizeof(Q_char));
     s->len = q_ui16(total);
@@ -101,24 +118,14 @@ void Q_str::del_c(q_ui16 n, q_ui16 num)
     len = q_ui16(len - k);
 }
 
-namespace {
-// Characters a line needs for num characters at n (beyond the end, the gap
-// is padded).
-q_ui32 room_for(q_ui16 len, q_ui16 n, q_ui16 num) { return q_ui32(n > len ? n : len) + num; }
-}  // namespace
-
 Q_pstr Q_str::ins_c(q_ui16 n, const void *p, q_ui8 flg, q_ui16 num)
 {
     static const char p_name[] = "Q_pstr Q_str::ins_c(q_ui16 n,void q_huge *p,q_ui8 flg,q_ui16 num)";
     Call_trace t(p_name);
-    q_ui32 need = room_for(len, n, num);
-    if (is_sentinel() || too_long(need, p_name)) return this;
-    Q_pstr s = this;
-    if (need > s->size) {
-        s = expand(q_ui16(need));
-        if (need > s->size) return s;
-    }
-    if (!p) return s;
+    const q_ui32 need = room_for(len, n, num);
+    bool ready = false;
+    Q_pstr s = with_room(this, need, p_name, ready);
+    if (!ready || !p) return s;
     if (n >= s->len) {
         blanks(s->buf, s->len, n);
     } else {
@@ -133,14 +140,10 @@ Q_pstr Q_str::set_c(q_ui16 n, const void *p, q_ui8 flg, q_ui16 num)
 {
     static const char p_name[] = "Q_pstr Q_str::set_c(q_ui16 n,void q_huge *p,q_ui8 flg,q_ui16 num)";
     Call_trace t(p_name);
-    q_ui32 need = room_for(len, n, num);
-    if (is_sentinel() || too_long(need, p_name)) return this;
-    Q_pstr s = this;
-    if (need > s->size) {
-        s = expand(q_ui16(need));
-        if (need > s->size) return s;
-    }
-    if (!p) return s;
+    const q_ui32 need = room_for(len, n, num);
+    bool ready = false;
+    Q_pstr s = with_room(this, need, p_name, ready);
+    if (!ready || !p) return s;
     blanks(s->buf, s->len, n);
     copy_chars(s->buf + n, p, num, flg);
     if (s->len < n + num) s->len = q_ui16(n + num);

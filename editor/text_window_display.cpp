@@ -15,10 +15,7 @@ void T_win::refresh()
     kvd(wt.x1, wt.y1, wt.x2, wt.y2);
     draw_set_col_rgb(c_c3);
     draw_move_to(w.x1, w.y1);
-    draw_line_to(w.x2, w.y1);
-    draw_line_to(w.x2, w.y2);
-    draw_line_to(w.x1, w.y2);
-    draw_line_to(w.x1, w.y1);
+    draw_box(w.x2, w.y2);
     draw_line(w.x1 + 3, w.y1, w.x1 + 3, w.y2);
     draw_line(w.x2 - 3, w.y1, w.x2 - 3, w.y2);
     draw_line(w.x1 + 3, w.y1 + status_bottom + 2, w.x2 - 3, w.y1 + status_bottom + 2);

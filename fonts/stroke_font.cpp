@@ -4,7 +4,7 @@
 #include "fonts/chr_steps.h"
 #include "graphics/primitives.h"
 #include "graphics/raster.h"
-#include "fonts/traced.h"
+#include "platform/call_trace.h"
 #include "platform/diagnostics.h"
 #include "platform/memory.h"
 
@@ -20,7 +20,7 @@ Font_chr::Font_chr(q_pchr flname)
       ylin(0)
 {
     static const char p_name[] = "Font_chr::Font_chr(q_pchr flname)";
-    Traced t(p_name);
+    Call_trace t(p_name);
     const char *fname = flname ? reinterpret_cast<const char *>(flname) : "";
     std::FILE *f = flname ? std::fopen(fname, "rb") : nullptr;
     long len = -1;
@@ -50,13 +50,13 @@ Font_chr::Font_chr(q_pui8 s, q_ui32 l)
     : buf(s), k_buf_file(0), p_end(s + l + 1), off_90h(0), name{}, first_sim(0), n_sim(0), p_cod(s),
       h_p(0), h_m(0), x(100), y(100), alf(0), alf_cos(1), alf_sin(0), kx(1), ky(1), ylin(0)
 {
-    Traced t("Font_chr::Font_chr(q_pui8 s,q_ui32 l)");
+    Call_trace t("Font_chr::Font_chr(q_pui8 s,q_ui32 l)");
     first();
 }
 
 Font_chr::~Font_chr()
 {
-    Traced t("Font_chr::~Font_chr(void)");
+    Call_trace t("Font_chr::~Font_chr(void)");
     if (k_buf_file && buf) q_free(buf);
     buf = nullptr;
     if (p_chr == this) p_chr = nullptr;
@@ -64,7 +64,7 @@ Font_chr::~Font_chr()
 
 void Font_chr::first()
 {
-    Traced t("void Font_chr::first(void)");
+    Call_trace t("void Font_chr::first(void)");
     if (!buf) return;
     // Header fields beyond a short image read as zero.
     const q_ui32 size = image_size();
@@ -108,7 +108,7 @@ void Font_chr::first()
 
 void Font_chr::set_active()
 {
-    Traced t("void Font_chr::set_active(void)");
+    Call_trace t("void Font_chr::set_active(void)");
     p_chr = this;
 }
 
@@ -131,7 +131,7 @@ void Font_chr::get_standart_size(q_ui16 n, q_psi16 xx, q_psi16 yy)
 
 void Font_chr::dump()
 {
-    Traced t("void Font_chr::dump(void)");
+    Call_trace t("void Font_chr::dump(void)");
     if (!buf) return;
     std::printf("\n\n \x80\xA4\xE0\xA5\xE1 \xA1\xE3\xE4\xA5\xE0\xA0 buf=%p", static_cast<void *>(buf));
     std::printf("\n \x8A\xAE\xE0\xAE\xE2\xAA\xAE\xA5 \xA8\xAC\xEF \xE4\xAE\xAD\xE2\xA0 name=%s", name);
@@ -166,7 +166,7 @@ void Font_chr::dump()
 
 void Font_chr::dump_sim(q_ui16 n)
 {
-    Traced t("void Font_chr::dump_sim(q_ui16 n)");
+    Call_trace t("void Font_chr::dump_sim(q_ui16 n)");
     const q_ui8 *p = strokes(n);
     if (!p) return;
     const q_ui32 entry = off_90h + 2u * (n - first_sim);
@@ -195,7 +195,7 @@ void Font_chr::dump_sim(q_ui16 n)
 
 void Font_chr::test(q_ui16 m)
 {
-    Traced t("void Font_chr::test(q_ui16 m)");
+    Call_trace t("void Font_chr::test(q_ui16 m)");
     set_scale(m, m);
     draw_set_color(10);
     for (q_ui32 d = 0; d <= q_ui32(first_sim) + n_sim; ++d) {

@@ -3,7 +3,7 @@
 #include "fonts/chr_steps.h"
 #include "fonts/stroke_font.h"
 #include "graphics/primitives.h"
-#include "fonts/traced.h"
+#include "platform/call_trace.h"
 #include "platform/diagnostics.h"
 
 namespace {
@@ -70,13 +70,13 @@ void Font_chr::transformed(q_si16 &xx, q_si16 &yy) const
 
 void Font_chr::trans_xy(q_psi16 xx, q_psi16 yy)
 {
-    Traced t("void Font_chr::trans_xy(q_psi16 xx,q_psi16 yy)");
+    Call_trace t("void Font_chr::trans_xy(q_psi16 xx,q_psi16 yy)");
     transformed(*xx, *yy);
 }
 
 void Font_chr::put_char(q_ui16 n)
 {
-    Traced t(put_char_name);
+    Call_trace t(put_char_name);
     const q_ui8 *p = strokes(n);
     if (!p) return;
     q_si16 xmax = -32000;
@@ -101,7 +101,7 @@ void Font_chr::put_char(q_ui16 n)
 
 void Font_chr::get_real_size(q_ui16 n, q_psi16 xmin, q_psi16 xmax, q_psi16 ymin, q_psi16 ymax)
 {
-    Traced t(real_size_name);
+    Call_trace t(real_size_name);
     const q_ui8 *p = strokes(n);
     if (!p) return;
     q_si16 x0 = 32000, y0 = 32000, x1 = -32000, y1 = -32000;
@@ -158,7 +158,7 @@ static Line_measure measure_line(Font_chr &f, q_pui8 &p, bool stop_at_cr, q_ui8 
 
 void Font_chr::get_real_size_str(q_si16 &xx, q_si16 &yy, q_pui8 p, q_ui8 flg_all)
 {
-    Traced t("void Font_chr::get_real_size_str(q_si16 &x,q_si16 &y,q_pui8 p,q_ui8 flg_all)");
+    Call_trace t("void Font_chr::get_real_size_str(q_si16 &x,q_si16 &y,q_pui8 p,q_ui8 flg_all)");
     if (!p) return;
     q_si16 ylo = 0, yhi = 0;
     y_min_b = 0;
@@ -169,7 +169,7 @@ void Font_chr::get_real_size_str(q_si16 &xx, q_si16 &yy, q_pui8 p, q_ui8 flg_all
 
 q_ui16 Font_chr::get_real_size_txt(q_si16 &xx, q_si16 &yy, q_pui8 p, q_si16 y0, q_ui8 flg_all)
 {
-    Traced t("q_ui16 Font_chr::get_real_size_txt(q_si16 &x,q_si16 &y,q_pui8 p,q_si16 y0,q_ui8 flg_all)");
+    Call_trace t("q_ui16 Font_chr::get_real_size_txt(q_si16 &x,q_si16 &y,q_pui8 p,q_si16 y0,q_ui8 flg_all)");
     if (!p) return 0;
     q_si16 ylo = 0, yhi = 0, widest = 0;
     q_si32 total = 0;
@@ -230,43 +230,53 @@ q_si16 clamp_precis(q_si16 precis) { return precis <= 0 ? q_si16(1) : precis >= 
 // mirrored across the screen. Such a box counts as empty.
 q_si16 box_side(q_si16 v) { return v < 0 ? q_si16(0) : v; }
 
-}  // namespace
-
-void Font_chr::calc_mas(q_si16 xx, q_si16 yy, q_pchr p, q_fl64 &mx, q_fl64 &my, q_si16 &x0, q_si16 &y0,
-                        q_si16 precis, q_ui8 flg_all)
+// The search both fits share. measure(sx, sy) sets the font's scale and the
+// text's w by h at it; the search leaves the font measured at the scales it
+// gives as mx, my, with x0, y0 the offsets that centre the text in the box
+// (y0 from the text's top, the line and block fits move it to the base line).
+template <class Measure>
+void fit_to_box(q_si16 xx, q_si16 yy, q_si16 precis, q_ui8 flg_all, const q_si16 &w, const q_si16 &h,
+                q_fl64 &mx, q_fl64 &my, q_si16 &x0, q_si16 &y0, Measure measure)
 {
-    Traced t("void Font_chr::calc_mas(q_si16 x,q_si16 y,q_pchr p,q_fl64 &mx,q_fl64 &my,q_si16 &x0,q_si16 &y0,"
-             "q_si16 precis,q_ui8 flg_all)");
-    if (!p) return;
     precis = clamp_precis(precis);
     xx = box_side(xx);
     yy = box_side(yy);
     q_fl64 sx = 1, sy = 1, dx = 0.5, dy = 0.5;
-    q_si16 w = 0, h = 0;
-    if (!*p) {  // an empty label: scale 1, the caller's offsets, nothing drawn
-        set_scale(sx, sy);
-        mx = my = 1;
-        return;
-    }
-    auto measure = [&] {
-        set_scale(sx, sy);
-        get_real_size_str(w, h, p, flg_all);
-    };
     Fit fit;
     for (int i = 0; (dx != 0 || dy != 0) && i < 500; ++i) {
-        measure();
+        measure(sx, sy);
         fit.note(sx, sy, w <= xx, h <= yy);
         fit_step(w, xx, precis, dx);
         fit_step(h, yy, precis, dy);
         sx += dx;
         sy += dy;
     }
-    if ((dx != 0 || dy != 0) && fit.use(sx, sy)) measure();
+    if ((dx != 0 || dy != 0) && fit.use(sx, sy)) measure(sx, sy);
     mx = sx;
     my = sy;
     x0 = q_si16((xx - w) / 2);
     y0 = q_si16((yy - h) / 2);
     if (flg_all) y0 = q_si16(y0 + y_min_b);
+}
+
+}  // namespace
+
+void Font_chr::calc_mas(q_si16 xx, q_si16 yy, q_pchr p, q_fl64 &mx, q_fl64 &my, q_si16 &x0, q_si16 &y0,
+                        q_si16 precis, q_ui8 flg_all)
+{
+    Call_trace t("void Font_chr::calc_mas(q_si16 x,q_si16 y,q_pchr p,q_fl64 &mx,q_fl64 &my,q_si16 &x0,q_si16 &y0,"
+             "q_si16 precis,q_ui8 flg_all)");
+    if (!p) return;
+    if (!*p) {  // an empty label: scale 1, the caller's offsets, nothing drawn
+        set_scale(1.0, 1.0);
+        mx = my = 1;
+        return;
+    }
+    q_si16 w = 0, h = 0;
+    fit_to_box(xx, yy, precis, flg_all, w, h, mx, my, x0, y0, [&](q_fl64 sx, q_fl64 sy) {
+        set_scale(sx, sy);
+        get_real_size_str(w, h, p, flg_all);
+    });
     q_si16 sw, shs;
     get_standart_size('0', &sw, &shs);
     y0 = q_si16(y0 + h - shs * my);
@@ -275,45 +285,27 @@ void Font_chr::calc_mas(q_si16 xx, q_si16 yy, q_pchr p, q_fl64 &mx, q_fl64 &my, 
 q_ui16 Font_chr::calc_mass(q_si16 xx, q_si16 yy, q_pchr p, q_fl64 &mx, q_fl64 &my, q_si16 &x0, q_si16 &y0,
                            q_si16 precis, q_ui8 flg_all)
 {
-    Traced t("q_ui16 Font_chr::calc_mass(q_si16 x,q_si16 y,q_pchr p,q_fl64 &mx,q_fl64 &my,q_si16 &x0,q_si16 &y0,"
+    Call_trace t("q_ui16 Font_chr::calc_mass(q_si16 x,q_si16 y,q_pchr p,q_fl64 &mx,q_fl64 &my,q_si16 &x0,q_si16 &y0,"
              "q_si16 precis,q_ui8 flg_all)");
     if (!p) return 2;
-    precis = clamp_precis(precis);
-    xx = box_side(xx);
-    yy = box_side(yy);
-    q_fl64 sx = 1, sy = 1, dx = 0.5, dy = 0.5;
     q_si16 g = 2, w = 0, h = 0;
     q_ui16 n = 0;
     if (!*p) {  // no lines to divide by: scale 1, the caller's offsets
-        set_scale(sx, sy);
+        set_scale(1.0, 1.0);
         mx = my = 1;
         return q_ui16(g);
     }
-    auto measure = [&] {
+    // my is still the caller's value while the search runs.
+    fit_to_box(xx, yy, precis, flg_all, w, h, mx, my, x0, y0, [&](q_fl64 sx, q_fl64 sy) {
         set_scale(sx, sy);
         n = get_real_size_txt(w, h, p, g, flg_all);
         g = q_si16(((h / n) - (n - 1) * g) / 4);
         if (g == 0) g = 1;
         if (!flg_all && n > 1 && sy > 0.4) h = q_si16(h + 2 * g + 5.0 * my);
-    };
-    Fit fit;
-    for (int i = 0; (dx != 0 || dy != 0) && i < 500; ++i) {
-        measure();
-        fit.note(sx, sy, w <= xx, h <= yy);
-        fit_step(w, xx, precis, dx);
-        fit_step(h, yy, precis, dy);
-        sx += dx;
-        sy += dy;
-    }
-    if ((dx != 0 || dy != 0) && fit.use(sx, sy)) measure();
-    mx = sx;
-    my = sy;
-    x0 = q_si16((xx - w) / 2);
-    y0 = q_si16((yy - h) / 2);
-    if (flg_all) y0 = q_si16(y0 + y_min_b);
+    });
     q_si16 sw, shs;
     get_standart_size('0', &sw, &shs);
     y0 = q_si16(y0 + h - (shs * my * n + (n - 1) * g));
-    if (n > 1 && sy > 0.4) y0 = q_si16(y0 + my * (1.0 / 3));
+    if (n > 1 && my > 0.4) y0 = q_si16(y0 + my * (1.0 / 3));
     return q_ui16(g);
 }

@@ -1,6 +1,5 @@
 #include "graphics/arrow.h"
 #include <cmath>
-#include <utility>
 #include "graphics/graphics.h"
 #include "platform/call_trace.h"
 #include "platform/memory.h"
@@ -43,33 +42,8 @@ void clipped_line(int xa, int ya, int xe, int ye)
     draw_line_to(q_ui16(ex), q_ui16(ey));
 }
 
-// Triangle fill row by row, lowest vertex first.
-void filltr(int x1, int y1, int x2, int y2, int x3, int y3)
-{
-    if (y1 < y2) { std::swap(x1, x2); std::swap(y1, y2); }
-    if (y1 < y3) { std::swap(x1, x3); std::swap(y1, y3); }
-    if (y2 < y3) { std::swap(x2, x3); std::swap(y2, y3); }
-    int dxa = x1 - x2, dxb = x1 - x3;
-    int dya = y1 - y2 - 1, dyb = y1 - y3 - 1;
-    if (dya == 0) dya = 1;
-    if (dyb == 0) dyb = 1;
-    int xa = x1, xb = x1;
-    for (int i = y1; i >= y2; --i) {
-        clipped_line(xa, i, xb, i);
-        xa = x1 - (y1 - i) * dxa / dya;
-        xb = x1 - (y1 - i) * dxb / dyb;
-    }
-    xa = x2;
-    dxa = x2 - x3;
-    dya = y2 - y3 - 1;
-    if (dya == 0) dya = 1;
-    for (int i = y2; i >= y3; --i) {
-        clipped_line(xa, i, xb, i);
-        xa = x2 - (y2 - i) * dxa / dya;
-        xb = x1 - (y1 - i) * dxb / dyb;
-    }
-    if (y3 == y2) clipped_line(x2, y2, x3, y3);
-}
+// One row of a triangle fill, clipped like every line of the arrow.
+void clipped_row(int xa, int xb, int y) { clipped_line(xa, y, xb, y); }
 
 void set_colour(const Col_rgb &c) { setcolor_win(c.r, c.g, c.b); }
 }  // namespace
@@ -212,12 +186,12 @@ void Strelka::show()
     auto px = [&](int v) { return xb + v; };
     auto py = [&](int v) { return yb + v; };
     set_colour(col_sc);
-    filltr(px(xm[0]), py(ym[0]), px(xm[1]), py(ym[1]), px(x1), py(y1));
-    filltr(px(xm[0]), py(ym[0]), px(xm[7]), py(ym[7]), px(x1), py(y1));
+    fill_tr_rows(px(xm[0]), py(ym[0]), px(xm[1]), py(ym[1]), px(x1), py(y1), clipped_row);
+    fill_tr_rows(px(xm[0]), py(ym[0]), px(xm[7]), py(ym[7]), px(x1), py(y1), clipped_row);
     set_colour(col_xc);
-    filltr(px(xm[2]), py(ym[2]), px(xm[3]), py(ym[3]), px(xm[4]), py(ym[4]));
-    filltr(px(xm[6]), py(ym[6]), px(xm[5]), py(ym[5]), px(xm[4]), py(ym[4]));
-    filltr(px(xm[2]), py(ym[2]), px(xm[6]), py(ym[6]), px(xm[4]), py(ym[4]));
+    fill_tr_rows(px(xm[2]), py(ym[2]), px(xm[3]), py(ym[3]), px(xm[4]), py(ym[4]), clipped_row);
+    fill_tr_rows(px(xm[6]), py(ym[6]), px(xm[5]), py(ym[5]), px(xm[4]), py(ym[4]), clipped_row);
+    fill_tr_rows(px(xm[2]), py(ym[2]), px(xm[6]), py(ym[6]), px(xm[4]), py(ym[4]), clipped_row);
     set_colour(col_g1c);
     for (int i = 0; i < 8; ++i) {
         const int j = (i + 1) % 8;

@@ -70,14 +70,23 @@ constexpr q_ui8 layout_letters[] = {0xA9, 0xE6, 0xE3, 0xAA, 0xA5, 0xAD, 0xA3, 0x
                                     0xEB, 0xA2, 0xA0, 0xAF, 0xE0, 0xAE, 0xAB, 0xA4, 0xEF, 0xE7, 0xE1,
                                     0xAC, 0xA8, 0xE2, 0xEC, 0xE5, 0xEA, 0xA6, 0xED, 0xA1, 0xEE};
 
-constexpr Table make_eng_to_rus()
+// The layout's keys mapped to their letters (to_rus) or the letters back
+// to their keys, in both cases; everything else maps to itself.
+constexpr Table layout_map(bool to_rus)
 {
     Table t = identity(), up = make_key_to_up();
     for (int i = 0; layout_keys[i]; ++i) {
-        q_ui8 key = q_ui8(layout_keys[i]), letter = layout_letters[i];
-        t[key] = letter;
-        t[up[key]] = up[letter];
+        const q_ui8 key = q_ui8(layout_keys[i]), letter = layout_letters[i];
+        const q_ui8 from = to_rus ? key : letter, to = to_rus ? letter : key;
+        t[from] = to;
+        t[up[from]] = up[to];
     }
+    return t;
+}
+
+constexpr Table make_eng_to_rus()
+{
+    Table t = layout_map(true);
     pairs(t, {{0x40, 0x22}, {0x24, 0x3B}, {0x25, 0x3A}, {0x26, 0x2E}, {0x5E, 0x2C}, {0x60, 0x15},
               {0x5C, 0xFC}, {0x7C, 0x25}, {0x7E, 0x2B}});
     return t;
@@ -85,12 +94,7 @@ constexpr Table make_eng_to_rus()
 
 constexpr Table make_rus_to_eng()
 {
-    Table t = identity(), up = make_key_to_up();
-    for (int i = 0; layout_keys[i]; ++i) {
-        q_ui8 key = q_ui8(layout_keys[i]), letter = layout_letters[i];
-        t[letter] = key;
-        t[up[letter]] = up[key];
-    }
+    Table t = layout_map(false);
     pairs(t, {{0x15, 0x60}, {0x22, 0x40}, {0x25, 0x7C}, {0x2C, 0x5E}, {0x2E, 0x26}, {0x3A, 0x25},
               {0xF0, 0x3F}, {0xF1, 0x2F}, {0xFC, 0x5C}});
     return t;

@@ -2,16 +2,32 @@
 # display and waiting for the editor to end. Sourced by their helper
 # libraries, which provide $out, $tamo_pid and fail.
 
-# Starts Xvfb on a free display number, sets xvfb_pid and exports DISPLAY.
+# Starts Xvfb, sets xvfb_pid and exports DISPLAY. Without -noreset the
+# server resets whenever its last client leaves (each xdotool call), and a
+# client connecting meanwhile, such as the editor starting, is refused.
+# Display numbers are drawn at random from a high range, and the server must
+# take a client before it is used: servers of other runs on this machine
+# start and stop at the low numbers.
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        [ -s "$out/display" ] && break
-        sleep 0.05
+    local n
+    for _ in $(seq 20); do
+        n=$((100 + RANDOM % 800))
+        : >"$out/display"
+        Xvfb ":$n" -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
+        xvfb_pid=$!
+        for _ in $(seq 100); do
+            [ -s "$out/display" ] || ! kill -0 "$xvfb_pid" 2>/dev/null && break
+            sleep 0.05
+        done
+        if [ -s "$out/display" ] && DISPLAY=:$n xdotool getdisplaygeometry >/dev/null 2>&1; then
+            export DISPLAY=:$n
+            return 0
+        fi
+        kill "$xvfb_pid" 2>/dev/null
+        wait "$xvfb_pid" 2>/dev/null
+        xvfb_pid=
     done
-    [ -s "$out/display" ] || fail "Xvfb did not start"
-    export DISPLAY=:$(head -1 "$out/display")
+    fail "Xvfb did not start"
 }
 
 # Waits up to 20 s for the editor to end; sets status to its exit status.

@@ -17,10 +17,7 @@ void panel(const Coord &r, Col_rgb fill)
     kvd(r.x1, r.y1, r.x2 + 1, r.y2);
     draw_set_col_rgb(frame);
     draw_move_to(r.x1, r.y1);
-    draw_line_to(r.x2, r.y1);
-    draw_line_to(r.x2, r.y2);
-    draw_line_to(r.x1, r.y2);
-    draw_line_to(r.x1, r.y1);
+    draw_box(r.x2, r.y2);
 }
 
 void label(const Coord &r, Col_rgb fill, Col_rgb ink_c, const char *text)

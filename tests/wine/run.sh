@@ -1,8 +1,8 @@
 #!/bin/bash
-# Builds tamo.exe with MinGW (32-bit, and 64-bit for the unit tests), runs
-# the core's unit tests under Wine and the real-window tests of
-# tests/wine/*_test.sh under Wine on Xvfb. An optional native tamo (the
-# Linux build) lets a test compare the Wine window with the headless host.
+# Builds tamo.exe with MinGW (32-bit and 64-bit), runs the unit tests of
+# both under Wine and the real-window tests of tests/wine/*_test.sh with
+# both under Wine on Xvfb. An optional native tamo (the Linux build) lets a
+# test compare the Wine window with the headless host.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 native_tamo=${1:-}
@@ -30,14 +30,17 @@ done
 wineserver -w
 
 failed=0
-for t in "$root"/tests/wine/*_test.sh; do
-    name=$(basename "$t" .sh)
-    if bash "$t" "$root/build-win32" "$native_tamo" >"$root/build-win32/$name.log" 2>&1; then
-        echo "ok   $name: $(tail -1 "$root/build-win32/$name.log")"
-    else
-        echo "FAIL $name"; cat "$root/build-win32/$name.log"
-        failed=1
-    fi
+for dir in build-win32 build-win64; do
+    echo "== $dir/tamo.exe under Wine on Xvfb"
+    for t in "$root"/tests/wine/*_test.sh; do
+        name=$(basename "$t" .sh)
+        if bash "$t" "$root/$dir" "$native_tamo" >"$root/$dir/$name.log" 2>&1; then
+            echo "ok   $name: $(tail -1 "$root/$dir/$name.log")"
+        else
+            echo "FAIL $name"; cat "$root/$dir/$name.log"
+            failed=1
+        fi
+    done
 done
 [ "$failed" = 0 ] && echo "all Wine tests passed"
 exit "$failed"

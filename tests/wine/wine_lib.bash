@@ -10,7 +10,7 @@ out=$(mktemp -d)
 work=$out/work
 mkdir -p "$work"
 xvfb_pid= tamo_pid=
-export WINEPREFIX=$build/wine-prefix WINEDEBUG=-all,trace+msgbox WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX=${WINEPREFIX:-$build/wine-prefix} WINEDEBUG=-all,trace+msgbox WINEDLLOVERRIDES="mscoree,mshtml="
 
 cleanup() {
     [ -n "$tamo_pid" ] && kill "$tamo_pid" 2>/dev/null

@@ -5,7 +5,7 @@
 start_xvfb
 for keys in "key alt+x" "keydown 108 key x keyup 108"; do
     start_tamo
-    win=$(wait_window)
+    wait_window
     xdotool windowfocus --sync "$win"
     xdotool $keys
     wait_tamo_exit

@@ -4,7 +4,7 @@
 . "$(dirname "$0")/xvfb_lib.bash"
 start_xvfb
 start_tamo
-win=$(wait_window)
+wait_window
 xdotool windowfocus --sync "$win"
 xdotool key alt+F9 alt+Insert
 sleep 0.5

@@ -16,7 +16,7 @@ start_xvfb
 cd "$out/work" || fail "no work directory"
 for i in $(seq 1 150); do printf 'Line %d of the text to print\r\n' "$i"; done >long.txt
 start_tamo long.txt
-win=$(wait_window)
+wait_window
 xdotool windowfocus --sync "$win"
 xdotool mousemove --window "$win" 300 250 click 1
 # Print button; font menu: Normal; resolution menu: 300 dpi; print dialog:

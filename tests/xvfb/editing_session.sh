@@ -27,7 +27,7 @@ both_shifts() { xdotool keydown Shift_L keydown 62 keyup 62 keyup Shift_L; }
 
 start_xvfb
 start_tamo a.txt
-win=$(wait_window)
+wait_window
 xdotool windowfocus --sync "$win"
 xdotool mousemove --window "$win" 12 76 click 1   # line 1, column 1
 

@@ -3,7 +3,7 @@
 . "$(dirname "$0")/xvfb_lib.bash"
 start_xvfb
 start_tamo
-win=$(wait_window)
+wait_window
 title=$(xdotool getwindowname "$win")
 [ "$title" = "Tamo editor  ver 1.02" ] || fail "title is '$title'"
 geometry=$(xwininfo -id "$win" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')

@@ -4,7 +4,7 @@ set -u
 tamo=$1
 x11_close=$2
 out=$(mktemp -d)
-xvfb_pid= tamo_pid=
+xvfb_pid= tamo_pid= win=
 
 cleanup() {
     [ -n "$tamo_pid" ] && kill "$tamo_pid" 2>/dev/null
@@ -16,6 +16,7 @@ trap cleanup EXIT
 fail() {
     echo "FAIL: $*"
     [ -s "$out/stderr" ] && { echo "the editor's standard error:"; cat "$out/stderr"; }
+    [ -s "$out/xvfb.log" ] && { echo "Xvfb's log (display ${DISPLAY:-none}):"; tail -20 "$out/xvfb.log"; }
     exit 1
 }
 
@@ -27,15 +28,17 @@ start_tamo() {
     tamo_pid=$!
 }
 
-# Prints the editor's window id once it has stopped changing (SDL may
-# recreate the window right after start).
+# Sets win to the id of our editor's window once it has stopped changing
+# (SDL may recreate the window right after start); fails at once when the
+# editor ends first.
 wait_window() {
     local id= last= same=0
     for _ in $(seq 200); do
-        id=$(xdotool search --name 'Tamo editor' 2>/dev/null | head -1)
+        kill -0 "$tamo_pid" 2>/dev/null || fail "the editor ended before its window appeared"
+        id=$(xdotool search --pid "$tamo_pid" --name 'Tamo editor' 2>/dev/null | head -1)
         if [ -n "$id" ] && [ "$id" = "$last" ]; then
             same=$((same + 1))
-            [ "$same" -ge 5 ] && { echo "$id"; return 0; }
+            [ "$same" -ge 5 ] && { win=$id; return 0; }
         else
             same=0
         fi

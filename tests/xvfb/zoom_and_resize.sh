@@ -4,7 +4,7 @@
 . "$(dirname "$0")/xvfb_lib.bash"
 start_xvfb
 start_tamo --zoom 2
-win=$(wait_window)
+wait_window
 size() { xwininfo -id "$win" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}'; }
 [ "$(size)" = 1280x960 ] || fail "zoomed window is $(size)"
 for s in "700 500" "20 20" "1000 700"; do

@@ -20,12 +20,7 @@ Stroke poly(const std::string &s) { return parse_strokes(s).front(); }
 Glyph small_cap(const Glyph &cap)
 {
     Glyph g = cap;
-    auto low = [](Pt &p) { p = {p.x * 0.85, p.y > 0 ? p.y * 14.0 / 21.0 : p.y}; };
-    for (auto &st : g.strokes)
-        for (auto &p : st) low(p);
-    for (auto &group : g.fills)
-        for (auto &st : group)
-            for (auto &p : st) low(p);
+    each_point(g, [](Pt &p) { p = {p.x * 0.85, p.y > 0 ? p.y * 14.0 / 21.0 : p.y}; });
     g.l = cap.l * 0.85;
     g.r = cap.r * 0.85;
     return g;

@@ -1,4 +1,5 @@
 #include "glyph.h"
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -63,11 +64,7 @@ Glyph make(const std::string &strokes, double l, double r)
 
 static void map_points(Glyph &g, double sx, double sy, double dx, double dy)
 {
-    for (auto &st : g.strokes)
-        for (auto &p : st) p = {p.x * sx + dx, p.y * sy + dy};
-    for (auto &group : g.fills)
-        for (auto &st : group)
-            for (auto &p : st) p = {p.x * sx + dx, p.y * sy + dy};
+    each_point(g, [&](Pt &p) { p = {p.x * sx + dx, p.y * sy + dy}; });
 }
 
 Glyph mirrored(const Glyph &g)
@@ -114,21 +111,13 @@ Stroke dot(double x, double y) { return {{x, y + 1}, {x - 1, y}, {x, y - 1}, {x 
 double min_x(const Glyph &g)
 {
     double m = 1e9;
-    for (auto &st : g.strokes)
-        for (auto &p : st) m = std::min(m, p.x);
-    for (auto &group : g.fills)
-        for (auto &st : group)
-            for (auto &p : st) m = std::min(m, p.x);
+    each_point(g, [&](const Pt &p) { m = std::min(m, p.x); });
     return m;
 }
 
 double max_x(const Glyph &g)
 {
     double m = -1e9;
-    for (auto &st : g.strokes)
-        for (auto &p : st) m = std::max(m, p.x);
-    for (auto &group : g.fills)
-        for (auto &st : group)
-            for (auto &p : st) m = std::max(m, p.x);
+    each_point(g, [&](const Pt &p) { m = std::max(m, p.x); });
     return m;
 }

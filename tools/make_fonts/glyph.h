@@ -38,5 +38,17 @@ Stroke dot(double x, double y);  // a tiny diamond; grids turn it into a point
 double min_x(const Glyph &g);
 double max_x(const Glyph &g);
 
+// Hands f every point of g, its strokes first, then its fills; f may change
+// them unless g is const.
+template <class G, class F>
+void each_point(G &g, F f)
+{
+    for (auto &st : g.strokes)
+        for (auto &p : st) f(p);
+    for (auto &group : g.fills)
+        for (auto &st : group)
+            for (auto &p : st) f(p);
+}
+
 // Every glyph our fonts need above the box-drawing set, in design units.
 Glyph_set design_glyphs(const Glyph_set &latin);

@@ -139,34 +139,24 @@ Grid_glyph box_glyph(int code, const Grid_layout &c)
     if (code < 0xB3 || code > 0xDA) throw std::logic_error("not a box character");
     const char *a = arms[code - 0xB3];
     const int L = a[0] - '0', R = a[1] - '0', U = a[2] - '0', D = a[3] - '0';
-    // Horizontal arms. s is the line's offset towards "up" (-d, 0 or +d).
-    auto h_end = [&](int side, int line_up) {
-        // Distance past the centre towards the far side at which a line stops.
-        const int vert_same = line_up > 0 ? U : line_up < 0 ? D : 0;
-        const int other = side < 0 ? R : L;
-        if (line_up == 0) {  // single line
-            if (U == 2 && D == 2) return -c.d;
-            return (U == 2 || D == 2) ? c.d : 0;
+    // Distance past the centre, towards the far side, at which a line of an
+    // arm stops. The arm's lines are offset by line (-1, 0 or +1 times d)
+    // towards the crossing arms pos (U for a horizontal arm, R for a
+    // vertical one) or neg; facing is the arm opposite this one.
+    auto arm_end = [&](int pos, int neg, int facing, int line) {
+        if (line == 0) {  // single line
+            if (pos == 2 && neg == 2) return -c.d;
+            return (pos == 2 || neg == 2) ? c.d : 0;
         }
-        if (vert_same == 2) return -c.d;
-        if (vert_same == 1) return 0;
-        if (other) return 0;
-        const int vert_other = line_up > 0 ? D : U;
-        return vert_other == 2 ? c.d : 0;
+        const int same = line > 0 ? pos : neg;
+        if (same == 2) return -c.d;
+        if (same == 1) return 0;
+        if (facing) return 0;
+        const int other = line > 0 ? neg : pos;
+        return other == 2 ? c.d : 0;
     };
-    auto v_end = [&](int side, int line_right) {
-        const int horiz_same = line_right > 0 ? R : line_right < 0 ? L : 0;
-        const int other = side > 0 ? D : U;
-        if (line_right == 0) {
-            if (L == 2 && R == 2) return -c.d;
-            return (L == 2 || R == 2) ? c.d : 0;
-        }
-        if (horiz_same == 2) return -c.d;
-        if (horiz_same == 1) return 0;
-        if (other) return 0;
-        const int horiz_other = line_right > 0 ? L : R;
-        return horiz_other == 2 ? c.d : 0;
-    };
+    auto h_end = [&](int side, int line_up) { return arm_end(U, D, side < 0 ? R : L, line_up); };
+    auto v_end = [&](int side, int line_right) { return arm_end(R, L, side > 0 ? D : U, line_right); };
     for (int side : {-1, 1}) {
         const int kind = side < 0 ? L : R;
         const int edge = side < 0 ? c.xl : c.xr;
