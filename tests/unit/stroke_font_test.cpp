@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include "fonts/builtin_fonts.h"
+#include "fonts/chr_steps.h"
 #include "tests/unit/chr_builder.h"
 #include "tests/unit/font_canvas.h"
 
@@ -95,6 +96,59 @@ TEST(BuiltinFonts, ShadesCoverAQuarterHalfAndThreeQuartersOfTheCell)
         f_8x14.put_char(q_ui16(code));
         EXPECT_EQ(c.lit_count(), lit) << "code " << code;
     }
+}
+
+namespace {
+
+// Polylines of every glyph of a built-in image (its header at 0x80), by code.
+std::vector<std::pair<int, std::vector<std::vector<Chr_step>>>> glyph_strokes(const q_ui8 *img, q_ui32 size)
+{
+    const q_ui8 *h = img + 0x80, *end = img + size;
+    const int n = h[1] | h[2] << 8, first = h[4], data = h[5] | h[6] << 8;
+    std::vector<std::pair<int, std::vector<std::vector<Chr_step>>>> out;
+    for (int i = 0; i < n; ++i) {
+        const q_ui8 *p = h + data + (h[16 + 2 * i] | h[17 + 2 * i] << 8);
+        std::vector<std::vector<Chr_step>> lines;
+        for (Chr_step s; next_chr_step(p, end, s) && s.op != Chr_op::end;)
+            if (s.op == Chr_op::move || lines.empty())
+                lines.push_back({s});
+            else
+                lines.back().push_back(s);
+        out.push_back({first + i, lines});
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(BuiltinFonts, StretchedFontsHaveNoRoundingNotches)
+{
+    // Labels stretch LITT to ten pixels a unit and SANS is printed large:
+    // a stroke that turns straight back, or steps one unit aside and
+    // back, is what rounding to the grid leaves, and shows as a break.
+    struct Image {
+        const char *name;
+        const q_ui8 *img;
+        q_ui32 size;
+    };
+    for (const Image &f : {Image{"SANS", sans_chr, sans_chr_size}, Image{"LITT", litt_chr, litt_chr_size}})
+        for (auto &[code, lines] : glyph_strokes(f.img, f.size)) {
+            if (code >= 0xB0 && code <= 0xDF) continue;  // box drawing: ruled lines
+            for (auto &line : lines) {
+                std::vector<std::pair<int, int>> d;
+                for (std::size_t i = 1; i < line.size(); ++i)
+                    d.push_back({line[i].x - line[i - 1].x, line[i].y - line[i - 1].y});
+                auto reversed = [](std::pair<int, int> u, std::pair<int, int> v) {
+                    return u.first * v.second == u.second * v.first && u.first * v.first + u.second * v.second < 0;
+                };
+                for (std::size_t i = 0; i + 1 < d.size(); ++i)
+                    EXPECT_FALSE(reversed(d[i], d[i + 1]))
+                        << f.name << " code " << code << " turns back at " << line[i + 1].x << "," << line[i + 1].y;
+                for (std::size_t i = 0; i + 2 < d.size(); ++i)
+                    EXPECT_FALSE(std::abs(d[i + 1].first) + std::abs(d[i + 1].second) == 1 && reversed(d[i], d[i + 2]))
+                        << f.name << " code " << code << " has a notch at " << line[i + 1].x << "," << line[i + 1].y;
+            }
+        }
 }
 
 TEST(FontState, CurrentFontAndClassValues)
