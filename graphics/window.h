@@ -17,8 +17,8 @@ extern Q_wndproc wndproc;
 // of the main window's layout; hosts keep the window at least this large.
 constexpr q_ui16 min_client_w = 27, min_client_h = 86;
 
-// Creates the window with a client area of xw x yw (0 leaves the host's
-// default for that side), titled wname (null: "Q_win01"), shows it and
+// Creates the window with a client area of xw x yw (0: 640 or 480 for that
+// side), titled wname (null: "Q_win01"), shows it and
 // delivers its first paint before returning. flg_mem_hdc and flg_own_hdc
 // are accepted for the callers' sake: the framebuffer is always the one
 // picture. Returns the window handle, or 0 on failure.

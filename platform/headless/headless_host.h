@@ -23,7 +23,7 @@ public:
     void show_window() override;
     q_ui16 client_width() const override { return cw; }
     q_ui16 client_height() const override { return ch; }
-    void present() override { ++frames; }
+    void present() override {}  // screenshots read the framebuffer itself
 
     // Runs the next steps when the queue is empty; false at the quit
     // request or at the end of the script (quit code 0).
@@ -48,8 +48,6 @@ public:
 
     std::int64_t utc_millis() override { return clock_ms; }
     void set_utc_millis(std::int64_t ms) override { clock_ms = ms; }
-
-    unsigned frames_presented() const { return frames; }
 
 private:
     struct Answer {
@@ -82,5 +80,4 @@ private:
     std::deque<Answer> answers;
     Answer taken{};
     Pdf_opener open_pdf;
-    unsigned frames = 0;
 };
