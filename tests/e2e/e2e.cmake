@@ -28,6 +28,7 @@ if(NOT WIN32)
   foreach(script ${XVFB_SCRIPTS})
     get_filename_component(name ${script} NAME_WE)
     add_test(NAME xvfb.${name} COMMAND bash ${script} $<TARGET_FILE:tamo> $<TARGET_FILE:tamo_x11_close>)
-    set_tests_properties(xvfb.${name} PROPERTIES LABELS xvfb TIMEOUT 60)
+    # Real windows wait on X timing: run them alone, not beside a loaded machine.
+    set_tests_properties(xvfb.${name} PROPERTIES LABELS xvfb TIMEOUT 60 RUN_SERIAL TRUE)
   endforeach()
 endif()
