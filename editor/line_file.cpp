@@ -133,7 +133,8 @@ private:
         if (!s) return false;
         const q_ui8 *src = in.data() + from * W;
         if constexpr (W == 1) {
-            q_ui8 *d = s->buf[0].c;
+            // The characters as one byte run: writes span several of them.
+            q_ui8 *d = reinterpret_cast<q_ui8 *>(s->buf);
             std::size_t i = 0;
             // Four bytes at a time become four characters: each byte moves
             // to the low (second) byte of its character.
