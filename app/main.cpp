@@ -7,9 +7,9 @@
 #include "app/entry.h"
 #include "app/options.h"
 #include "fonts/font_sheet.h"
-#include "platform/headless/headless_host.h"
-#include "platform/pdf/pdf_sink.h"
-#include "platform/sdl/sdl_host.h"
+#include "hosts/headless/headless_host.h"
+#include "hosts/pdf/pdf_sink.h"
+#include "hosts/sdl/sdl_host.h"
 
 namespace {
 

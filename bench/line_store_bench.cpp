@@ -11,7 +11,7 @@
 #include <random>
 #include <string>
 #include "editor/line_store.h"
-#include "platform/headless/headless_host.h"
+#include "hosts/headless/headless_host.h"
 
 namespace {
 std::string text_path = (std::filesystem::temp_directory_path() / "tamo_line_store_bench_cp866.txt").string();

@@ -9,7 +9,7 @@
 #include "app/main_window.h"
 #include "graphics/arrow.h"
 #include "graphics/framebuffer.h"
-#include "platform/headless/headless_host.h"
+#include "hosts/headless/headless_host.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // the right and bottom edges so that it stays inside the window.
 #pragma once
 #include "platform/types.h"
-#include "widgets/button.h"
+#include "platform/colour.h"
 
 class Strelka {
 public:

@@ -3,7 +3,7 @@
 #include <cmath>
 #include "graphics/palette.h"
 #include "graphics/raster.h"
-#include "widgets/button.h"
+#include "platform/colour.h"
 
 namespace {
 

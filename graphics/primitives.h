@@ -5,7 +5,7 @@
 #pragma once
 #include "platform/types.h"
 
-class Col_rgb;  // widgets/button.h
+class Col_rgb;  // platform/colour.h
 
 void draw_move_to(q_ui16 x, q_ui16 y);  // current point and pen position
 q_ui16 draw_get_x();

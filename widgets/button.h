@@ -1,33 +1,11 @@
-// Colours, screen rectangles and labelled buttons: every field, key label,
-// status display and menu entry on the screen is a Button.
+// Labelled buttons: every field, key label, status display and menu entry
+// on the screen is a Button.
 #pragma once
+#include "graphics/coord.h"
+#include "platform/colour.h"
 #include "platform/types.h"
 
 #pragma pack(push, 1)
-
-// An RGB colour, passed by value.
-class Col_rgb {
-public:
-    q_ui8 r, g, b;
-
-    Col_rgb() : r(0), g(0), b(0) {}
-    Col_rgb(q_ui8 rr, q_ui8 gg, q_ui8 bb);
-    Col_rgb(q_pui8 p);  // p[0], p[1], p[2]
-};
-
-// A window rectangle; the constructors keep x1 <= x2 and y1 <= y2.
-class Coord {
-public:
-    q_ui16 x1, y1, x2, y2;
-
-    Coord();
-    Coord(q_ui16 xx1, q_ui16 yy1, q_ui16 xx2, q_ui16 yy2);
-    Coord(q_pui16 pi);  // pi[0..3] = x1, y1, x2, y2
-    // 1 when (x, y) lies inside, edges and corners included, else 0.
-    q_ui16 in(q_ui16 x, q_ui16 y) const;
-    // Fills the rectangle with the current drawing colour.
-    void refresh();
-};
 
 // A filled rectangle with a label stretched to fill it. The label is not
 // owned or copied: it must outlive the button or be replaced by set_str.

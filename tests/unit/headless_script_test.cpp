@@ -1,6 +1,6 @@
-#include "platform/headless/script.h"
+#include "hosts/headless/script.h"
 #include <gtest/gtest.h>
-#include "platform/headless/key_names.h"
+#include "hosts/headless/key_names.h"
 
 namespace {
 

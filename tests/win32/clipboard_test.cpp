@@ -2,7 +2,7 @@
 // and owns what the clipboard held, and nothing is read when it holds no
 // text.
 #include <gtest/gtest.h>
-#include "platform/win32/clipboard.h"
+#include "hosts/win32/clipboard.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // pixels, the end point of a line included, pixel colours.
 #include <gtest/gtest.h>
 #include <memory>
-#include "platform/win32/print_job.h"
+#include "hosts/win32/print_job.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
-#include "platform/pdf/pdf_sink.h"
+#include "hosts/pdf/pdf_sink.h"
 #include "tests/unit/drawing_fixture.h"
 #include "tests/unit/scratch_dir.h"
 

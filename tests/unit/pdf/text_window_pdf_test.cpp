@@ -5,7 +5,7 @@
 #include <string>
 #include "editor/text_window.h"
 #include "graphics/framebuffer.h"
-#include "platform/pdf/pdf_sink.h"
+#include "hosts/pdf/pdf_sink.h"
 #include "tests/unit/fake_host.h"
 #include "tests/unit/scratch_dir.h"
 #include <gtest/gtest.h>

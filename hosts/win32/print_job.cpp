@@ -1,4 +1,4 @@
-#include "platform/win32/print_job.h"
+#include "hosts/win32/print_job.h"
 #include <algorithm>
 
 namespace {

@@ -2,7 +2,7 @@
 // the core's window procedure unchanged (our message numbers are Win32's),
 // with the framebuffer shown through a DIB section.
 #pragma once
-#include "platform/win32/win_api.h"
+#include "hosts/win32/win_api.h"
 #include "platform/host.h"
 
 class Win32_host : public Host {

@@ -1,10 +1,10 @@
-#include "platform/headless/script.h"
+#include "hosts/headless/script.h"
 #include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <sstream>
 #include "graphics/window.h"
-#include "platform/headless/key_names.h"
+#include "hosts/headless/key_names.h"
 
 namespace {
 

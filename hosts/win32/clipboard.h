@@ -5,7 +5,7 @@
 // text.
 #pragma once
 #include <string>
-#include "platform/win32/win_api.h"
+#include "hosts/win32/win_api.h"
 
 bool clipboard_write_utf8(HWND owner, const std::string &utf8);
 bool clipboard_read_utf8(HWND owner, std::string &utf8);

@@ -1,4 +1,4 @@
-#include "platform/sdl/cups_printing.h"
+#include "hosts/sdl/cups_printing.h"
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -6,7 +6,7 @@
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include "platform/pdf/pdf_sink.h"
+#include "hosts/pdf/pdf_sink.h"
 
 namespace {
 // Runs argv[0] from the PATH with the arguments as given; its standard

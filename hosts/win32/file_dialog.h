@@ -2,6 +2,6 @@
 // chosen full path. False when the user cancels or the dialog fails.
 #pragma once
 #include <string>
-#include "platform/win32/win_api.h"
+#include "hosts/win32/win_api.h"
 
 bool run_file_dialog(HWND owner, bool save, std::string &path);

@@ -3,7 +3,7 @@
 // character, broken input becomes U+FFFD.
 #pragma once
 #include <string>
-#include "platform/win32/win_api.h"
+#include "hosts/win32/win_api.h"
 
 std::wstring wide_from(const std::string &bytes, UINT code_page);
 std::string bytes_from(const std::wstring &wide, UINT code_page);

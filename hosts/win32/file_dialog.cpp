@@ -1,4 +1,4 @@
-#include "platform/win32/file_dialog.h"
+#include "hosts/win32/file_dialog.h"
 #include <vector>
 
 namespace {

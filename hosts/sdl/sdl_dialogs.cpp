@@ -2,9 +2,9 @@
 // window: the warning box, the file-name dialog and the print dialog.
 #include <cstdio>
 #include <string>
-#include "platform/pdf/pdf_sink.h"
-#include "platform/sdl/cups_printing.h"
-#include "platform/sdl/sdl_host.h"
+#include "hosts/pdf/pdf_sink.h"
+#include "hosts/sdl/cups_printing.h"
+#include "hosts/sdl/sdl_host.h"
 #include "widgets/file_name_box.h"
 #include "widgets/print_box.h"
 #include "widgets/warning_box.h"

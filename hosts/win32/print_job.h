@@ -2,7 +2,7 @@
 // job's pages are drawn with GDI lines and pixels into its context.
 #pragma once
 #include "graphics/print_sink.h"
-#include "platform/win32/win_api.h"
+#include "hosts/win32/win_api.h"
 
 // Null when the user cancels, no printer context comes back or the document
 // cannot be started.

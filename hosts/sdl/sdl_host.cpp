@@ -1,4 +1,4 @@
-#include "platform/sdl/sdl_host.h"
+#include "hosts/sdl/sdl_host.h"
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -6,7 +6,7 @@
 #include "graphics/framebuffer.h"
 #include "graphics/window.h"
 #include "platform/key_codes.h"
-#include "platform/sdl/sdl_keys.h"
+#include "hosts/sdl/sdl_keys.h"
 
 namespace {
 

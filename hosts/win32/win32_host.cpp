@@ -1,13 +1,13 @@
-#include "platform/win32/win32_host.h"
+#include "hosts/win32/win32_host.h"
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 #include "graphics/framebuffer.h"
 #include "graphics/window.h"
-#include "platform/win32/clipboard.h"
-#include "platform/win32/file_dialog.h"
-#include "platform/win32/print_job.h"
+#include "hosts/win32/clipboard.h"
+#include "hosts/win32/file_dialog.h"
+#include "hosts/win32/print_job.h"
 
 namespace {
 

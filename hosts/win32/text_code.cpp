@@ -1,4 +1,4 @@
-#include "platform/win32/text_code.h"
+#include "hosts/win32/text_code.h"
 
 std::wstring wide_from(const std::string &bytes, UINT code_page)
 {

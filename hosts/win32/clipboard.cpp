@@ -1,6 +1,6 @@
-#include "platform/win32/clipboard.h"
+#include "hosts/win32/clipboard.h"
 #include <cstring>
-#include "platform/win32/text_code.h"
+#include "hosts/win32/text_code.h"
 
 namespace {
 

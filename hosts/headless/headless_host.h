@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 #include <vector>
-#include "platform/headless/script.h"
+#include "hosts/headless/script.h"
 #include "platform/host.h"
 
 // Opens a print job writing the PDF file path; null when it cannot.

@@ -1,4 +1,4 @@
-#include "platform/headless/key_names.h"
+#include "hosts/headless/key_names.h"
 #include <cctype>
 #include <charconv>
 #include <string>

@@ -1,4 +1,4 @@
-#include "platform/pdf/pdf_sink.h"
+#include "hosts/pdf/pdf_sink.h"
 #include <cairo-pdf.h>
 #include <cairo.h>
 
