@@ -1,7 +1,7 @@
+// The four code pages against Unicode and UTF-8, through direct tables built
+// at compile time from the pages' upper halves.
 #include "platform/unicode_pages.h"
-#include <algorithm>
 #include <array>
-#include <utility>
 
 namespace {
 // Bytes 80-FF of each page; 00-7F are ASCII in all four.
@@ -18,7 +18,7 @@ constexpr char16_t high_halves[4][128] = {
     },
     {   // Windows-1251
         0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,
-        0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0xFFFD, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,
+        0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,
         0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,
         0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,
         0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417, 0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F,
@@ -48,42 +48,86 @@ constexpr char16_t high_halves[4][128] = {
     },
 };
 
-// The upper half of a page sorted by character, for the way back.
-using Reverse = std::array<std::pair<char16_t, q_ui8>, 128>;
+constexpr char32_t highest = 0x2600;  // above every character of the four pages
 
-const Reverse &reverse(q_ui8 page)
+// Byte b's character in page; each page gives 256 different characters.
+constexpr char32_t char_of(int page, int b) { return b < 0x80 ? char32_t(b) : high_halves[page][b - 0x80]; }
+
+// For each character below `highest`: its byte in each page, 0 when the
+// page lacks it (00-7F are the same in all four and not looked up).
+struct Bytes_of_char {
+    std::array<std::array<q_ui8, 4>, highest> byte{};
+    std::array<q_ui8, highest> pages{};
+};
+
+constexpr Bytes_of_char make_bytes_of_char()
 {
-    static const std::array<Reverse, 4> all = [] {
-        std::array<Reverse, 4> r{};
-        for (int p = 0; p < 4; ++p) {
-            for (int i = 0; i < 128; ++i) r[p][i] = {high_halves[p][i], q_ui8(0x80 + i)};
-            std::sort(r[p].begin(), r[p].end());
+    Bytes_of_char t;
+    for (int u = 0; u < 0x80; ++u) t.pages[u] = pages_all;
+    for (int p = 0; p < 4; ++p)
+        for (int b = 0x80; b < 256; ++b) {
+            char32_t u = char_of(p, b);
+            t.byte[u][p] = q_ui8(b);
+            t.pages[u] |= q_ui8(1 << p);
         }
-        return r;
-    }();
-    return all[page & 3];
+    return t;
 }
+constexpr Bytes_of_char bytes_of_char = make_bytes_of_char();
 
-void put_utf8(std::string &out, char32_t u)
+constexpr Utf8_seq encode(char32_t u)
 {
+    Utf8_seq s{};
     if (u < 0x80) {
-        out += char(u);
+        s.n = 1;
+        s.b[0] = char(u);
     } else if (u < 0x800) {
-        out += char(0xC0 | (u >> 6));
-        out += char(0x80 | (u & 0x3F));
+        s.n = 2;
+        s.b[0] = char(0xC0 | (u >> 6));
+        s.b[1] = char(0x80 | (u & 0x3F));
     } else {
-        out += char(0xE0 | (u >> 12));
-        out += char(0x80 | ((u >> 6) & 0x3F));
-        out += char(0x80 | (u & 0x3F));
+        s.n = 3;
+        s.b[0] = char(0xE0 | (u >> 12));
+        s.b[1] = char(0x80 | ((u >> 6) & 0x3F));
+        s.b[2] = char(0x80 | (u & 0x3F));
     }
+    return s;
 }
 
-// The character starting at s[i], moving i past it; U+FFFD for a
-// malformed sequence, of which one byte is taken.
-char32_t next_utf8(const std::string &s, std::size_t &i)
+constexpr std::array<std::array<Utf8_seq, 256>, 4> make_utf8_of_byte()
 {
-    unsigned char b = static_cast<unsigned char>(s[i++]);
-    if (b < 0x80) return b;
+    std::array<std::array<Utf8_seq, 256>, 4> t{};
+    for (int p = 0; p < 4; ++p)
+        for (int b = 0; b < 256; ++b) t[p][b] = encode(char_of(p, b));
+    return t;
+}
+constexpr std::array<std::array<Utf8_seq, 256>, 4> utf8_of_byte = make_utf8_of_byte();
+}  // namespace
+
+char32_t page_to_unicode(q_ui8 page, q_ui8 b) { return char_of(page & 3, b); }
+
+q_ui8 page_byte(q_ui8 page, char32_t u)
+{
+    if (u < 0x80) return q_ui8(u);
+    return u < highest ? bytes_of_char.byte[u][page & 3] : 0;
+}
+
+q_ui8 unicode_to_page(q_ui8 page, char32_t u)
+{
+    q_ui8 b = page_byte(page, u);
+    return b || u == 0 ? b : q_ui8('?');
+}
+
+q_ui8 pages_holding(char32_t u) { return u < highest ? bytes_of_char.pages[u] : 0; }
+
+const Utf8_seq &utf8_of(q_ui8 page, q_ui8 b) { return utf8_of_byte[page & 3][b]; }
+
+char32_t next_utf8(const q_ui8 *p, std::size_t n, std::size_t &i)
+{
+    q_ui8 b = p[i];
+    if (b < 0x80) {
+        ++i;
+        return b;
+    }
     int extra;
     if (b >= 0xC2 && b <= 0xDF)
         extra = 1;
@@ -91,40 +135,37 @@ char32_t next_utf8(const std::string &s, std::size_t &i)
         extra = 2;
     else if (b >= 0xF0 && b <= 0xF4)
         extra = 3;
-    else
-        return 0xFFFD;
-    char32_t u = b & (0x3F >> extra);
-    std::size_t j = i;
-    for (int k = 0; k < extra; ++k, ++j) {
-        if (j >= s.size() || (static_cast<unsigned char>(s[j]) & 0xC0) != 0x80) return 0xFFFD;
-        u = (u << 6) | (static_cast<unsigned char>(s[j]) & 0x3F);
+    else {
+        ++i;
+        return utf8_bad;
     }
-    static const char32_t least[] = {0, 0x80, 0x800, 0x10000};
-    if (u < least[extra] || u > 0x10FFFF || (u >= 0xD800 && u < 0xE000)) return 0xFFFD;
+    char32_t u = b & (0x3F >> extra);
+    std::size_t j = i + 1;
+    for (int k = 0; k < extra; ++k, ++j) {
+        if (j >= n) return utf8_short;
+        if ((p[j] & 0xC0) != 0x80) {
+            ++i;
+            return utf8_bad;
+        }
+        u = (u << 6) | (p[j] & 0x3F);
+    }
+    static constexpr char32_t least[] = {0, 0x80, 0x800, 0x10000};
+    if (u < least[extra] || u > 0x10FFFF || (u >= 0xD800 && u < 0xE000)) {
+        ++i;
+        return utf8_bad;
+    }
     i = j;
     return u;
-}
-}  // namespace
-
-char32_t page_to_unicode(q_ui8 page, q_ui8 b)
-{
-    return b < 0x80 ? char32_t(b) : char32_t(high_halves[page & 3][b - 0x80]);
-}
-
-q_ui8 unicode_to_page(q_ui8 page, char32_t u)
-{
-    if (u < 0x80) return q_ui8(u);
-    if (u > 0xFFFF || u == 0xFFFD) return '?';
-    const Reverse &r = reverse(page);
-    auto it = std::lower_bound(r.begin(), r.end(), std::pair<char16_t, q_ui8>(char16_t(u), 0));
-    return it != r.end() && it->first == u ? it->second : q_ui8('?');
 }
 
 std::string page_to_utf8(q_ui8 page, const q_ui8 *p, std::size_t n)
 {
     std::string out;
     out.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) put_utf8(out, page_to_unicode(page, p[i]));
+    for (std::size_t i = 0; i < n; ++i) {
+        const Utf8_seq &s = utf8_of(page, p[i]);
+        out.append(s.b, s.n);
+    }
     return out;
 }
 
@@ -132,6 +173,14 @@ std::string utf8_to_page(q_ui8 page, const std::string &utf8)
 {
     std::string out;
     out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) out += char(unicode_to_page(page, next_utf8(utf8, i)));
+    const q_ui8 *p = reinterpret_cast<const q_ui8 *>(utf8.data());
+    for (std::size_t i = 0, n = utf8.size(); i < n;) {
+        char32_t u = next_utf8(p, n, i);
+        if (u == utf8_short) {  // cut by the end: each of its bytes is malformed
+            u = utf8_bad;
+            ++i;
+        }
+        out += char(unicode_to_page(page, u));
+    }
     return out;
 }

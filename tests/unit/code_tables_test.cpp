@@ -158,8 +158,7 @@ TEST(UnicodePages, Utf8BothWays)
 {
     for (q_ui8 page = 0; page < 4; ++page) {
         std::string all;
-        for (int b = 0; b < 256; ++b)
-            if (!(page == page_win1251 && b == 0x98)) all += char(b);
+        for (int b = 0; b < 256; ++b) all += char(b);
         std::string utf8 = page_to_utf8(page, reinterpret_cast<const q_ui8 *>(all.data()), all.size());
         EXPECT_EQ(utf8_to_page(page, utf8), all) << int(page);
     }
@@ -176,6 +175,44 @@ TEST(UnicodePages, Utf8BothWays)
         {page_win1251, "\xEF\xBF\xBD", "?"},           // the replacement character itself
     };
     for (const auto &c : cases) EXPECT_EQ(utf8_to_page(c.page, c.utf8), c.bytes) << c.utf8;
-    const q_ui8 undefined = 0x98;
-    EXPECT_EQ(page_to_utf8(page_win1251, &undefined, 1), "\xEF\xBF\xBD");
+    const q_ui8 unassigned = 0x98;
+    EXPECT_EQ(page_to_utf8(page_win1251, &unassigned, 1), "\xC2\x98");
+}
+
+TEST(UnicodePages, MalformedUtf8IsTakenOneByteAtATime)
+{
+    const struct {
+        std::string in;
+        char32_t u;
+        std::size_t taken;
+    } cases[] = {
+        {"\xD0\x96", 0x0416, 2},          {"\xE2\x80\x94", 0x2014, 3},
+        {"\xF0\x9F\x98\x80", 0x1F600, 4}, {"\xC0", utf8_bad, 1},
+        {"\xC0\x80", utf8_bad, 1},        {"\xE0\x80\xAF", utf8_bad, 1},  // overlong
+        {"\xED\xA0\x80", utf8_bad, 1},    {"\xF4\x90\x80\x80", utf8_bad, 1},  // surrogate, too large
+        {"\x80", utf8_bad, 1},            {"\xD0x", utf8_bad, 1},
+        {"\xE2\x80", utf8_short, 0},      {"\xFF", utf8_bad, 1},
+    };
+    for (const auto &c : cases) {
+        std::size_t i = 0;
+        EXPECT_EQ(next_utf8(reinterpret_cast<const q_ui8 *>(c.in.data()), c.in.size(), i), c.u) << c.in;
+        EXPECT_EQ(i, c.taken) << c.in;
+    }
+}
+
+TEST(UnicodePages, WhichPagesHoldACharacter)
+{
+    const struct {
+        char32_t u;
+        q_ui8 pages;
+    } cases[] = {
+        {'a', pages_all},
+        {0x0416, pages_all},                                   // Ж
+        {0x00AB, 1 << page_win1251},                           // «
+        {0x2014, 1 << page_win1251},                           // —
+        {0x2500, 1 << page_cp866 | 1 << page_koi8r},           // ─
+        {0x0452, 1 << page_win1251 | 1 << page_iso8859_5},     // ђ
+        {0x03B1, 0}, {0x4E2D, 0}, {0x1F600, 0},                // α, 中, 😀
+    };
+    for (const auto &c : cases) EXPECT_EQ(pages_holding(c.u), c.pages) << std::hex << unsigned(c.u);
 }

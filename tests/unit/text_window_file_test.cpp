@@ -5,7 +5,6 @@
 #include <vector>
 #include "graphics/print_sink.h"
 #include "platform/memory.h"
-#include "platform/unicode_pages.h"
 #include "tests/unit/text_window_probe.h"
 
 namespace {
@@ -251,11 +250,7 @@ TEST_F(Text_window_test, CopyAndPasteKeepEveryByteOfEachCodePage)
         key(k_f11);
         pr.place(1, 0);
         key(k_f12);
-        // Only a byte the page leaves undefined comes back as '?'.
-        std::string want = all;
-        for (char &c : want)
-            if (page_to_unicode(page, q_ui8(c)) == 0xFFFD) c = '?';
-        EXPECT_EQ(pr.line(2), want) << "page " << int(page);
+        EXPECT_EQ(pr.line(2), all) << "page " << int(page);
     }
 }
 
