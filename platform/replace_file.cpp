@@ -1,35 +1,65 @@
 #include "platform/replace_file.h"
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include "platform/memory.h"
-
-namespace fs = std::filesystem;
+#include <new>
+#include <random>
+#include "platform/file_ops.h"
 
 Replacing_file::~Replacing_file() { abandon(); }
 
+namespace {
+// A temporary name beside target that nobody has taken: its own name's
+// start (short enough for any name length), a marker and random letters.
+int make_temporary(const std::string &target, std::string &temp)
+{
+    namespace fs = std::filesystem;
+    fs::path p(target);
+    std::string base = p.filename().string().substr(0, 64) + ".tamo~";
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device rd;
+    for (int tries = 0; tries < 100; ++tries) {
+        std::string name = base;
+        for (int i = 0; i < 8; ++i) name += letters[rd() % (sizeof letters - 1)];
+        temp = (p.parent_path() / name).string();
+        int fd = create_exclusive(temp);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+}  // namespace
+
 bool Replacing_file::open(const char *name)
 {
-    std::error_code ec;
-    fs::path p(name);
-    // Through a symbolic link, the file it names is the one replaced.
-    if (fs::is_symlink(p, ec)) {
-        fs::path real = fs::canonical(p, ec);
-        if (!ec) p = real;
-    }
-    if (fs::is_directory(p, ec)) return false;
-    target = p.string();
+    abandon();
+    std::string real = resolve_links(name);
+    if (real.empty()) return false;
+    File_facts was = file_facts(real);
+    if (was.directory) return false;
     // A file that may not be written stays as it is, though its directory
     // would let a new file take its place.
-    if (fs::exists(p, ec)) {
-        FILE *probe = std::fopen(target.c_str(), "ab");
-        if (!probe) return false;
-        std::fclose(probe);
+    if (was.exists && !may_write(real)) return false;
+    target = real;
+    existed = was.exists;
+    regular = !existed || was.regular;
+    mode = existed ? was.mode : new_file_mode();
+    // A device or another name of the same file must see the new bytes.
+    in_place = existed && (!was.regular || was.links > 1);
+    if (!in_place) {
+        fd = make_temporary(target, temp);
+        if (fd < 0) {
+            temp.clear();
+            if (!existed) return false;
+            in_place = true;  // no room for a temporary, the file itself is writable
+        } else if (existed && !keep_owner(fd, was)) {
+            close_file(fd);
+            fd = -1;
+            remove_file(temp);
+            temp.clear();
+            in_place = true;
+        }
     }
-    for (int i = 0; i < 100 && !f; ++i) {
-        temp = target + ".tamo~" + (i ? std::to_string(i) : std::string());
-        if (!fs::exists(temp, ec)) f = std::fopen(temp.c_str(), "wb");
-    }
-    if (!f) return false;
     out.resize(buffer_size);
     used = 0;
     failed = false;
@@ -38,15 +68,27 @@ bool Replacing_file::open(const char *name)
 
 bool Replacing_file::flush()
 {
-    if (!failed && used && q_fwrite(out.data(), 0, q_ui32(used), f) != used) failed = true;
+    if (!failed && used && !write_all(fd, out.data(), used)) failed = true;
     used = 0;
     return !failed;
 }
 
 unsigned char *Replacing_file::reserve(std::size_t n)
 {
-    if (used + n > out.size() && !flush()) return nullptr;
-    return failed ? nullptr : out.data() + used;
+    if (failed) return nullptr;
+    if (used + n > out.size()) {
+        if (!in_place) {
+            if (!flush()) return nullptr;
+        } else {
+            try {
+                out.resize(std::max(out.size() * 2, used + n));
+            } catch (const std::bad_alloc &) {
+                failed = true;
+                return nullptr;
+            }
+        }
+    }
+    return out.data() + used;
 }
 
 void Replacing_file::write(const void *p, std::size_t n)
@@ -63,30 +105,42 @@ void Replacing_file::write(const void *p, std::size_t n)
     }
 }
 
+bool Replacing_file::write_in_place()
+{
+    if (failed) return false;
+    int f = open_for_writing(target);
+    if (f < 0) return false;
+    // Room first: a full disk then stops the save before a byte changes.
+    bool ok = (!regular || reserve_space(f, used)) && write_all(f, out.data(), used);
+    if (ok && regular) ok = set_size(f, used) && sync_file(f);
+    ok = close_file(f) && ok;
+    return ok;
+}
+
 bool Replacing_file::commit()
 {
-    if (!f) return false;
-    bool ok = flush() && std::fflush(f) == 0 && !std::ferror(f);
-    ok = std::fclose(f) == 0 && ok;
-    f = nullptr;
-    std::error_code ec;
-    if (ok) {
-        fs::file_status st = fs::status(target, ec);
-        if (!ec && fs::exists(st)) fs::permissions(temp, st.permissions(), ec);
-        ec.clear();
-        fs::rename(temp, target, ec);
-        ok = !ec;
+    if (in_place) {
+        in_place = false;
+        return write_in_place();
     }
-    if (!ok) fs::remove(temp, ec);
+    if (fd < 0) return false;
+    bool ok = flush() && set_mode(fd, mode) && sync_file(fd);
+    ok = close_file(fd) && ok;
+    fd = -1;
+    if (ok) ok = rename_file(temp, target);
+    if (ok)
+        sync_directory_of(target);
+    else
+        remove_file(temp);
     temp.clear();
     return ok;
 }
 
 void Replacing_file::abandon()
 {
-    if (f) std::fclose(f);
-    f = nullptr;
-    std::error_code ec;
-    if (!temp.empty()) fs::remove(temp, ec);
+    if (fd >= 0) close_file(fd);
+    fd = -1;
+    if (!temp.empty()) remove_file(temp);
     temp.clear();
+    in_place = false;
 }

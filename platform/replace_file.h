@@ -1,9 +1,14 @@
-// Writes a file through a temporary file beside it, which takes the
-// target's place (and permissions) only once every byte is written, so a
-// full disk or an I/O error leaves the old file as it was.
+// Writes a file so that a failure at any point leaves the old one as it
+// was. The bytes go to a new temporary file beside the target (created
+// exclusively under a random name, mode 0600), which is synced, given the
+// target's owner, group and mode, and renamed over it; the directory is
+// synced after. Where a rename would change what the file is (more than one
+// hard link, an owner that cannot be kept, no temporary possible in its
+// directory) the whole text is gathered in memory first and then written
+// over the file in place. Through a symbolic link the file it names is
+// written, and the link stays.
 #pragma once
 #include <cstddef>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,25 +20,30 @@ public:
     Replacing_file &operator=(const Replacing_file &) = delete;
 
     // False when target is a directory, a file that may not be written, or
-    // the temporary cannot be made.
+    // a new file that cannot be made.
     bool open(const char *target);
     // Room for n bytes (at most buffer_size) to fill, then advance(n).
     // Null once a write has failed.
     unsigned char *reserve(std::size_t n);
     void advance(std::size_t n) { used += n; }
     void write(const void *p, std::size_t n);
-    // Writes out, closes and renames over the target; false on any failure,
-    // the target then untouched.
+    // Writes out and puts the bytes in the target's place; false on any
+    // failure, the target then untouched.
     bool commit();
 
     static constexpr std::size_t buffer_size = 1 << 20;
 
 private:
     bool flush();
+    bool write_in_place();
     void abandon();
 
     std::string target, temp;
-    FILE *f = nullptr;
+    int fd = -1;            // the temporary file
+    bool in_place = false;  // the whole text stays in `out` until commit
+    bool existed = false;
+    bool regular = true;    // a plain file, not a device
+    unsigned mode = 0;      // the target's permission bits when it existed
     std::vector<unsigned char> out;
     std::size_t used = 0;
     bool failed = false;
