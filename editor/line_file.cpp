@@ -199,17 +199,18 @@ q_ui32 Q_str::load(const char *fname)
     Chain chain;
     Read_result result = flg_unicode ? Text_reader<2>(f, chain).run() : Text_reader<1>(f, chain).run();
     std::fclose(f);
-    if (result == read_error) {
+    if (result != done) {
+        // A part of the file is no text to edit: a save would cut the file
+        // down to it. The list stays as it was.
         while (chain.first) {
             Q_pstr next = chain.first->down;
             destroy(chain.first);
             chain.first = next;
         }
-        qwarning(p_name, "Can't read", fname, "", "", 0, 0);
+        qwarning(p_name, result == read_error ? "Can't read" : "No memory for string 4 from file", fname,
+                 "", "", 0, 0);
         return 0;
     }
-    if (result == no_memory)
-        qwarning(p_name, "No memory for string 4 from file", fname, "", "", 0, 0);
     if (chain.first) {
         // Below this line, or above it when it is the bottom sentinel.
         Q_pstr above = is_bottom() ? up : this, below = is_bottom() ? this : down;

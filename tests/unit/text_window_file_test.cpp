@@ -55,6 +55,28 @@ TEST_F(Text_window_test, AFileThatCannotBeOpenedKeepsTextNameAndView)
     pr.expect_consistent();
 }
 
+TEST_F(Text_window_test, ALoadCutShortByMemoryKeepsTextAndName)
+{
+    load("keep me\r\n");
+    std::string big;
+    for (int i = 0; i < 20000; ++i) big += "line " + std::to_string(i) + "\r\n";
+    write_file("big.txt", big);
+    hs.fake.dialog_answers.push_back("big.txt");
+    q_fail_allocation(7);  // a line block some way into the file
+    key(k_f3);
+    q_fail_allocation(-1);
+    ASSERT_EQ(hs.fake.boxes.size(), 1u);
+    EXPECT_NE(hs.fake.boxes[0].text.find("q_ui16 Q_str::load(q_pchr fname)\\No memory for string 4 from file\\"),
+              std::string::npos);
+    EXPECT_EQ(pr.lines(), Lines{"keep me"});
+    EXPECT_EQ(pr.name(), "t.txt");
+    // A save now cannot cut the file down to the part that was read.
+    key(k_f2);
+    EXPECT_EQ(read_file("big.txt"), big);
+    EXPECT_EQ(read_file("t.txt"), "keep me\r\n");
+    pr.expect_consistent();
+}
+
 TEST_F(Text_window_test, LoadAndSaveThroughTheDialogs)
 {
     write_file("in.txt", "x\ry\n");
