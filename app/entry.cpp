@@ -3,6 +3,7 @@
 #include "graphics/arrow.h"
 #include "graphics/window.h"
 #include "platform/host.h"
+#include "platform/scan_codes.h"
 
 namespace {
 
@@ -13,8 +14,6 @@ q_ui16 mx = 0, my = 0;
 // again at (mx, my) over the new picture.
 void hide_arrow() { st.put(mx, my, 2); }
 void show_arrow() { st.put(mx, my, 0); }
-
-bool is_modifier(q_ui8 sc) { return sc == 29 || sc == 42 || sc == 54 || sc == 56; }
 
 void click(q_ui8 k)
 {
@@ -56,7 +55,7 @@ q_si32 MainWndProc(q_ui32 hWnd, q_ui32 msg, q_ui32 wParam, q_si32 lParam)
         return 0;
     case QM_KEYDOWN:
     case QM_SYSKEYDOWN:
-        if (is_modifier(sc)) {
+        if (is_modifier_key(sc)) {
             mwin.key(sc, c);
         } else {
             hide_arrow();
@@ -66,7 +65,7 @@ q_si32 MainWndProc(q_ui32 hWnd, q_ui32 msg, q_ui32 wParam, q_si32 lParam)
         return 0;
     case QM_KEYUP:
     case QM_SYSKEYUP:
-        if (is_modifier(sc)) mwin.key(sc, c);
+        if (is_modifier_key(sc)) mwin.key(sc, c);
         return 0;
     case QM_TIMER: {
         const q_ui16 i = mwin.in_tik(my);

@@ -4,6 +4,7 @@
 #include "app/main_window_labels.h"
 #include "platform/call_trace.h"
 #include "platform/keyboard.h"
+#include "platform/scan_codes.h"
 
 namespace {
 const q_ui8 flg_lang_select_w95 = 0x84;  // Shift+Alt
@@ -14,12 +15,13 @@ q_ui32 m00_n = 0;                          // item chosen in the print-font menu
 // modifiers; the second group shows the Working status meanwhile.
 bool is_plain_command(q_ui8 sc)
 {
-    return sc == 15 || sc == 72 || sc == 75 || sc == 77 || sc == 80 || sc == 82;
+    return sc == sc_tab || sc == sc_up || sc == sc_left || sc == sc_right || sc == sc_down ||
+           sc == sc_insert;
 }
 bool is_slow_command(q_ui8 sc)
 {
-    return sc == 1 || sc == 28 || (sc >= 59 && sc <= 68) || sc == 71 || sc == 73 || sc == 79 ||
-           sc == 81 || sc == 87 || sc == 88;
+    return sc == sc_esc || sc == sc_enter || (sc >= sc_f1 && sc <= sc_f10) || sc == sc_home ||
+           sc == sc_page_up || sc == sc_end || sc == sc_page_down || sc == sc_f11 || sc == sc_f12;
 }
 
 // The character a key types: the code table's, and for the keypad's
@@ -27,9 +29,9 @@ bool is_slow_command(q_ui8 sc)
 q_ui8 key_char(q_ui8 sc, bool shift)
 {
     switch (sc) {
-    case 55: return '*';
-    case 74: return '-';
-    case 78: return '+';
+    case sc_kp_multiply: return '*';
+    case sc_kp_minus: return '-';
+    case sc_kp_plus: return '+';
     default: return us_key_char(sc, shift);
     }
 }
@@ -44,7 +46,7 @@ void M_win::key(q_ui8 sc, q_ui8 c)
         return;
     }
     key_test(0);
-    if (sc == 66 && flg_alt) {
+    if (sc == sc_f8 && flg_alt) {
         if (alt_f8.make(x_max / 4, y_max / 4, x_max - x_max / 4, y_max - y_max / 2,
                         Col_rgb(0, 0, 0), Col_rgb(0, 0, 0)) == 0) {
             alt_f8.refresh();
@@ -53,9 +55,9 @@ void M_win::key(q_ui8 sc, q_ui8 c)
         }
         return;
     }
-    if (sc == 29 || sc == 42 || sc == 54 || sc == 56) {
+    if (is_modifier_key(sc)) {
         // modifiers: the poll above was all they ask for
-    } else if (sc == 58) {
+    } else if (sc == sc_capslock) {
         flg_shift ^= 1;
         bh[0].reverse();
     } else if (is_plain_command(sc)) {
@@ -72,7 +74,7 @@ void M_win::key(q_ui8 sc, q_ui8 c)
         const q_ui8 cc = key_char(sc, flg_shift & 1);
         // Backspace and Delete act by their scan codes; other keys without
         // a character (Num Lock, keypad 5, ...) would insert a 0 byte.
-        if (cc != 0 || sc == 14 || sc == 83) tw.in_chr(sc, cc);
+        if (cc != 0 || sc == sc_backspace || sc == sc_delete) tw.in_chr(sc, cc);
     }
 }
 
@@ -81,8 +83,9 @@ void M_win::key_test(q_ui8 flg)
     const Call_trace trace("void M_win::key_test(q_ui8 flg)");
     (void)flg;
     const q_ui8 ic = flg_lang_select != flg_lang_select_w95 ? 1 : 0;
-    q_ui8 c = q_ui8(0x80 * test_key(42, ic) + 0x10 * test_key(29, 0) + 0x04 * test_key(56, 0));
-    if (ic) c |= q_ui8(0x40 * test_key(54, ic));
+    q_ui8 c = q_ui8(0x80 * test_key(sc_lshift, ic) + 0x10 * test_key(sc_ctrl, 0) +
+                    0x04 * test_key(sc_alt, 0));
+    if (ic) c |= q_ui8(0x40 * test_key(sc_rshift, ic));
     const q_ui8 cc = c ^ flg_upr;
     if (cc) {
         if (cc & 0x80) {
@@ -151,10 +154,10 @@ void M_win::mouse(q_ui16 mx, q_ui16 my, q_ui8 k)
         for (int i = 0; i < 32 && hit < 0; ++i)
             if ((i < 17 ? b[i] : bh[i - 17]).in(mx, my)) hit = i;
         switch (hit) {
-        case 2: tw.in_upr_chr(60, flg_shift, flg_cntrl, flg_alt); break;
-        case 3: tw.in_upr_chr(61, flg_shift, flg_cntrl, flg_alt); break;
-        case 4: tw.in_upr_chr(87, flg_shift, flg_cntrl, flg_alt); break;
-        case 5: tw.in_upr_chr(88, flg_shift, flg_cntrl, flg_alt); break;
+        case 2: tw.in_upr_chr(sc_f2, flg_shift, flg_cntrl, flg_alt); break;
+        case 3: tw.in_upr_chr(sc_f3, flg_shift, flg_cntrl, flg_alt); break;
+        case 4: tw.in_upr_chr(sc_f11, flg_shift, flg_cntrl, flg_alt); break;
+        case 5: tw.in_upr_chr(sc_f12, flg_shift, flg_cntrl, flg_alt); break;
         case 6:
             if (menu.make(x_max / 4, y_max / 4, x_max - x_max / 4, y_max - y_max / 4, 3, pmn01,
                           Col_rgb(0, 0, 0), Col_rgb(0, 0, 0)) < 2) {
@@ -179,7 +182,7 @@ void M_win::mouse(q_ui16 mx, q_ui16 my, q_ui8 k)
         case 17: flg_shift ^= 1; bh[0].reverse(); break;
         case 18: flg_cntrl ^= 1; bh[1].reverse(); break;
         case 19: flg_alt ^= 1; bh[2].reverse(); break;
-        case 21: tw.in_upr_chr(60, flg_shift, flg_cntrl, flg_alt); break;
+        case 21: tw.in_upr_chr(sc_f2, flg_shift, flg_cntrl, flg_alt); break;
         default: break;  // Menu, File, Res03..Res06, clock, status, F1, F3..F12
         }
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include "editor/text_window.h"
 #include "graphics/framebuffer.h"
+#include "platform/scan_codes.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ struct Editor {
         std::string name = text.string();
         tw.in_command(61, name.data(), 0, 0, 0, 0, 0);
         tw.in_command(241, nullptr, 10, 0, 0, 0, 0);
-        for (int i = 0; i < 31; ++i) tw.in_upr_chr(77, 0, 0, 0);
+        for (int i = 0; i < 31; ++i) tw.in_upr_chr(sc_right, 0, 0, 0);
         tw.refresh();
     }
 };
@@ -54,8 +55,8 @@ void typing(benchmark::State &state)
 {
     Editor e(screens[state.range(0)], text_file("tamo_bench_62.txt", 1000, 62));
     for (auto _ : state) {
-        e.tw.in_chr(0x1E, 'a');  // a character, then Backspace: two keystrokes
-        e.tw.in_chr(14, 0);
+        e.tw.in_chr(sc_a, 'a');  // a character, then Backspace: two keystrokes
+        e.tw.in_chr(sc_backspace, 0);
     }
     state.counters["per_key"] = per_key();
 }
@@ -64,8 +65,8 @@ void cursor_move(benchmark::State &state)
 {
     Editor e(screens[state.range(0)], text_file("tamo_bench_62.txt", 1000, 62));
     for (auto _ : state) {
-        e.tw.in_upr_chr(77, 0, 0, 0);
-        e.tw.in_upr_chr(75, 0, 0, 0);
+        e.tw.in_upr_chr(sc_right, 0, 0, 0);
+        e.tw.in_upr_chr(sc_left, 0, 0, 0);
     }
     state.counters["per_key"] = per_key();
 }

@@ -7,7 +7,7 @@
 // Implementation, by job:
 //   text_window.cpp          construction, geometry, status fields, code page
 //   text_window_display.cpp  rows, cursor cell, block membership, scroll
-//   text_window_keys.cpp     in_upr_chr stages, typing, cursor keys, mouse
+//   text_window_keys.cpp     in_upr_chr key steps, typing, cursor keys, mouse
 //   text_window_blocks.cpp   F7/F9/F10 and the block operations
 //   text_window_files.cpp    F2/F3, clipboard, code-page and exit keys
 //   text_window_commands.cpp in_command: load a name, print, go to line
@@ -117,9 +117,11 @@ private:
     // text_window_display.cpp
     void draw_cell(bool cursor);
 
-    // text_window_keys.cpp; the stages return false to end the call at once.
-    bool stage_1(Key_pass &kp, q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt);
-    bool stage_2(Key_pass &kp, q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt);
+    // text_window_keys.cpp; the two key steps return false to end the call at once.
+    // The command keys (Tab, Enter, F-keys, movement, a click), any modifiers.
+    bool key_command(Key_pass &kp, q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt);
+    // The Ctrl and Alt chords: conversions, Ctrl+Y, copy and paste, leaving.
+    bool key_chord(Key_pass &kp, q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt);
     void closing(Key_pass &kp);
     void before_move(Key_pass &kp);
     void settle(Key_pass &kp);

@@ -4,28 +4,23 @@
 #include "platform/call_trace.h"
 #include "platform/code_tables.h"
 #include "platform/file_dialog.h"
+#include "platform/scan_codes.h"
 
 namespace {
-// Scan codes of the PC keyboard (set 1).
-enum : q_ui8 {
-    sc_ctrl_1 = 2, sc_ctrl_4 = 5, sc_backspace = 14, sc_tab = 15, sc_alt_q = 16, sc_ctrl_y = 21,
-    sc_enter = 28, sc_alt_z = 44, sc_alt_x = 45, sc_ctrl_c = 46, sc_ctrl_v = 47, sc_f2 = 60,
-    sc_f3 = 61, sc_f7 = 65, sc_f9 = 67, sc_f10 = 68, sc_home = 71, sc_up = 72, sc_page_up = 73,
-    sc_left = 75, sc_right = 77, sc_end = 79, sc_down = 80, sc_page_down = 81, sc_delete = 83,
-    sc_f11 = 87, sc_f12 = 88, sc_click = 255
-};
+// The code in_mouse passes for a click on the text.
+const q_ui8 sc_click = 255;
 }  // namespace
 
 void T_win::in_upr_chr(q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt)
 {
     Call_trace tr("void T_win::in_upr_chr(q_ui8 sc,q_ui8 flg_shift,q_ui8 flg_cntrl,q_ui8 flg_alt)");
     Key_pass kp;
-    if (!stage_1(kp, sc, flg_shift, flg_cntrl, flg_alt)) return;
-    if (!stage_2(kp, sc, flg_shift, flg_cntrl, flg_alt)) return;
+    if (!key_command(kp, sc, flg_shift, flg_cntrl, flg_alt)) return;
+    if (!key_chord(kp, sc, flg_shift, flg_cntrl, flg_alt)) return;
     closing(kp);
 }
 
-bool T_win::stage_1(Key_pass &kp, q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt)
+bool T_win::key_command(Key_pass &kp, q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt)
 {
     switch (sc) {
     case sc_tab:
@@ -61,18 +56,18 @@ bool T_win::stage_1(Key_pass &kp, q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl, q_
     }
 }
 
-bool T_win::stage_2(Key_pass &kp, q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt)
+bool T_win::key_chord(Key_pass &kp, q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt)
 {
     if (flg_cntrl && !flg_shift && !flg_alt) {
-        if (sc >= sc_ctrl_1 && sc <= sc_ctrl_4) return convert(kp, q_ui8(sc - sc_ctrl_1));
-        if (sc == sc_ctrl_y) return key_ctrl_y(kp);
-        if (sc == sc_ctrl_c) in_upr_chr(sc_f11, 0, 0, 0);
-        if (sc == sc_ctrl_v) in_upr_chr(sc_f12, 0, 0, 0);
+        if (sc >= sc_1 && sc <= sc_4) return convert(kp, q_ui8(sc - sc_1));
+        if (sc == sc_y) return key_ctrl_y(kp);
+        if (sc == sc_c) in_upr_chr(sc_f11, 0, 0, 0);
+        if (sc == sc_v) in_upr_chr(sc_f12, 0, 0, 0);
     }
     if (flg_alt && !flg_shift && !flg_cntrl) {
         // Alt+Q leaves only once the text is safely written.
-        if (sc == sc_alt_q && save_as(name_label()) == 0) q_exit();
-        if (sc == sc_alt_z || sc == sc_alt_x) q_exit();
+        if (sc == sc_q && save_as(name_label()) == 0) q_exit();
+        if (sc == sc_z || sc == sc_x) q_exit();
     }
     return true;
 }

@@ -1,5 +1,5 @@
-// Set-1 scan codes and the key messages a keyboard sends, shared by the
-// hosts that make key messages themselves (SDL, headless).
+// The virtual keys of set-1 scan codes and the key messages a keyboard sends,
+// shared by the hosts that make key messages themselves (SDL, headless).
 #pragma once
 #include "platform/messages.h"
 

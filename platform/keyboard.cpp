@@ -2,13 +2,17 @@
 #include "platform/code_tables.h"
 #include "platform/host.h"
 #include "platform/messages.h"
+#include "platform/scan_codes.h"
 
 namespace {
 const q_ui32 first_key_msg = QM_KEYDOWN, last_key_msg = 0x0108;
 const q_ui32 first_mouse_msg = QM_MOUSEMOVE, last_mouse_msg = QM_MBUTTONDBLCLK;
 
 // Keys that yield their scan code with the character 0 on key-down.
-bool is_control_key(q_ui8 sc) { return sc == 29 || sc == 42 || (sc >= 54 && sc <= 83); }
+bool is_control_key(q_ui8 sc)
+{
+    return sc == sc_ctrl || sc == sc_lshift || (sc >= sc_rshift && sc <= sc_delete);
+}
 
 }  // namespace
 
@@ -33,7 +37,7 @@ void bioskeyq(q_ui8 &sc, q_ui8 &c)
         c = q_ui8(m.wparam & 0xFF);
         // Only the X key itself, as in the window procedure: a stray Alt+F9
         // or Alt+Insert must not throw away unsaved text.
-        if (key_alt_context(m.lparam) && (sc == 45 || m.wparam == 'X'))
+        if (key_alt_context(m.lparam) && (sc == sc_x || m.wparam == 'X'))
             host().fatal_exit(" User Alt-X pressed (bioskeyq) , programm terminated.");
         switch (m.msg) {
         case QM_KEYDOWN:
@@ -43,7 +47,7 @@ void bioskeyq(q_ui8 &sc, q_ui8 &c)
                 return;
             }
             // What the platform's translation of the key-down would post.
-            c = us_key_char(sc, host().key_is_down(42, false));
+            c = us_key_char(sc, host().key_is_down(sc_lshift, false));
             if (c) return;
             break;  // a key without a character is lost
         case QM_CHAR:

@@ -3,6 +3,7 @@
 #include <utility>
 #include "graphics/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/scan_codes.h"
 
 namespace {
 const q_ui16 row_h = 18, cell_w = 10;
@@ -109,8 +110,8 @@ void Chooser_box::pop_char()
 bool Chooser_box::key(q_ui8 sc, bool shift)
 {
     if (asking) {
-        if (sc == 28) return finish();
-        if (sc == 1) {
+        if (sc == sc_enter) return finish();
+        if (sc == sc_esc) {
             asking = false;
             note.clear();
         }
@@ -119,15 +120,15 @@ bool Chooser_box::key(q_ui8 sc, bool shift)
     const int page = std::max<int>(1, frame().n_rows - 1);
     note.clear();
     switch (sc) {
-    case 1: return false;
-    case 28: return enter(from_list);
-    case 72: return move_by(-1);
-    case 80: return move_by(1);
-    case 73: return move_by(-page);
-    case 81: return move_by(page);
-    case 71: return move_by(-int(rows.size()));
-    case 79: return move_by(int(rows.size()));
-    case 14:
+    case sc_esc: return false;
+    case sc_enter: return enter(from_list);
+    case sc_up: return move_by(-1);
+    case sc_down: return move_by(1);
+    case sc_page_up: return move_by(-page);
+    case sc_page_down: return move_by(page);
+    case sc_home: return move_by(-int(rows.size()));
+    case sc_end: return move_by(int(rows.size()));
+    case sc_backspace:
         if (field.empty()) return back_on_empty();
         pop_char();
         from_list = false;

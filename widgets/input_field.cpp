@@ -1,6 +1,7 @@
 #include "widgets/input_field.h"
 #include <cmath>
 #include "platform/diagnostics.h"
+#include "platform/scan_codes.h"
 #include "widgets/small_block.h"
 
 namespace {
@@ -9,16 +10,16 @@ bool any_colour(Col_rgb cf, Col_rgb ct) { return cf.r | cf.g | cf.b | ct.r | ct.
 // The character a scan code types into the field, or 0 for none.
 q_ui8 field_char(q_ui8 sc, q_ui8 mode)
 {
-    if (sc >= 2 && sc <= 10) return q_ui8(sc + 47);  // '1' to '9'
-    if (sc == 11) return '0';
+    if (sc >= sc_1 && sc <= sc_9) return q_ui8('1' + (sc - sc_1));
+    if (sc == sc_0) return '0';
     if (mode != 1) return 0;
     switch (sc) {
-    case 30: return 'a';
-    case 48: return 'b';
-    case 46: return 'c';
-    case 32: return 'd';
-    case 18: return 'e';
-    case 33: return 'f';
+    case sc_a: return 'a';
+    case sc_b: return 'b';
+    case sc_c: return 'c';
+    case sc_d: return 'd';
+    case sc_e: return 'e';
+    case sc_f: return 'f';
     }
     return 0;
 }
@@ -96,11 +97,11 @@ q_ui16 Q_inp::inp(q_ui8 sc, q_ui16)
     if (num >= max) {
         // Full: the key is dropped and the next character replaces the last.
         --num;
-    } else if (sc == 1) {
+    } else if (sc == sc_esc) {
         result = 2;
-    } else if (sc == 28) {
+    } else if (sc == sc_enter) {
         result = 1;
-    } else if (sc == 14) {
+    } else if (sc == sc_backspace) {
         if (num > 0) {
             sbuf[--num] = 0;
             if (num == 0) sbuf[0] = ' ';

@@ -2,6 +2,7 @@
 #include "graphics/graphics.h"
 #include "platform/diagnostics.h"
 #include "platform/memory.h"
+#include "platform/scan_codes.h"
 #include "widgets/small_block.h"
 
 Q_menu::Q_menu()
@@ -138,28 +139,24 @@ q_ui16 Q_menu::choice(q_ui16 x, q_ui16 y)
     } else {
         pb[nv]->reverse();
         switch (x) {
-        case 1:  // Esc
+        case sc_esc:
             del(1);
             result = 0xFFFF;
             break;
-        case 28:  // Enter
+        case sc_enter:
             result = q_ui16(nv + 1);
             del(1);
             break;
-        case 72:  // Up
-        case 75:  // Left
+        case sc_up:
+        case sc_left:
             if (--nv < 0) nv = q_si16(num - 1);
             break;
-        case 77:  // Right
-        case 80:  // Down
+        case sc_right:
+        case sc_down:
             if (++nv >= num) nv = 0;
             break;
-        case 71:  // Home
-            nv = 0;
-            break;
-        case 79:  // End
-            nv = q_si16(num - 1);
-            break;
+        case sc_home: nv = 0; break;
+        case sc_end: nv = q_si16(num - 1); break;
         }
         if (!result) pb[nv]->reverse();
     }

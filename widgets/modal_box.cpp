@@ -4,6 +4,7 @@
 #include "graphics/arrow.h"
 #include "graphics/graphics.h"
 #include "platform/host.h"
+#include "platform/scan_codes.h"
 #include "platform/unicode_pages.h"
 
 namespace box_look {
@@ -93,7 +94,7 @@ void run_modal(Modal_box &box, Q_wndproc proc)
         }
         switch (m.msg) {
         case QM_KEYDOWN:  // keys held with Alt type nothing here
-            open = box.key(key_scan_code(m.lparam), host().key_is_down(42, false));
+            open = box.key(key_scan_code(m.lparam), host().key_is_down(sc_lshift, false));
             if (open) show_box();
             break;
         case QM_LBUTTONUP:

@@ -1,6 +1,7 @@
 #include "widgets/warning_box.h"
 #include <algorithm>
 #include <utility>
+#include "platform/scan_codes.h"
 
 namespace {
 const q_ui16 cell_w = 10, row_h = 18, caption_h = 20, button_h = 22, margin = 8;
@@ -59,7 +60,7 @@ void Warning_box::draw()
           field_ink, " OK");
 }
 
-bool Warning_box::key(q_ui8 sc, bool) { return sc != 1 && sc != 28; }
+bool Warning_box::key(q_ui8 sc, bool) { return sc != sc_esc && sc != sc_enter; }
 
 bool Warning_box::click(q_ui16, q_ui16) { return false; }
 

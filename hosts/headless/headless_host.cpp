@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include "graphics/framebuffer.h"
 #include "platform/key_codes.h"
+#include "platform/scan_codes.h"
 #include "platform/png_file.h"
 
 namespace {
@@ -75,7 +76,8 @@ void Headless_host::run_step(const Script_step &st)
     switch (st.kind) {
     case K::keys:
         for (const Key_stroke &k : st.strokes) {
-            const Q_msg m = key_message(k.sc, k.up, k.sc == 56 ? !k.up : bool(held_queued[56]));
+            const Q_msg m =
+                key_message(k.sc, k.up, k.sc == sc_alt ? !k.up : bool(held_queued[sc_alt]));
             queue(m.msg, m.wparam, m.lparam);
             held_queued[k.sc] = !k.up;
         }
@@ -165,7 +167,7 @@ void Headless_host::post_quit(int code)
 
 bool Headless_host::key_is_down(q_ui8 sc, bool distinguish)
 {
-    return held[sc] || (!distinguish && sc == 42 && held[54]);
+    return held[sc] || (!distinguish && sc == sc_lshift && held[sc_rshift]);
 }
 
 void Headless_host::message_box(const char *text, const char *caption)

@@ -2,6 +2,7 @@
 #include <cctype>
 #include <charconv>
 #include <string>
+#include "platform/scan_codes.h"
 
 namespace {
 
@@ -11,22 +12,51 @@ struct Named_key {
 };
 
 const Named_key named_keys[] = {
-    {"esc", 1},         {"minus", 12},      {"equal", 13},     {"backspace", 14}, {"tab", 15},
-    {"lbracket", 26},   {"rbracket", 27},   {"enter", 28},     {"ctrl", 29},      {"semicolon", 39},
-    {"quote", 40},      {"grave", 41},      {"lshift", 42},    {"backslash", 43}, {"comma", 51},
-    {"period", 52},     {"slash", 53},      {"rshift", 54},    {"alt", 56},       {"space", 57},
-    {"capslock", 58},   {"home", 71},       {"up", 72},        {"pgup", 73},      {"left", 75},
-    {"right", 77},      {"end", 79},        {"down", 80},      {"pgdn", 81},      {"insert", 82},
-    {"delete", 83},     {"f11", 87},        {"f12", 88},
+    {"esc", sc_esc},
+    {"minus", sc_minus},
+    {"equal", sc_equal},
+    {"backspace", sc_backspace},
+    {"tab", sc_tab},
+    {"lbracket", sc_lbracket},
+    {"rbracket", sc_rbracket},
+    {"enter", sc_enter},
+    {"ctrl", sc_ctrl},
+    {"semicolon", sc_semicolon},
+    {"quote", sc_quote},
+    {"grave", sc_grave},
+    {"lshift", sc_lshift},
+    {"backslash", sc_backslash},
+    {"comma", sc_comma},
+    {"period", sc_period},
+    {"slash", sc_slash},
+    {"rshift", sc_rshift},
+    {"alt", sc_alt},
+    {"space", sc_space},
+    {"capslock", sc_capslock},
+    {"home", sc_home},
+    {"up", sc_up},
+    {"pgup", sc_page_up},
+    {"left", sc_left},
+    {"right", sc_right},
+    {"end", sc_end},
+    {"down", sc_down},
+    {"pgdn", sc_page_down},
+    {"insert", sc_insert},
+    {"delete", sc_delete},
+    {"f11", sc_f11},
+    {"f12", sc_f12},
 };
 
 // The letters in scan-code order, row by row of the keyboard.
 const char letter_rows[] = "qwertyuiop\0\0\0\0asdfghjkl\0\0\0\0\0zxcvbnm";
-const q_ui8 first_letter_sc = 16;
-// Characters of the keys 2-13, 26-27, 39-41, 43 and 51-53, plain and shifted.
+const q_ui8 first_letter_sc = sc_q;
+// Characters of the digit row and the punctuation keys, plain and shifted.
 const char plain_symbols[] = "1234567890-=[];'`\\,./";
 const char shifted_symbols[] = "!@#$%^&*()_+{}:\"~|<>?";
-const q_ui8 symbol_sc[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 26, 27, 39, 40, 41, 43, 51, 52, 53};
+const q_ui8 symbol_sc[] = {sc_1,        sc_2,        sc_3,         sc_4,     sc_5,     sc_6,
+                           sc_7,        sc_8,        sc_9,         sc_0,     sc_minus, sc_equal,
+                           sc_lbracket, sc_rbracket, sc_semicolon, sc_quote, sc_grave, sc_backslash,
+                           sc_comma,    sc_period,   sc_slash};
 
 bool letter_sc(char c, q_ui8 &sc)
 {
@@ -46,7 +76,7 @@ bool scan_code_of_key_name(std::string_view name, q_ui8 &sc)
     for (char &ch : n) ch = char(std::tolower(static_cast<unsigned char>(ch)));
     if (n.size() == 1 && std::islower(static_cast<unsigned char>(n[0]))) return letter_sc(n[0], sc);
     if (n.size() == 1 && std::isdigit(static_cast<unsigned char>(n[0]))) {
-        sc = n[0] == '0' ? 11 : q_ui8(1 + (n[0] - '0'));
+        sc = n[0] == '0' ? q_ui8(sc_0) : q_ui8(sc_1 + (n[0] - '1'));
         return true;
     }
     unsigned v = 0;
@@ -61,7 +91,7 @@ bool scan_code_of_key_name(std::string_view name, q_ui8 &sc)
         return true;
     }
     if (n.size() >= 2 && n[0] == 'f' && number(1) && v >= 1 && v <= 10) {
-        sc = q_ui8(58 + v);
+        sc = q_ui8(sc_f1 - 1 + v);
         return true;
     }
     for (const Named_key &k : named_keys)
@@ -76,7 +106,7 @@ bool us_key_of_char(char c, q_ui8 &sc, bool &shift)
 {
     shift = false;
     if (c == ' ' || c == '\t') {
-        sc = c == ' ' ? 57 : 15;
+        sc = c == ' ' ? sc_space : sc_tab;
         return true;
     }
     if (std::isupper(static_cast<unsigned char>(c))) {

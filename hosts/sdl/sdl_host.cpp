@@ -6,6 +6,7 @@
 #include "graphics/framebuffer.h"
 #include "graphics/window.h"
 #include "platform/key_codes.h"
+#include "platform/scan_codes.h"
 #include "hosts/sdl/sdl_keys.h"
 
 namespace {
@@ -121,7 +122,7 @@ void Sdl_host::translate(const SDL_Event &e)
         const q_ui8 sc = set1_of_sdl_scancode(e.key.keysym.scancode);
         if (!sc) break;
         const bool up = e.type == SDL_KEYUP;
-        const bool alt = sc == 56 ? !up : (e.key.keysym.mod & KMOD_ALT) != 0;
+        const bool alt = sc == sc_alt ? !up : (e.key.keysym.mod & KMOD_ALT) != 0;
         const Q_msg m = key_message(sc, up, alt);
         // A repeated key-down says that the key was down before.
         queue(m.msg, m.wparam, e.key.repeat ? q_si32(q_ui32(m.lparam) | 1u << 30) : m.lparam);

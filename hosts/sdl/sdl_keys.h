@@ -1,5 +1,5 @@
 // SDL scancodes as set-1 scan codes (extended flag dropped: the gray keys
-// give the keypad codes, right Ctrl/Alt give 29/56).
+// give the keypad codes, right Ctrl/Alt give the left ones).
 #pragma once
 #include <SDL.h>
 #include "platform/types.h"

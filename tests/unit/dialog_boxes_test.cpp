@@ -4,6 +4,7 @@
 #include "graphics/arrow.h"
 #include "graphics/framebuffer.h"
 #include "tests/unit/drawing_state.h"
+#include "platform/scan_codes.h"
 #include "tests/unit/fake_host.h"
 #include "tests/unit/scratch_dir.h"
 #include "widgets/file_name_box.h"
@@ -27,7 +28,7 @@ void type(Modal_box &b, const std::string &text)
     static const std::string keys = "1234567890-=  qwertyuiop[]  asdfghjkl;'` \\zxcvbnm,./";
     for (char c : text) {
         if (c == '*') {
-            b.key(9, true);  // Shift+8
+            b.key(sc_8, true);  // Shift+8
             continue;
         }
         const std::size_t i = keys.find(c);
@@ -131,9 +132,13 @@ TEST_F(Boxes, ModalLoopKeepsTheWindowProcedureServed)
         return 0;
     };
     Fake_host &f = scope.fake;
-    f.queue = {Q_msg{QM_PAINT, 0, 0},    Q_msg{QM_TIMER, 1, 0},   Q_msg{QM_MOUSEMOVE, 0, 10 | (20 << 16)},
-               Q_msg{QM_KEYUP, 0, key_lparam(30, false, true)}, Q_msg{QM_KEYDOWN, 0, key_lparam(30, false, false)},
-               Q_msg{QM_KEYDOWN, 0, key_lparam(1, false, false)}, Q_msg{QM_PAINT, 0, 0}};
+    f.queue = {Q_msg{QM_PAINT, 0, 0},
+               Q_msg{QM_TIMER, 1, 0},
+               Q_msg{QM_MOUSEMOVE, 0, 10 | (20 << 16)},
+               Q_msg{QM_KEYUP, 0, key_lparam(sc_a, false, true)},
+               Q_msg{QM_KEYDOWN, 0, key_lparam(sc_a, false, false)},
+               Q_msg{QM_KEYDOWN, 0, key_lparam(sc_esc, false, false)},
+               Q_msg{QM_PAINT, 0, 0}};
     std::string path = "x.txt";
     EXPECT_FALSE(run_file_name_box(false, path, proc));
     EXPECT_EQ(path, "x.txt") << "a cancelled dialog leaves the name alone";
@@ -185,7 +190,7 @@ TEST_F(Boxes, WarningBoxWrapsAndDismisses)
               (std::vector<std::string>{"void f(void)\\", "Can't open\\", "name.txt"}));
     EXPECT_EQ(Warning_box::wrap("abcdefghij", 4), (std::vector<std::string>{"abcd", "efgh", "ij"}));
     Warning_box box("t", "Warning");
-    EXPECT_TRUE(box.key(30, false));
+    EXPECT_TRUE(box.key(sc_a, false));
     EXPECT_FALSE(box.key(enter, false));
     EXPECT_FALSE(box.key(esc, false));
     EXPECT_FALSE(box.click(1, 1));
@@ -201,7 +206,7 @@ TEST_F(Boxes, BoxesFitAWindowOfTheSmallestSize)
         screen_fb().resize(q_ui16(w), q_ui16(h));
         st.put(0, 0, 2);  // the boxes show the arrow again when they close
         const std::vector<q_ui32> before = screen_fb().px;
-        const Q_msg esc_key{QM_KEYDOWN, 0, key_lparam(1, false, false)};
+        const Q_msg esc_key{QM_KEYDOWN, 0, key_lparam(sc_esc, false, false)};
         f.queue = {Q_msg{QM_TIMER, 1, 0}, esc_key};
         std::string path = dir.file("b.txt");
         EXPECT_FALSE(run_file_name_box(true, path, proc));

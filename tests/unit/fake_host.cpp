@@ -42,9 +42,9 @@ bool Fake_host::key_is_down(q_ui8 sc, bool distinguish)
     if (keys_down.count(sc)) return true;
     if (distinguish) return false;
     switch (sc) {
-    case 42: return keys_down.count(54) > 0;
-    case 29: return keys_down.count(right_ctrl) > 0;
-    case 56: return keys_down.count(right_alt) > 0;
+    case sc_lshift: return keys_down.count(sc_rshift) > 0;
+    case sc_ctrl: return keys_down.count(right_ctrl) > 0;
+    case sc_alt: return keys_down.count(right_alt) > 0;
     default: return false;
     }
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 #include "platform/host.h"
+#include "platform/scan_codes.h"
 
 class Fake_host : public Host {
 public:
@@ -19,8 +20,8 @@ public:
         std::string text;
     };
     // Keys with no scan code of their own (the extended flag is dropped).
-    static constexpr int right_ctrl = 0x100 | 29;
-    static constexpr int right_alt = 0x100 | 56;
+    static constexpr int right_ctrl = 0x100 | sc_ctrl;
+    static constexpr int right_alt = 0x100 | sc_alt;
 
     std::vector<Box> boxes;
     std::optional<std::string> clipboard = std::string();  // nullopt: unavailable

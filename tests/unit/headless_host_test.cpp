@@ -3,6 +3,7 @@
 #include "graphics/framebuffer.h"
 #include "graphics/window.h"
 #include "platform/png_file.h"
+#include "platform/scan_codes.h"
 #include "tests/unit/scratch_dir.h"
 
 namespace {
@@ -15,8 +16,11 @@ std::vector<Seen> seen;
 
 q_si32 recording_proc(q_ui32, q_ui32 msg, q_ui32 wparam, q_si32 lparam)
 {
-    seen.push_back({{msg, wparam, lparam}, host().key_is_down(42, false), host().key_is_down(42, true),
-                    host().key_is_down(54, true), host().key_is_down(56, false)});
+    seen.push_back({{msg, wparam, lparam},
+                    host().key_is_down(sc_lshift, false),
+                    host().key_is_down(sc_lshift, true),
+                    host().key_is_down(sc_rshift, true),
+                    host().key_is_down(sc_alt, false)});
     if (msg == QM_DESTROY) host().post_quit(0);
     return 0;
 }
@@ -67,18 +71,18 @@ TEST(HeadlessHost, KeysArriveAsAKeyboardSendsThemAndPollingSeesThem)
         q_ui8 sc, vk;
         bool context, shift, lshift, rshift, alt;
     } const want[] = {
-        {QM_KEYDOWN, 42, 0x10, false, true, true, false, false},
-        {QM_KEYDOWN, 30, 'A', false, true, true, false, false},
-        {QM_KEYUP, 30, 'A', false, true, true, false, false},
-        {QM_KEYUP, 42, 0x10, false, false, false, false, false},
-        {QM_KEYDOWN, 54, 0x10, false, true, false, true, false},
-        {QM_KEYDOWN, 48, 'B', false, true, false, true, false},
-        {QM_KEYUP, 48, 'B', false, true, false, true, false},
-        {QM_KEYUP, 54, 0x10, false, false, false, false, false},
-        {QM_SYSKEYDOWN, 56, 0x12, true, false, false, false, true},
-        {QM_SYSKEYDOWN, 62, 0x73, true, false, false, false, true},
-        {QM_SYSKEYUP, 62, 0x73, true, false, false, false, true},
-        {QM_KEYUP, 56, 0x12, false, false, false, false, false},
+        {QM_KEYDOWN, sc_lshift, 0x10, false, true, true, false, false},
+        {QM_KEYDOWN, sc_a, 'A', false, true, true, false, false},
+        {QM_KEYUP, sc_a, 'A', false, true, true, false, false},
+        {QM_KEYUP, sc_lshift, 0x10, false, false, false, false, false},
+        {QM_KEYDOWN, sc_rshift, 0x10, false, true, false, true, false},
+        {QM_KEYDOWN, sc_b, 'B', false, true, false, true, false},
+        {QM_KEYUP, sc_b, 'B', false, true, false, true, false},
+        {QM_KEYUP, sc_rshift, 0x10, false, false, false, false, false},
+        {QM_SYSKEYDOWN, sc_alt, 0x12, true, false, false, false, true},
+        {QM_SYSKEYDOWN, sc_f4, 0x73, true, false, false, false, true},
+        {QM_SYSKEYUP, sc_f4, 0x73, true, false, false, false, true},
+        {QM_KEYUP, sc_alt, 0x12, false, false, false, false, false},
     };
     for (std::size_t i = 0; i < k.size(); ++i) {
         SCOPED_TRACE(i);

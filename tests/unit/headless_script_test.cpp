@@ -1,6 +1,7 @@
 #include "hosts/headless/script.h"
 #include <gtest/gtest.h>
 #include "hosts/headless/key_names.h"
+#include "platform/scan_codes.h"
 
 namespace {
 
@@ -85,14 +86,51 @@ TEST(HeadlessScript, KeyNames)
         const char *name;
         q_ui8 sc;
     } cases[] = {
-        {"Esc", 1},       {"1", 2},        {"0", 11},       {"minus", 12},  {"equal", 13},    {"Backspace", 14},
-        {"Tab", 15},      {"q", 16},       {"P", 25},       {"lbracket", 26}, {"rbracket", 27}, {"Enter", 28},
-        {"Ctrl", 29},     {"a", 30},       {"l", 38},       {"semicolon", 39}, {"quote", 40},   {"grave", 41},
-        {"LShift", 42},   {"backslash", 43}, {"z", 44},     {"x", 45},      {"m", 50},        {"comma", 51},
-        {"period", 52},   {"slash", 53},   {"RShift", 54},  {"Alt", 56},    {"Space", 57},    {"CapsLock", 58},
-        {"F1", 59},       {"f10", 68},     {"Home", 71},    {"Up", 72},     {"PgUp", 73},     {"Left", 75},
-        {"Right", 77},    {"End", 79},     {"Down", 80},    {"PgDn", 81},   {"Insert", 82},   {"Delete", 83},
-        {"F11", 87},      {"F12", 88},     {"sc:200", 200},
+        {"Esc", sc_esc},
+        {"1", sc_1},
+        {"0", sc_0},
+        {"minus", sc_minus},
+        {"equal", sc_equal},
+        {"Backspace", sc_backspace},
+        {"Tab", sc_tab},
+        {"q", sc_q},
+        {"P", sc_p},
+        {"lbracket", sc_lbracket},
+        {"rbracket", sc_rbracket},
+        {"Enter", sc_enter},
+        {"Ctrl", sc_ctrl},
+        {"a", sc_a},
+        {"l", sc_l},
+        {"semicolon", sc_semicolon},
+        {"quote", sc_quote},
+        {"grave", sc_grave},
+        {"LShift", sc_lshift},
+        {"backslash", sc_backslash},
+        {"z", sc_z},
+        {"x", sc_x},
+        {"m", sc_m},
+        {"comma", sc_comma},
+        {"period", sc_period},
+        {"slash", sc_slash},
+        {"RShift", sc_rshift},
+        {"Alt", sc_alt},
+        {"Space", sc_space},
+        {"CapsLock", sc_capslock},
+        {"F1", sc_f1},
+        {"f10", sc_f10},
+        {"Home", sc_home},
+        {"Up", sc_up},
+        {"PgUp", sc_page_up},
+        {"Left", sc_left},
+        {"Right", sc_right},
+        {"End", sc_end},
+        {"Down", sc_down},
+        {"PgDn", sc_page_down},
+        {"Insert", sc_insert},
+        {"Delete", sc_delete},
+        {"F11", sc_f11},
+        {"F12", sc_f12},
+        {"sc:200", 200},
     };
     for (const auto &c : cases) {
         q_ui8 sc = 0;
@@ -107,8 +145,10 @@ TEST(HeadlessScript, KeyNames)
 TEST(HeadlessScript, ArgumentsOfTheOtherCommands)
 {
     const auto steps = parse_ok(
-        "move 3 4\nclick 5 6 middle\ntick\ntick 7\nclock 2024-02-29 12:34:56.789\nclock 1970-01-01 00:00:00\n"
-        "resize 800 600\nscreenshot  shots/a b.png \nclipboard x\\r\\n\\t\\\\\\x41\\xfF\nclipboard\n");
+        "move 3 4\nclick 5 6 middle\ntick\ntick 7\nclock 2024-02-29 12:34:56.789\nclock 1970-01-01 "
+        "00:00:00\n"
+        "resize 800 600\nscreenshot  shots/a b.png \nclipboard "
+        "x\\r\\n\\t\\\\\\x41\\xfF\nclipboard\n");
     ASSERT_EQ(steps.size(), 10u);
     EXPECT_EQ(steps[0].kind, Script_step::move);
     EXPECT_EQ(steps[1].button, 3);

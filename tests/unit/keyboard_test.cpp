@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include "platform/keyboard.h"
+#include "platform/scan_codes.h"
 #include "tests/unit/fake_host.h"
 
 namespace {
@@ -12,17 +13,17 @@ Q_msg key_msg(q_ui32 msg, q_ui8 sc, q_ui32 vk = 0, bool alt = false)
 TEST(Keyboard, TestKeyTellsTheShiftKeysApartOnlyWhenAsked)
 {
     Fake_host_scope scope;
-    scope.fake.keys_down = {54};  // right Shift
-    EXPECT_EQ(test_key(42, 1), 0);
-    EXPECT_EQ(test_key(54, 1), 1);
-    EXPECT_EQ(test_key(42, 0), 1);  // either Shift
-    EXPECT_EQ(test_key(29, 0), 0);
+    scope.fake.keys_down = {sc_rshift};  // right Shift
+    EXPECT_EQ(test_key(sc_lshift, 1), 0);
+    EXPECT_EQ(test_key(sc_rshift, 1), 1);
+    EXPECT_EQ(test_key(sc_lshift, 0), 1);  // either Shift
+    EXPECT_EQ(test_key(sc_ctrl, 0), 0);
 }
 
 TEST(Keyboard, TakingOneKeyMessage)
 {
     Fake_host_scope scope;
-    scope.fake.queue = {Q_msg{QM_PAINT, 0, 0}, key_msg(QM_KEYDOWN, 30)};
+    scope.fake.queue = {Q_msg{QM_PAINT, 0, 0}, key_msg(QM_KEYDOWN, sc_a)};
     EXPECT_NE(bioskeyq(1), 0);
     EXPECT_EQ(bioskeyq(1), 0);
     ASSERT_EQ(scope.fake.queue.size(), 1u);  // the paint stays for the window
@@ -32,8 +33,8 @@ TEST(Keyboard, TakingOneKeyMessage)
 TEST(Keyboard, DiscardingInputKeepsOtherMessages)
 {
     Fake_host_scope scope;
-    scope.fake.queue = {key_msg(QM_KEYDOWN, 30), Q_msg{QM_MOUSEMOVE, 0, 5}, Q_msg{QM_TIMER, 1, 0},
-                        key_msg(QM_KEYUP, 30)};
+    scope.fake.queue = {key_msg(QM_KEYDOWN, sc_a), Q_msg{QM_MOUSEMOVE, 0, 5}, Q_msg{QM_TIMER, 1, 0},
+                        key_msg(QM_KEYUP, sc_a)};
     EXPECT_EQ(bioskeyq(2), 0);
     ASSERT_EQ(scope.fake.queue.size(), 1u);
     EXPECT_EQ(scope.fake.queue.front().msg, QM_TIMER);
@@ -43,17 +44,17 @@ TEST(Keyboard, ReadingKeysPacksScanCodeAndCharacter)
 {
     Fake_host_scope scope;
     Fake_host &f = scope.fake;
-    f.queue = {key_msg(QM_KEYDOWN, 30), key_msg(QM_KEYUP, 30)};
+    f.queue = {key_msg(QM_KEYDOWN, sc_a), key_msg(QM_KEYUP, sc_a)};
     EXPECT_EQ(bioskeyq(0), 30 * 256 + 'a');
-    f.queue = {key_msg(QM_KEYDOWN, 57)};
+    f.queue = {key_msg(QM_KEYDOWN, sc_space)};
     EXPECT_EQ(bioskeyq(0), 57 * 256);  // Space is a control key here
-    f.queue = {key_msg(QM_KEYDOWN, 87), key_msg(QM_KEYDOWN, 16)};
+    f.queue = {key_msg(QM_KEYDOWN, sc_f11), key_msg(QM_KEYDOWN, sc_q)};
     EXPECT_EQ(bioskeyq(0), 16 * 256 + 'q');  // F11 has no character: lost
-    f.keys_down = {42};
-    f.queue = {key_msg(QM_KEYDOWN, 3)};
+    f.keys_down = {sc_lshift};
+    f.queue = {key_msg(QM_KEYDOWN, sc_2)};
     EXPECT_EQ(bioskeyq(0), 3 * 256 + '@');
     f.keys_down.clear();
-    f.queue = {key_msg(QM_SYSKEYDOWN, 67, 0x78, true)};
+    f.queue = {key_msg(QM_SYSKEYDOWN, sc_f9, 0x78, true)};
     EXPECT_EQ(bioskeyq(0), 67 * 256);  // Alt+F9 is no Alt+X
 }
 
@@ -61,7 +62,7 @@ TEST(Keyboard, AltXEndsTheProgramWhileWaiting)
 {
     Fake_host_scope scope;
     for (q_ui32 msg : {QM_SYSKEYDOWN, QM_SYSKEYUP, QM_SYSCHAR}) {
-        scope.fake.queue = {key_msg(msg, 45, 'X', true)};
+        scope.fake.queue = {key_msg(msg, sc_x, 'X', true)};
         try {
             bioskeyq(0);
             ADD_FAILURE() << "no exit for message " << msg;

@@ -8,6 +8,7 @@
 #include "graphics/framebuffer.h"
 #include "graphics/print_sink.h"
 #include "tests/unit/drawing_state.h"
+#include "platform/scan_codes.h"
 #include "tests/unit/fake_host.h"
 #include "tests/unit/scratch_dir.h"
 #include "widgets/file_name_box.h"
@@ -84,7 +85,7 @@ struct Main_window : ::testing::Test {
     }
     std::string saved()
     {
-        w->key(60, 0);  // F2
+        w->key(sc_f2, 0);
         return dir.read("t.txt");
     }
 };
@@ -152,10 +153,10 @@ TEST_F(Main_window, FunctionKeyLabelsFollowTheModifiersAfterATick)
         std::set<int> held;
         const char *f8, *f2;
     } cases[] = {
-        {{56}, " F8-Goto", " F2-SvBl"},           // Alt alone: variant 3
-        {{42, 29}, " F8-    ", " F2-    "},       // Shift+Ctrl: variant 4
-        {{42, 29, 56}, " F8-    ", " F2-Dump"},
-        {{29}, " F8-    ", " F2-'b.b'"},
+        {{sc_alt}, " F8-Goto", " F2-SvBl"},              // Alt alone: variant 3
+        {{sc_lshift, sc_ctrl}, " F8-    ", " F2-    "},  // Shift+Ctrl: variant 4
+        {{sc_lshift, sc_ctrl, sc_alt}, " F8-    ", " F2-Dump"},
+        {{sc_ctrl}, " F8-    ", " F2-'b.b'"},
         {{}, " F8-    ", " F2-Save"},
     };
     for (const Case &c : cases) {
@@ -170,18 +171,18 @@ TEST_F(Main_window, FunctionKeyLabelsFollowTheModifiersAfterATick)
 
 TEST_F(Main_window, AltF8OpensTheGoToLineDialogAndF8AloneDoesNot)
 {
-    press(66);
+    press(sc_f8);
     EXPECT_EQ(w->flg_menu, 0);
-    press(66, {29, 56});  // Ctrl+Alt+F8
+    press(sc_f8, {sc_ctrl, sc_alt});  // Ctrl+Alt+F8
     EXPECT_EQ(w->flg_menu, 1);
     EXPECT_EQ(w->menu_fun, 4);
     EXPECT_EQ(int(w->alt_f8.w.x1), 160);
     EXPECT_EQ(int(w->alt_f8.w.y2), 240);
-    press(28);  // Enter on an empty field: stays open
+    press(sc_enter);  // Enter on an empty field: stays open
     EXPECT_EQ(w->flg_menu, 1);
     w->mouse(300, 200, 1);  // clicks are ignored
     EXPECT_EQ(w->flg_menu, 1);
-    press(1);  // Esc
+    press(sc_esc);
     EXPECT_EQ(w->flg_menu, 0);
     EXPECT_EQ(w->menu_fun, 0);
 }
@@ -191,12 +192,12 @@ TEST_F(Main_window, GoToLineJumpsAndRepaints)
     std::string text;
     for (int i = 1; i <= 30; ++i) text += "line " + std::to_string(i) + "\r\n";
     load(text);
-    press(66, {56});
-    press(3);   // 2
-    press(6);   // 5
-    press(28);  // Enter
+    press(sc_f8, {sc_alt});
+    press(sc_2);
+    press(sc_5);
+    press(sc_enter);
     EXPECT_EQ(w->flg_menu, 0);
-    press(45);  // x, typed at the start of line 25
+    press(sc_x);  // x, typed at the start of line 25
     const std::string s = saved();
     EXPECT_NE(s.find("\r\nxline 25\r\n"), std::string::npos) << s;
 }
@@ -208,14 +209,14 @@ TEST_F(Main_window, PrintDisplayAt600DpiPrintsAndEscPrintsNothing)
     ASSERT_EQ(w->flg_menu, 1);
     EXPECT_EQ(w->menu_fun, 1);
     EXPECT_EQ(int(w->menu.w.y2), 360);
-    press(80);  // Down to " Display"
-    press(28);
+    press(sc_down);  // Down to " Display"
+    press(sc_enter);
     EXPECT_EQ(w->menu_fun, 2);
     EXPECT_EQ(int(w->menu.num), 7);
-    press(80);
-    press(80);
-    press(80);  // " 600 dpi"
-    press(28);
+    press(sc_down);
+    press(sc_down);
+    press(sc_down);  // " 600 dpi"
+    press(sc_enter);
     EXPECT_EQ(w->flg_menu, 0);
     ASSERT_EQ(fake.print.jobs, 1);
     EXPECT_EQ(fake.print.dpi, 600);
@@ -227,8 +228,8 @@ TEST_F(Main_window, PrintDisplayAt600DpiPrintsAndEscPrintsNothing)
 
     const std::vector<q_ui32> before = screen_fb().px;
     click(w->b[6]);
-    press(28);  // Condensed
-    press(1);   // Esc in the resolution menu
+    press(sc_enter);  // Condensed
+    press(sc_esc);    // Esc in the resolution menu
     EXPECT_EQ(w->flg_menu, 0);
     EXPECT_EQ(fake.print.jobs, 1);
     EXPECT_EQ(screen_fb().px, before) << "no repaint, the menu's screen was put back";
@@ -237,17 +238,18 @@ TEST_F(Main_window, PrintDisplayAt600DpiPrintsAndEscPrintsNothing)
 TEST_F(Main_window, KeysGoToTheTextWindowWithTheirCharacters)
 {
     load("\r\n");
-    press(80);      // from the top sentinel to line 1
-    press(58);      // Caps Lock: Shift on
-    press(30);      // A
-    press(30, {42});  // Shift held with Caps Lock: a
-    press(58);      // Caps Lock again: off
-    press(30);      // a
+    press(sc_down);            // from the top sentinel to line 1
+    press(sc_capslock);        // Caps Lock: Shift on
+    press(sc_a);               // A
+    press(sc_a, {sc_lshift});  // Shift held with Caps Lock: a
+    press(sc_capslock);        // Caps Lock again: off
+    press(sc_a);               // a
     // Keys without a character type nothing; the keypad's signs type theirs.
-    for (q_ui8 sc : {69, 70, 76, 84, 86, 100, 120, 0}) press(sc);
-    for (q_ui8 sc : {55, 74, 78}) press(sc);
-    press(14);  // Backspace still works: removes the '+'
-    press(57);  // Space
+    const q_ui8 silent[] = {sc_numlock, sc_scrolllock, sc_kp_5, 84, sc_102nd, 100, 120, 0};
+    for (q_ui8 sc : silent) press(sc);
+    for (q_ui8 sc : {sc_kp_multiply, sc_kp_minus, sc_kp_plus}) press(sc);
+    press(sc_backspace);  // Backspace still works: removes the '+'
+    press(sc_space);
     const std::string s = saved();
     EXPECT_EQ(s.substr(0, 7), "Aaa*- \r") << s;
 }
@@ -255,33 +257,33 @@ TEST_F(Main_window, KeysGoToTheTextWindowWithTheirCharacters)
 TEST_F(Main_window, ShiftButtonStaysOnUntilClickedAgain)
 {
     load("\r\n");
-    press(80);
+    press(sc_down);
     click(w->bh[0]);
     EXPECT_EQ(w->flg_shift, 1);
     EXPECT_EQ(w->bh[0].flg_reverse, 1);
-    press(30);         // A
-    press(30, {42});   // holding Shift turns it off: a
+    press(sc_a);               // A
+    press(sc_a, {sc_lshift});  // holding Shift turns it off: a
     w->key_test(0);    // the key went up
-    press(30);         // A
+    press(sc_a);       // A
     click(w->bh[0]);
-    press(30);         // a
+    press(sc_a);  // a
     EXPECT_EQ(saved().substr(0, 4), "AaAa");
 }
 
 TEST_F(Main_window, BothShiftKeysSwitchTheLanguageOnce)
 {
     EXPECT_EQ(w->tw.flg_lang, 0);
-    fake.keys_down = {42};
-    w->key(42, 0);
-    fake.keys_down = {42, 54};
-    w->key(54, 0);
+    fake.keys_down = {sc_lshift};
+    w->key(sc_lshift, 0);
+    fake.keys_down = {sc_lshift, sc_rshift};
+    w->key(sc_rshift, 0);
     EXPECT_EQ(w->tw.flg_lang, 1);
     EXPECT_EQ(w->flg_shift, 0);  // flipped twice
     EXPECT_EQ(q_pchr(w->b[12].p), b12_s[1]);
-    fake.keys_down = {42};
-    w->key(54, 0);
+    fake.keys_down = {sc_lshift};
+    w->key(sc_rshift, 0);
     fake.keys_down.clear();
-    w->key(42, 0);
+    w->key(sc_lshift, 0);
     EXPECT_EQ(w->tw.flg_lang, 1) << "releasing does not switch back";
     click(w->b[12]);
     EXPECT_EQ(w->tw.flg_lang, 0);
@@ -305,11 +307,11 @@ TEST_F(Main_window, SaveButtonWithShiftSavesUnderANewName)
 {
     load("text\r\n");
     fake.dialog_answers.push_back(dir.file("other.txt"));
-    fake.keys_down = {42};
-    w->key(42, 0);  // Shift goes down
+    fake.keys_down = {sc_lshift};
+    w->key(sc_lshift, 0);  // Shift goes down
     click(w->b[2]);
     fake.keys_down.clear();
-    w->key(42, 0);
+    w->key(sc_lshift, 0);
     EXPECT_EQ(dir.read("other.txt"), "text\r\n");
     EXPECT_EQ(fake.dialogs_offered.size(), 1u);
     // The same with the Shift button on.
@@ -322,8 +324,8 @@ TEST_F(Main_window, SaveButtonWithShiftSavesUnderANewName)
 TEST_F(Main_window, AutoSaveTimeline)
 {
     load("text\r\n");
-    press(80);
-    press(45);  // x: the text differs from the file now
+    press(sc_down);
+    press(sc_x);  // x: the text differs from the file now
     auto at = [&](int h, int m, int s) {
         fake.clock_ms = ((std::int64_t(19727) * 24 + h) * 3600 + m * 60 + s) * 1000;
         w->tik();
@@ -341,17 +343,17 @@ TEST_F(Main_window, AutoSaveTimeline)
     at(10, 11, 45);  // past it: saved, counting again
     EXPECT_EQ(dir.read("t.txt"), "xtext\r\n");
     EXPECT_EQ(label(), " Au 00700 ");
-    press(45);
+    press(sc_x);
     at(10, 55, 0);  // long past the due second
     EXPECT_EQ(dir.read("t.txt"), "xxtext\r\n");
-    press(45);
+    press(sc_x);
     at(10, 59, 55);  // 700 s are not over, but a new hour begins next
     EXPECT_EQ(dir.read("t.txt"), "xxtext\r\n");
     at(11, 0, 0);
     EXPECT_EQ(dir.read("t.txt"), "xxxtext\r\n");
     // A click on the countdown switches the auto-save off, another on again.
     click(w->b[16]);
-    press(45);
+    press(sc_x);
     at(12, 30, 0);
     EXPECT_EQ(dir.read("t.txt"), "xxxtext\r\n");
     EXPECT_EQ(label(), " Au 00700 ") << "off: the label keeps its last text";
@@ -372,13 +374,13 @@ TEST_F(Main_window, LoadCommandIsRefusedWhileAPopUpIsOpen)
     std::string name = dir.file("a.txt");
     click(w->b[6]);
     w->in_command(61, name.data(), 0, 0, 0, 0, 0);
-    press(1);
+    press(sc_esc);
     fake.dialog_answers.push_back(dir.file("refused.txt"));
-    press(60, {42});  // Shift+F2: save as
+    press(sc_f2, {sc_lshift});  // Shift+F2: save as
     EXPECT_EQ(dir.read("refused.txt").find("alpha"), std::string::npos);
     w->in_command(61, name.data(), 0, 0, 0, 0, 0);
     fake.dialog_answers.push_back(dir.file("taken.txt"));
-    press(60, {42});
+    press(sc_f2, {sc_lshift});
     EXPECT_EQ(dir.read("taken.txt"), "alpha\r\n");
 }
 
@@ -409,17 +411,18 @@ TEST(Main_window_dialog, AnAutoSaveDuringTheSaveDialogUsesTheOldName)
         dir.write("t.txt", "text\r\n");
         std::string name = dir.file("t.txt");
         w.in_command(61, name.data(), 0, 0, 0, 0, 0);
-        w.key(80, 0);
-        w.key(45, 0);  // x
+        w.key(sc_down, 0);
+        w.key(sc_x, 0);
         w.flg_au = 1;  // armed in another hour: the next tick saves
         w.au_h = 99;
         auto key = [](q_ui8 sc) { return Q_msg{QM_KEYDOWN, 0, key_lparam(sc, false, false)}; };
         fake.queue = {Q_msg{QM_TIMER, 1, 0}};
-        for (int i = 0; i < 5; ++i) fake.queue.push_back(key(14));  // Backspace "t.txt" away
-        fake.queue.push_back(key(49));                              // N: Shift is still held
-        fake.queue.push_back(key(28));                              // Enter
-        fake.keys_down = {42};
-        w.key(60, 0);  // Shift+F2: save as, through the dialog
+        for (int i = 0; i < 5; ++i)
+            fake.queue.push_back(key(sc_backspace));  // Backspace "t.txt" away
+        fake.queue.push_back(key(sc_n));              // N: Shift is still held
+        fake.queue.push_back(key(sc_enter));          // Enter
+        fake.keys_down = {sc_lshift};
+        w.key(sc_f2, 0);  // Shift+F2: save as, through the dialog
         fake.keys_down.clear();
         EXPECT_EQ(dir.read("t.txt"), "xtext\r\n") << "the tick saved under the name of the text";
         EXPECT_EQ(dir.read("N"), "xtext\r\n");

@@ -5,7 +5,6 @@
 
 namespace {
 
-enum : q_ui8 { k_up = 72, k_left = 75, k_right = 77, k_down = 80, k_f7 = 65, k_f9 = 67, k_f10 = 68 };
 using Lines = std::vector<std::string>;
 
 std::string text_of(const Lines &ls)
@@ -29,12 +28,12 @@ protected:
     void mark(q_ui32 l1, q_ui16 c1, q_ui32 l2, q_ui16 c2, bool columns)
     {
         pr.place(l1, c1);
-        key(k_f7, columns ? 1 : 0);
-        for (q_ui32 l = l1; l < l2; ++l) key(k_down);
-        for (q_ui32 l = l2; l < l1; ++l) key(k_up);
-        for (int c = c1; c < c2; ++c) key(k_right);
-        for (int c = c2; c < c1; ++c) key(k_left);
-        key(k_f7);
+        key(sc_f7, columns ? 1 : 0);
+        for (q_ui32 l = l1; l < l2; ++l) key(sc_down);
+        for (q_ui32 l = l2; l < l1; ++l) key(sc_up);
+        for (int c = c1; c < c2; ++c) key(sc_right);
+        for (int c = c2; c < c1; ++c) key(sc_left);
+        key(sc_f7);
     }
     void expect_block(q_ui32 s1, q_ui32 s2, int c1 = -1, int c2 = -1)
     {
@@ -55,7 +54,7 @@ TEST_F(Block_test, MarkingInEitherDirection)
 {
     load(text_of(numbered(8)));
     pr.place(0, 0);
-    key(k_f7);  // the top sentinel cannot start a block
+    key(sc_f7);  // the top sentinel cannot start a block
     EXPECT_EQ(pr.flg_blk(), 0);
     mark(5, 0, 2, 0, false);
     expect_block(2, 5);
@@ -63,7 +62,7 @@ TEST_F(Block_test, MarkingInEitherDirection)
     mark(2, 8, 5, 3, true);
     expect_block(2, 5, 3, 8);
     EXPECT_EQ(pr.flg_blk_type(), 1);
-    key(k_f9, 0, 1);  // Ctrl+F9 unmarks
+    key(sc_f9, 0, 1);  // Ctrl+F9 unmarks
     EXPECT_EQ(pr.flg_blk(), 0);
 }
 
@@ -86,7 +85,7 @@ TEST_F(Block_test, MembershipOfTheCursorRowsAndColumns)
     }
     // The cell the cursor leaves inside a line block keeps the highlight.
     pr.place(3, 0);
-    key(k_right);
+    key(sc_right);
     Coord wt = pr.wt();
     EXPECT_EQ(screen_fb().px[std::size_t(wt.y1 + 3 * 18 + 2) * screen_fb().w + wt.x1 + 1], 0x00C866u);
 
@@ -103,7 +102,7 @@ TEST_F(Block_test, CopyInsideALineBlockAndOntoTheTopSentinel)
     load(text_of(numbered(8)));
     mark(3, 0, 4, 0, false);
     pr.place(4, 0);
-    key(k_f9);
+    key(sc_f9);
     EXPECT_EQ(pr.lines(), (Lines{"line1", "line2", "line3", "line3", "line4", "line4", "line5",
                                  "line6", "line7", "line8"}));
     expect_block(4, 5);
@@ -112,7 +111,7 @@ TEST_F(Block_test, CopyInsideALineBlockAndOntoTheTopSentinel)
     load(text_of(numbered(8)));
     mark(5, 0, 7, 0, false);
     pr.place(0, 0);
-    key(k_f9);  // the block's last line is left out
+    key(sc_f9);  // the block's last line is left out
     EXPECT_EQ(pr.lines(), (Lines{"line5", "line6", "line1", "line2", "line3", "line4", "line5",
                                  "line6", "line7", "line8"}));
     expect_block(1, 2);
@@ -126,11 +125,11 @@ TEST_F(Block_test, CopyOntoTheTopSentinelOfABlockAtLineOneTakesTheRealLines)
     // Leave something else in the scratch list first.
     mark(5, 0, 6, 0, false);
     pr.place(6, 0);
-    key(k_f9);
+    key(sc_f9);
     load(text_of(numbered(6)), "u.txt");
     mark(1, 0, 3, 0, false);
     pr.place(0, 0);
-    key(k_f9);
+    key(sc_f9);
     EXPECT_EQ(pr.lines(), (Lines{"line1", "line2", "line1", "line2", "line3", "line4", "line5",
                                  "line6"}));
     expect_block(1, 2);
@@ -140,7 +139,7 @@ TEST_F(Block_test, CopyOntoTheTopSentinelOfABlockAtLineOneTakesTheRealLines)
     load(text_of({"abcdef", "ghijkl", "mnopqr"}), "v.txt");
     mark(1, 1, 2, 2, true);
     pr.place(0, 4);
-    key(k_f10, 1);
+    key(sc_f10, 1);
     EXPECT_EQ(pr.lines(), (Lines{"abcdef", "ghijkl", "mnopqr"}));
     pr.expect_consistent();
 }
@@ -150,24 +149,24 @@ TEST_F(Block_test, MovingALineBlock)
     load(text_of(numbered(12)));
     mark(5, 0, 6, 0, false);
     pr.place(10, 0);
-    key(k_f10);
+    key(sc_f10);
     EXPECT_EQ(pr.lines(), (Lines{"line1", "line2", "line3", "line4", "line7", "line8", "line9",
                                  "line5", "line6", "line10", "line11", "line12"}));
     expect_block(8, 9);
     EXPECT_EQ(cursor_line(), 8u);
     // Upwards: the copy goes above the cursor's line.
     pr.place(2, 0);
-    key(k_f10);
+    key(sc_f10);
     EXPECT_EQ(pr.lines(), (Lines{"line1", "line5", "line6", "line2", "line3", "line4", "line7",
                                  "line8", "line9", "line10", "line11", "line12"}));
     expect_block(2, 3);
     // Into itself: nothing.
     pr.place(3, 0);
-    key(k_f10);
+    key(sc_f10);
     expect_block(2, 3);
     EXPECT_EQ(pr.all_s(), 12u);
     // Ctrl+F10 deletes and unmarks.
-    key(k_f10, 0, 1);
+    key(sc_f10, 0, 1);
     EXPECT_EQ(pr.all_s(), 10u);
     EXPECT_EQ(pr.flg_blk(), 0);
     EXPECT_EQ(pr.line(2), "line2");
@@ -188,7 +187,7 @@ TEST_F(Block_test, MovingAColumnBlockToRowsOutsideIt)
         load(text_of(text));
         mark(1, 2, 1, 4, true);
         pr.place(4, 10);
-        key(k_f10, c.shift);
+        key(sc_f10, c.shift);
         EXPECT_EQ(pr.lines()[0], c.want[0]) << "shift " << int(c.shift);
         EXPECT_EQ(pr.line(4), c.want[3]) << "shift " << int(c.shift);
         expect_block(4, 4, 10, 12);
@@ -198,11 +197,11 @@ TEST_F(Block_test, MovingAColumnBlockToRowsOutsideIt)
     load(text_of(text), "s.txt");
     mark(2, 3, 3, 5, true);
     pr.place(1, 0);
-    key(k_f9);
+    key(sc_f9);
     EXPECT_EQ(pr.line(1), "DEF0123456789abcd");
     EXPECT_EQ(pr.line(2), "   ABCDEFGHIJKLMN");
     pr.place(4, 0);
-    key(k_f9);
+    key(sc_f9);
     EXPECT_EQ(pr.line(4), "DEFzzzzzzzzzzzzzz");
     EXPECT_EQ(pr.all_s(), 4u);
 }
@@ -221,7 +220,7 @@ TEST_F(Block_test, MovingAColumnBlockIntoRowsThatOverlapIt)
         load(text_of(text));
         mark(3, 2, 4, 4, true);
         pr.place(2, 0);
-        key(k_f10, c.shift);
+        key(sc_f10, c.shift);
         EXPECT_EQ(pr.lines(), c.want) << "shift " << int(c.shift);
         expect_block(2, 3, 0, 2);
         pr.expect_consistent();
@@ -246,13 +245,13 @@ TEST_F(Block_test, MovingAColumnBlockWithinItsRows)
         load(text_of(text));
         mark(1, 2, 2, 3, true);
         pr.place(1, c.col);
-        key(k_f10, c.shift);
+        key(sc_f10, c.shift);
         EXPECT_EQ(pr.lines(), c.want) << "col " << c.col << " shift " << int(c.shift);
         expect_block(1, 2, c.c1, c.c1 + 1);
         pr.expect_consistent();
     }
     pr.place(1, 7);  // inside the block's columns: nothing
-    key(k_f10);
+    key(sc_f10);
     EXPECT_EQ(pr.lines(), (Lines{"abefghcdij", "klopqrmnst"}));
 }
 
@@ -262,13 +261,13 @@ TEST_F(Block_test, MovesAndDeletionsThatTakeTheViewAlong)
     mark(2, 0, 40, 0, false);
     pr.place(50, 0);
     ASSERT_EQ(pr.k_y(), 11);
-    key(k_f10);  // the cursor follows the moved lines above the view
+    key(sc_f10);  // the cursor follows the moved lines above the view
     EXPECT_EQ(cursor_line(), 11u);
     EXPECT_EQ(pr.line(11), "line2");
     pr.expect_consistent();
     mark(20, 0, 60, 0, false);
     pr.place(55, 0);
-    key(k_f10, 0, 1);  // the view started inside the deleted lines
+    key(sc_f10, 0, 1);  // the view started inside the deleted lines
     EXPECT_EQ(pr.all_s(), 19u);
     pr.expect_consistent();
 }
@@ -278,8 +277,8 @@ TEST_F(Block_test, DeletingABlockWhoseEndLinesWereDeletedKeepsTheOtherLines)
     load(text_of(numbered(6)));
     mark(5, 0, 6, 0, false);
     pr.place(6, 0);
-    key(21, 0, 1);  // Ctrl+Y: the block's line numbers stay
-    key(k_f10, 0, 1);
+    key(sc_y, 0, 1);  // Ctrl+Y: the block's line numbers stay
+    key(sc_f10, 0, 1);
     EXPECT_EQ(pr.lines(), (Lines{"line1", "line2", "line3", "line4"}));
     pr.expect_consistent();
 }

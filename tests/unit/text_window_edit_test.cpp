@@ -4,11 +4,6 @@
 
 namespace {
 
-enum : q_ui8 {
-    k_backspace = 14, k_enter = 28, k_home = 71, k_up = 72, k_pgup = 73, k_left = 75,
-    k_right = 77, k_end = 79, k_down = 80, k_pgdn = 81, k_delete = 83
-};
-
 std::string numbered(int n)
 {
     std::string s;
@@ -66,28 +61,28 @@ TEST_F(Text_window_test, DeleteAndBackspace)
 {
     load("ab\r\ncd\r\nlast\r\n\r\n");
     pr.place(1, 1);
-    tw.in_chr(k_delete, 0);
+    tw.in_chr(sc_delete, 0);
     EXPECT_EQ(pr.line(1), "a");
     // Four columns beyond the end: the next line joins four columns later.
     pr.place(1, 5);
-    tw.in_chr(k_delete, 0);
+    tw.in_chr(sc_delete, 0);
     EXPECT_EQ(pr.line(1), "a    cd");
     EXPECT_EQ(pr.all_s(), 3u);
     // The empty last line goes, and the count field says so at once.
     pr.place(3, 0);
-    tw.in_chr(k_delete, 0);
+    tw.in_chr(sc_delete, 0);
     EXPECT_EQ(pr.all_s(), 2u);
     EXPECT_EQ(pr.status(2), "All 00002");
     // Beyond the end of a non-empty last line nothing changes.
     pr.place(2, 7);
-    tw.in_chr(k_delete, 0);
+    tw.in_chr(sc_delete, 0);
     EXPECT_EQ(pr.lines(), (std::vector<std::string>{"a    cd", "last"}));
     // Backspace in column 0 changes nothing; elsewhere it takes the character before.
     pr.place(2, 0);
-    tw.in_chr(k_backspace, 0);
+    tw.in_chr(sc_backspace, 0);
     EXPECT_EQ(pr.line(2), "last");
     pr.place(2, 2);
-    tw.in_chr(k_backspace, 0);
+    tw.in_chr(sc_backspace, 0);
     EXPECT_EQ(pr.line(2), "lst");
     EXPECT_EQ(pr.k_x(), 1);
     pr.expect_consistent();
@@ -96,10 +91,10 @@ TEST_F(Text_window_test, DeleteAndBackspace)
 TEST_F(Text_window_test, EmptyTextIgnoresTypingUntilEnterMakesALine)
 {
     type("x");
-    tw.in_chr(k_delete, 0);
-    tw.in_chr(k_backspace, 0);
+    tw.in_chr(sc_delete, 0);
+    tw.in_chr(sc_backspace, 0);
     EXPECT_EQ(pr.all_s(), 0u);
-    key(k_enter);
+    key(sc_enter);
     EXPECT_EQ(pr.all_s(), 1u);
     EXPECT_EQ(pr.k_y(), 1);
     type("hi");
@@ -111,13 +106,13 @@ TEST_F(Text_window_test, EnterSplitsAndOnTheBottomSentinelAddsALastLine)
 {
     load("hello\r\nworld\r\n");
     pr.place(1, 2);
-    key(k_enter);
+    key(sc_enter);
     EXPECT_EQ(pr.lines(), (std::vector<std::string>{"he", "llo", "world"}));
     EXPECT_EQ(pr.k_y(), 2);
     EXPECT_EQ(pr.k_x(), 0);
     pr.place(3, 0);
-    key(k_down);  // onto the bottom sentinel
-    key(k_enter);
+    key(sc_down);  // onto the bottom sentinel
+    key(sc_enter);
     EXPECT_EQ(pr.all_s(), 4u);
     EXPECT_EQ(pr.k_y(), 4);
     EXPECT_EQ(pr.line(4), "");
@@ -129,12 +124,12 @@ TEST_F(Text_window_test, HomeThreeSteps)
     load("    indented " + std::string(80, 'x') + "\r\n");
     pr.place(1, 70);
     ASSERT_GT(pr.n_left(), 0);
-    key(k_home);
+    key(sc_home);
     EXPECT_EQ(pr.k_x(), 0);
     EXPECT_GT(pr.n_left(), 0);
-    key(k_home);
+    key(sc_home);
     EXPECT_EQ(pr.n_left(), 0);
-    key(k_home);
+    key(sc_home);
     EXPECT_EQ(pr.k_x(), 4);
     pr.expect_consistent();
 }
@@ -143,10 +138,10 @@ TEST_F(Text_window_test, EndTwiceOnALongLineStandsJustAfterIt)
 {
     load(std::string(100, 'x') + "\r\n");
     pr.place(1, 0);
-    key(k_end);
+    key(sc_end);
     EXPECT_EQ(pr.k_x(), 61);
     EXPECT_EQ(pr.n_left(), 0);
-    key(k_end);
+    key(sc_end);
     EXPECT_EQ(pr.k_x() + pr.n_left(), 100);
     EXPECT_EQ(pr.k_x(), 61);
     pr.expect_consistent();
@@ -155,11 +150,11 @@ TEST_F(Text_window_test, EndTwiceOnALongLineStandsJustAfterIt)
 TEST_F(Text_window_test, CtrlHomeAndCtrlEnd)
 {
     load(numbered(22));  // exactly n_st lines
-    key(k_end, 0, 1);
+    key(sc_end, 0, 1);
     EXPECT_EQ(pr.k_y(), 20);
     EXPECT_EQ(pr.n_est(), 2u);
     EXPECT_EQ(pr.status(1), "Str 00022");
-    key(k_home, 0, 1);
+    key(sc_home, 0, 1);
     EXPECT_EQ(pr.k_y(), 1);
     EXPECT_EQ(pr.n_est(), 0u);
     pr.expect_consistent();
@@ -168,19 +163,19 @@ TEST_F(Text_window_test, CtrlHomeAndCtrlEnd)
 TEST_F(Text_window_test, PageKeys)
 {
     load(numbered(50));
-    for (int i = 0; i < 4; ++i) key(k_pgdn);
+    for (int i = 0; i < 4; ++i) key(sc_page_down);
     EXPECT_EQ(pr.n_est(), 30u);  // the bottom sentinel in the last row
-    key(k_pgup);
+    key(sc_page_up);
     EXPECT_EQ(pr.n_est(), 9u);   // one line of the old page stays
-    key(k_pgup, 1);
+    key(sc_page_up, 1);
     EXPECT_EQ(pr.n_est(), 0u);
-    key(k_pgdn, 1);
+    key(sc_page_down, 1);
     EXPECT_EQ(pr.n_est(), 10u);
     pr.expect_consistent();
     // Cursor to the first and the last row of the view.
-    key(k_pgdn, 0, 1);
+    key(sc_page_down, 0, 1);
     EXPECT_EQ(pr.k_y(), 21);
-    key(k_pgup, 0, 1);
+    key(sc_page_up, 0, 1);
     EXPECT_EQ(pr.k_y(), 0);
     pr.expect_consistent();
 }
@@ -190,12 +185,12 @@ TEST_F(Text_window_test, CtrlPageDownStaysInsideTheArea)
     // The last text line just below the view, and the bottom sentinel on
     // the first row: both would put the cursor outside the area.
     load(numbered(22));
-    key(k_pgdn, 0, 1);
+    key(sc_page_down, 0, 1);
     EXPECT_EQ(pr.k_y(), 21);
     pr.expect_consistent();
-    for (int i = 0; i < 30; ++i) key(k_down);
+    for (int i = 0; i < 30; ++i) key(sc_down);
     EXPECT_EQ(pr.n_est(), 23u);
-    key(k_pgdn, 0, 1);
+    key(sc_page_down, 0, 1);
     EXPECT_EQ(pr.k_y(), 0);
     pr.expect_consistent();
 }
@@ -203,17 +198,17 @@ TEST_F(Text_window_test, CtrlPageDownStaysInsideTheArea)
 TEST_F(Text_window_test, ArrowsScrollAtTheEdgesAndRoamBelowTheText)
 {
     load(numbered(30));
-    for (int i = 0; i < 22; ++i) key(k_down);
+    for (int i = 0; i < 22; ++i) key(sc_down);
     EXPECT_EQ(pr.k_y(), 21);
     EXPECT_EQ(pr.n_est(), 1u);
-    for (int i = 0; i < 22; ++i) key(k_up);
+    for (int i = 0; i < 22; ++i) key(sc_up);
     EXPECT_EQ(pr.n_est(), 0u);
     EXPECT_EQ(pr.k_y(), 0);
-    key(k_left);
+    key(sc_left);
     EXPECT_EQ(pr.k_x(), 0);
 
     load(numbered(3), "short.txt");
-    for (int i = 0; i < 8; ++i) key(k_down);
+    for (int i = 0; i < 8; ++i) key(sc_down);
     EXPECT_EQ(pr.k_y(), 8);
     EXPECT_EQ(pr.n_est(), 0u);
     EXPECT_EQ(pr.status(1), "Str 00008");
@@ -241,10 +236,10 @@ TEST_F(Text_window_test, CtrlYDeletesTheLineButNotASentinel)
 {
     load("a\r\nb\r\nc\r\n");
     pr.place(2, 0);
-    key(21, 0, 1);
+    key(sc_y, 0, 1);
     EXPECT_EQ(pr.lines(), (std::vector<std::string>{"a", "c"}));
     pr.place(0, 0);
-    key(21, 0, 1);
+    key(sc_y, 0, 1);
     EXPECT_EQ(pr.all_s(), 2u);
     pr.expect_consistent();
 }

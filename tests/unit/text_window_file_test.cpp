@@ -9,20 +9,19 @@
 
 namespace {
 
-enum : q_ui8 { k_down = 80, k_f2 = 60, k_f3 = 61, k_f7 = 65, k_f11 = 87, k_f12 = 88 };
 using Lines = std::vector<std::string>;
 
 TEST_F(Text_window_test, QuickSaveThenQuickLoad)
 {
     write_file("a.a", "from a\r\n");
     load("one\r\ntwo");
-    key(k_f2, 0, 1);
+    key(sc_f2, 0, 1);
     EXPECT_EQ(read_file("b.b"), "one\r\ntwo\r\n");
     EXPECT_EQ(pr.name(), "b.b");
-    key(k_f3, 0, 1);
+    key(sc_f3, 0, 1);
     EXPECT_EQ(pr.lines(), Lines{"from a"});
     EXPECT_EQ(pr.name(), "a.a");
-    key(k_f2);  // plain F2 saves under the current name
+    key(sc_f2);  // plain F2 saves under the current name
     EXPECT_EQ(read_file("a.a"), "from a\r\n");
 }
 
@@ -31,11 +30,11 @@ TEST_F(Text_window_test, AFileThatCannotBeOpenedKeepsTextNameAndView)
     load("keep me\r\nline 2\r\nline 3\r\n");
     pr.place(2, 3);
     hs.fake.dialog_answers.push_back("missing.txt");
-    key(k_f3);
-    key(k_f3, 0, 1);  // no "a.a" here either
+    key(sc_f3);
+    key(sc_f3, 0, 1);  // no "a.a" here either
     std::filesystem::create_directory("adir");
     hs.fake.dialog_answers.push_back("adir");  // opens as a file on some systems
-    key(k_f3);
+    key(sc_f3);
     tw.in_command(61, const_cast<char *>("nowhere/x.txt"), 0, 0, 0, 0, 0);
     ASSERT_EQ(hs.fake.boxes.size(), 4u);
     for (const Fake_host::Box &b : hs.fake.boxes) {
@@ -63,7 +62,7 @@ TEST_F(Text_window_test, ALoadCutShortByMemoryKeepsTextAndName)
     write_file("big.txt", big);
     hs.fake.dialog_answers.push_back("big.txt");
     q_fail_allocation(7);  // a line block some way into the file
-    key(k_f3);
+    key(sc_f3);
     q_fail_allocation(-1);
     ASSERT_EQ(hs.fake.boxes.size(), 1u);
     EXPECT_NE(hs.fake.boxes[0].text.find("q_ui16 Q_str::load(q_pchr fname)\\No memory for string 4 from file\\"),
@@ -71,7 +70,7 @@ TEST_F(Text_window_test, ALoadCutShortByMemoryKeepsTextAndName)
     EXPECT_EQ(pr.lines(), Lines{"keep me"});
     EXPECT_EQ(pr.name(), "t.txt");
     // A save now cannot cut the file down to the part that was read.
-    key(k_f2);
+    key(sc_f2);
     EXPECT_EQ(read_file("big.txt"), big);
     EXPECT_EQ(read_file("t.txt"), "keep me\r\n");
     pr.expect_consistent();
@@ -81,16 +80,16 @@ TEST_F(Text_window_test, LoadAndSaveThroughTheDialogs)
 {
     write_file("in.txt", "x\ry\n");
     hs.fake.dialog_answers.push_back("in.txt");
-    key(k_f3);
+    key(sc_f3);
     EXPECT_EQ(pr.lines(), (Lines{"x", "y"}));
     EXPECT_EQ(pr.name(), "./in.txt");
     hs.fake.dialog_answers.push_back("out.txt");
-    key(k_f2, 1);
+    key(sc_f2, 1);
     EXPECT_EQ(read_file("out.txt"), "x\r\ny\r\n");
     EXPECT_EQ(pr.name(), "./out.txt");
     // Cancelled dialogs change nothing.
-    key(k_f2, 1);
-    key(k_f3);
+    key(sc_f2, 1);
+    key(sc_f3);
     EXPECT_EQ(pr.name(), "./out.txt");
 }
 
@@ -99,17 +98,17 @@ TEST_F(Text_window_test, AltF3InsertsAFileAndAltF2SavesTheBlock)
     write_file("more.txt", "m1\r\nm2\r\n");
     load("a\r\nb\r\n");
     pr.place(2, 0);
-    key(k_down);  // the bottom sentinel
+    key(sc_down);  // the bottom sentinel
     hs.fake.dialog_answers.push_back("more.txt");
-    key(k_f3, 0, 0, 1);
+    key(sc_f3, 0, 0, 1);
     EXPECT_EQ(pr.lines(), (Lines{"a", "b", "m1", "m2"}));
     EXPECT_EQ(pr.name(), "t.txt");
     pr.place(2, 0);
-    key(k_f7);
-    key(k_down);
-    key(k_f7);
+    key(sc_f7);
+    key(sc_down);
+    key(sc_f7);
     hs.fake.dialog_answers.push_back("blk.txt");
-    key(k_f2, 0, 0, 1);
+    key(sc_f2, 0, 0, 1);
     EXPECT_EQ(read_file("blk.txt"), "b\r\nm1\r\n");
     EXPECT_EQ(pr.name(), "t.txt");
 }
@@ -117,7 +116,7 @@ TEST_F(Text_window_test, AltF3InsertsAFileAndAltF2SavesTheBlock)
 TEST_F(Text_window_test, DumpsChangeNothing)
 {
     load("a\r\n");
-    key(k_f2, 1, 1, 1);
+    key(sc_f2, 1, 1, 1);
     EXPECT_TRUE(std::filesystem::exists("1.dmp"));
     EXPECT_TRUE(std::filesystem::exists("2.dmp"));
     EXPECT_NE(read_file("1.dmp").find("'a'"), std::string::npos);
@@ -129,16 +128,16 @@ TEST_F(Text_window_test, AltQEndsOnlyAfterASuccessfulSave)
     load("work\r\n", "t.txt");
     std::filesystem::remove("t.txt");
     std::filesystem::create_directory("t.txt");  // the name can no longer be written
-    key(16, 0, 0, 1);
+    key(sc_q, 0, 0, 1);
     EXPECT_FALSE(hs.fake.quit);
     EXPECT_EQ(hs.fake.boxes.size(), 1u);
     EXPECT_EQ(pr.lines(), Lines{"work"});
     std::filesystem::remove("t.txt");
-    key(16, 0, 0, 1);
+    key(sc_q, 0, 0, 1);
     EXPECT_TRUE(hs.fake.quit);
     EXPECT_EQ(read_file("t.txt"), "work\r\n");
     hs.fake.quit = false;
-    key(44, 0, 0, 1);  // Alt+Z: without saving
+    key(sc_z, 0, 0, 1);  // Alt+Z: without saving
     EXPECT_TRUE(hs.fake.quit);
 }
 
@@ -157,16 +156,16 @@ TEST(Text_window_memory, WithoutANameBufferFilesUseNoname)
         EXPECT_NE(hs.fake.boxes.back().text.find("No memory for file patch"), std::string::npos);
         tw.set_size(2, 31, 637, 463);
         tw.refresh();
-        tw.in_upr_chr(28, 0, 0, 0);
-        tw.in_chr(0x1E, 'q');
-        tw.in_upr_chr(60, 0, 0, 0);
+        tw.in_upr_chr(sc_enter, 0, 0, 0);
+        tw.in_chr(sc_a, 'q');
+        tw.in_upr_chr(sc_f2, 0, 0, 0);
         EXPECT_EQ(std::ifstream("Noname").get(), 'q');
         hs.fake.dialog_answers.push_back("chosen.txt");
-        tw.in_upr_chr(60, 1, 0, 0);
+        tw.in_upr_chr(sc_f2, 1, 0, 0);
         EXPECT_TRUE(std::filesystem::exists("chosen.txt"));
-        tw.in_upr_chr(60, 0, 1, 0);  // Ctrl+F2 still writes "b.b"
+        tw.in_upr_chr(sc_f2, 0, 1, 0);  // Ctrl+F2 still writes "b.b"
         EXPECT_TRUE(std::filesystem::exists("b.b"));
-        tw.in_upr_chr(61, 0, 1, 0);  // Ctrl+F3 with no name to keep
+        tw.in_upr_chr(sc_f3, 0, 1, 0);  // Ctrl+F3 with no name to keep
         tw.in_command(61, const_cast<char *>("chosen.txt"), 0, 0, 0, 0, 0);
         EXPECT_EQ(pr.lines(), std::vector<std::string>{"q"});
         EXPECT_EQ(pr.name(), "(null)");
@@ -179,15 +178,15 @@ TEST_F(Text_window_test, CopyAColumnBlockToTheClipboard)
 {
     load("0123456\r\n01\r\n");
     pr.place(1, 3);
-    key(k_f7, 1);
-    key(k_down);
-    key(77);
-    key(77);
-    key(k_f7);
-    key(k_f11);
+    key(sc_f7, 1);
+    key(sc_down);
+    key(sc_right);
+    key(sc_right);
+    key(sc_f7);
+    key(sc_f11);
     EXPECT_EQ(*hs.fake.clipboard, "345\r\n   \r\n");
-    key(67, 0, 1);  // Ctrl+F9 unmarks: the whole text is copied
-    key(46, 0, 1);  // Ctrl+C
+    key(sc_f9, 0, 1);  // Ctrl+F9 unmarks: the whole text is copied
+    key(sc_c, 0, 1);   // Ctrl+C
     EXPECT_EQ(*hs.fake.clipboard, "0123456\r\n01\r\n");
 }
 
@@ -195,12 +194,12 @@ TEST_F(Text_window_test, PasteCutsLinesAndMovesABlockBelow)
 {
     load("top\r\nb1\r\nb2\r\n");
     pr.place(2, 0);
-    key(k_f7);
-    key(k_down);
-    key(k_f7);
+    key(sc_f7);
+    key(sc_down);
+    key(sc_f7);
     hs.fake.clipboard = "x\r\n\r\ny";
     pr.place(1, 0);
-    key(k_f12);
+    key(sc_f12);
     EXPECT_EQ(pr.lines(), (Lines{"top", "x", "", "y", "b1", "b2"}));
     EXPECT_EQ(pr.k_y(), 1);
     EXPECT_EQ(pr.blk_s1(), 5u);
@@ -208,20 +207,20 @@ TEST_F(Text_window_test, PasteCutsLinesAndMovesABlockBelow)
     // Line ends of every kind; a final line end makes no empty line.
     hs.fake.clipboard = "p\rq\n\rr\r\n";
     pr.place(5, 0);  // inside the block: it is unmarked
-    key(47, 0, 1);   // Ctrl+V
+    key(sc_v, 0, 1);  // Ctrl+V
     EXPECT_EQ(pr.lines(), (Lines{"top", "x", "", "y", "b1", "p", "q", "r", "b2"}));
     EXPECT_EQ(pr.flg_blk(), 0);
     hs.fake.clipboard = std::nullopt;  // no text: nothing happens
-    key(k_f12);
+    key(sc_f12);
     EXPECT_EQ(pr.all_s(), 9u);
     pr.expect_consistent();
     // On the bottom sentinel in the first row: the lines go above it and
     // the cursor stays on the sentinel.
-    for (int i = 0; i < 40; ++i) key(k_down);
-    for (int i = 0; i < 21; ++i) key(72);
+    for (int i = 0; i < 40; ++i) key(sc_down);
+    for (int i = 0; i < 21; ++i) key(sc_up);
     ASSERT_EQ(pr.n_est(), 10u);
     hs.fake.clipboard = "s\r\nt";
-    key(k_f12);
+    key(sc_f12);
     EXPECT_EQ(pr.n_est(), 12u);
     EXPECT_EQ(pr.line(11), "t");
     pr.expect_consistent();
@@ -233,14 +232,14 @@ TEST_F(Text_window_test, APastedLongLineIsStoredAsPieces)
     std::string longline(40000, 'w');
     hs.fake.clipboard = longline + "\r\nend";
     pr.place(1, 0);
-    key(k_f12);
+    key(sc_f12);
     ASSERT_EQ(pr.all_s(), 5u);
     EXPECT_EQ(pr.line(2).size(), 15000u);
     EXPECT_EQ(pr.line(4).size(), 10000u);
     EXPECT_EQ(pr.flg_end(2), 0);
     EXPECT_EQ(pr.flg_end(3), 0);
     EXPECT_EQ(pr.flg_end(4), 1);
-    key(k_f2);
+    key(sc_f2);
     EXPECT_EQ(read_file("t.txt"), "a\r\n" + longline + "\r\nend\r\n");
 }
 
@@ -249,15 +248,15 @@ TEST_F(Text_window_test, ClipboardCarriesCyrillicAsUnicode)
     // "Привет" in CP866 and in Windows-1251.
     const std::string cp866 = "\x8F\xE0\xA8\xA2\xA5\xE2";
     load(cp866 + "\r\n");
-    key(k_f11);
+    key(sc_f11);
     EXPECT_EQ(*hs.fake.clipboard, "Привет\r\n");
     tw.flg_code = 1;
     hs.fake.clipboard = "Пока €\r\n";
     pr.place(1, 0);
-    key(k_f12);
+    key(sc_f12);
     EXPECT_EQ(pr.line(2), "\xCF\xEE\xEA\xE0 \x88");
     tw.flg_code = 2;  // KOI8-R has no euro sign
-    key(k_f12);
+    key(sc_f12);
     EXPECT_EQ(pr.line(2), "\xF0\xCF\xCB\xC1 ?");
 }
 
@@ -269,9 +268,9 @@ TEST_F(Text_window_test, CopyAndPasteKeepEveryByteOfEachCodePage)
     for (q_ui8 page = 0; page < 4; ++page) {
         load(all + "\r\n", "all" + std::to_string(page));
         tw.flg_code = page;
-        key(k_f11);
+        key(sc_f11);
         pr.place(1, 0);
-        key(k_f12);
+        key(sc_f12);
         EXPECT_EQ(pr.line(2), all) << "page " << int(page);
     }
 }
@@ -281,15 +280,15 @@ TEST_F(Text_window_test, ConvertingTheWholeTextOrABlock)
     const std::string win1251 = "\xCF\xF0\xE8\xE2\xE5\xF2", koi8 = "\xF0\xD2\xC9\xD7\xC5\xD4";
     load(win1251 + "\r\n" + win1251 + "\r\n");
     tw.flg_code = 1;
-    key(4, 0, 1);  // Ctrl+3
+    key(sc_3, 0, 1);  // Ctrl+3
     EXPECT_EQ(pr.lines(), (Lines{koi8, koi8}));
     EXPECT_EQ(tw.flg_code, 2);
     // A block is re-encoded alone; the text keeps its page.
     pr.place(2, 0);
-    key(k_f7, 1);
-    key(77);
-    key(k_f7);
-    key(2, 0, 1);  // Ctrl+1 of the first two columns
+    key(sc_f7, 1);
+    key(sc_right);
+    key(sc_f7);
+    key(sc_1, 0, 1);  // Ctrl+1 of the first two columns
     EXPECT_EQ(pr.line(2), "\x8F\xE0" + koi8.substr(2));
     EXPECT_EQ(pr.line(1), koi8);
     EXPECT_EQ(tw.flg_code, 2);

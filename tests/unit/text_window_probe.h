@@ -7,6 +7,7 @@
 #include <vector>
 #include "editor/text_window.h"
 #include "graphics/framebuffer.h"
+#include "platform/scan_codes.h"
 #include "tests/unit/drawing_state.h"
 #include "tests/unit/fake_host.h"
 #include "tests/unit/scratch_dir.h"
@@ -68,7 +69,7 @@ public:
     void place(q_ui32 ln, q_ui16 col)
     {
         tw.in_command(241, nullptr, ln, 0, 0, 0, 0);
-        for (q_ui16 i = 0; i < col; ++i) tw.in_upr_chr(77, 0, 0, 0);
+        for (q_ui16 i = 0; i < col; ++i) tw.in_upr_chr(sc_right, 0, 0, 0);
     }
 
 private:
@@ -111,6 +112,6 @@ protected:
     }
     void type(const std::string &s)
     {
-        for (char c : s) tw.in_chr(0x1E, q_ui8(c));
+        for (char c : s) tw.in_chr(sc_a, q_ui8(c));
     }
 };

@@ -13,7 +13,9 @@ TEST_F(Text_window_test, RandomKeysKeepTheViewConsistent)
     // Paste (F12) a small text only: copying the growing text back and
     // forth would double it again and again.
     hs.fake.clipboard = "p1\r\n\r\np3";
-    const q_ui8 keys[] = {15, 28, 65, 67, 68, 71, 72, 73, 75, 77, 79, 80, 81, 88, 2, 3, 4, 5, 21};
+    const q_ui8 keys[] = {sc_tab,     sc_enter, sc_f7,    sc_f9,  sc_f10,  sc_home,      sc_up,
+                          sc_page_up, sc_left,  sc_right, sc_end, sc_down, sc_page_down, sc_f12,
+                          sc_1,       sc_2,     sc_3,     sc_4,   sc_y};
     std::mt19937 rng(7);
     for (int round = 0; round < 2; ++round) {
         if (round == 1) tw.set_size(2, 31, 300, 200);  // a small window too
@@ -21,7 +23,7 @@ TEST_F(Text_window_test, RandomKeysKeepTheViewConsistent)
         for (int i = 0; i < 2000; ++i) {
             q_ui32 r = rng();
             if (r % 4 == 0) {
-                const q_ui8 chars[] = {83, 14, 0x1E, 0x1E};
+                const q_ui8 chars[] = {sc_delete, sc_backspace, sc_a, sc_a};
                 tw.in_chr(chars[(r >> 2) % 4], q_ui8('a' + (r >> 4) % 26));
             } else if (r % 17 == 1) {
                 Coord wt = pr.wt();
