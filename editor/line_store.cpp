@@ -231,10 +231,10 @@ Q_pstr Q_str::split(q_ui16 n)
     return s;
 }
 
-q_ui32 Q_str::get_size()
+std::uint64_t Q_str::get_size()
 {
     Call_trace t("q_ui32 Q_str::get_size(void)");
-    q_ui32 total = 0;
+    std::uint64_t total = 0;
     for (Q_pstr s = head(); s; s = s->down)
         if (!s->is_sentinel()) total += s->len + 2u;
     return total;

@@ -9,6 +9,7 @@
 //   line_file.cpp         load, save, save_blk, print_all (the file format)
 //   line_block.h/.cpp     lines packed into large blocks (used by load)
 #pragma once
+#include <cstdint>
 #include <cstdio>
 #include "platform/diagnostics.h"
 #include "platform/types.h"
@@ -120,7 +121,9 @@ public:
         qcheck(1, 0, "q_ui16 Q_str::get_len(void)");
         return len;
     }
-    q_ui32 get_size();  // bytes of the text written with CR LF line ends
+    // Bytes of the text written with CR LF line ends; 64 bits, as a text
+    // may pass 4 GB.
+    std::uint64_t get_size();
 
     // The text file format. load returns the lines read; save and save_blk
     // return 0 when written, 1 when the file cannot be opened or written,

@@ -6,6 +6,7 @@ inline constexpr q_ui16 status_top = 2;      // status fields' top below w.y1
 inline constexpr q_ui16 status_bottom = 14;  // and their bottom
 inline constexpr q_ui32 name_max = 7000;     // longest file name kept
 inline constexpr q_ui32 name_buf_size = 7007;
+inline constexpr q_ui32 clip_max = 0x80000000u;  // largest clipboard copy, 2 GB
 inline q_ui8 s_non[] = "Noname";
 
 // Copies a NUL-terminated name, cut after name_max characters, with its NUL.

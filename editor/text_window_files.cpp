@@ -1,6 +1,7 @@
 // File, clipboard, code-page and exit keys of the text window.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -128,15 +129,18 @@ void T_win::load_file(Key_pass &kp, q_pui8 name)
 
 bool T_win::copy_to_clipboard()
 {
+    static const char p_name[] = "bool T_win::copy_to_clipboard(void)";
     if (all_s == 0) return false;
     bool blk = flg_blk == 2;
     q_ui32 first = blk ? blk_s1 : 1, n = blk ? blk_lines() : all_s;
     bool cols = blk && flg_blk_type == 1;
     q_ui16 w = q_ui16(blk_c2 - blk_c1 + 1);
-    q_ui32 size = 0;
+    // In 64 bits: a wide column block over many lines, or a text over
+    // 4 GB, would wrap a 32-bit count and the copy overrun its area.
+    std::uint64_t size = 0;
     Q_str *s = line(first);
     if (cols) {
-        size = (q_ui32(w) + 2) * n + 7;
+        size = (std::uint64_t(w) + 2) * n + 7;
     } else if (blk) {
         for (q_ui32 i = 0; i < n; ++i, s = s->seek_str(1, 1)) size += s->get_len() + 2u;
         s = line(first);
@@ -144,7 +148,11 @@ bool T_win::copy_to_clipboard()
         size = str_top.get_size();
     }
     if (size == 0) return false;
-    q_pchr p = copy_clip_open(size, flg_code);
+    if (size > clip_max) {
+        qwarning(p_name, "Too large for the clipboard (2 GB at most)", "", "", "", 0, 0);
+        return false;
+    }
+    q_pchr p = copy_clip_open(q_ui32(size), flg_code);
     if (p) {
         for (q_ui32 i = 0; i < n; ++i, s = s->seek_str(1, 1)) {
             q_ui16 len = s->get_len();
@@ -155,8 +163,12 @@ bool T_win::copy_to_clipboard()
             } else {
                 for (q_ui16 j = 0; j < len; ++j) *p++ = q_ui8(ch[j]);
             }
-            *p++ = 13;
-            *p++ = 10;
+            // The pieces of a long file line join again, as a save joins
+            // them; each row of a column block keeps its own line end.
+            if (cols || s->flg_end || i + 1 == n) {
+                *p++ = 13;
+                *p++ = 10;
+            }
         }
         *p = 0;
     }

@@ -65,6 +65,16 @@ public:
         EXPECT_EQ(tw.s_e, tw.str_top.seek_str(q_si32(tw.n_est), 0));
         EXPECT_EQ(tw.s_tek, tw.s_e->seek_str(tw.k_y, 1));
     }
+    // Marks lines s1 to s2 as a block, of columns c1 to c2 when cols.
+    void mark(q_ui32 s1, q_ui32 s2, bool cols = false, q_ui16 c1 = 0, q_ui16 c2 = 0)
+    {
+        tw.flg_blk = 2;
+        tw.flg_blk_type = cols ? 1 : 0;
+        tw.blk_s1 = s1;
+        tw.blk_s2 = s2;
+        tw.blk_c1 = c1;
+        tw.blk_c2 = c2;
+    }
     // Puts the cursor on text line ln (view at the top when it fits) and column col.
     void place(q_ui32 ln, q_ui16 col)
     {
