@@ -195,11 +195,11 @@ TEST_F(Text_window_test, CopyJoinsThePiecesOfALongLine)
     const std::string text = "a\r\n" + std::string(40000, 'w') + "\r\nend\r\n";
     load(text);
     ASSERT_EQ(pr.all_s(), 5u);
-    key(k_f11);
+    key(sc_f11);
     EXPECT_EQ(*hs.fake.clipboard, text);
     // A block that ends inside the long line still ends with a line end.
     pr.mark(1, 3);
-    key(k_f11);
+    key(sc_f11);
     EXPECT_EQ(*hs.fake.clipboard, "a\r\n" + std::string(30000, 'w') + "\r\n");
 }
 
@@ -210,14 +210,14 @@ TEST_F(Text_window_test, ACopyTooLargeForTheClipboardIsRefused)
     ASSERT_EQ(pr.all_s(), 65540u);
     hs.fake.clipboard = "before";
     pr.mark(1, 65540, true, 0, 65534);
-    key(k_f11);
+    key(sc_f11);
     ASSERT_EQ(hs.fake.boxes.size(), 1u);
     EXPECT_EQ(hs.fake.boxes[0].text,
               "bool T_win::copy_to_clipboard(void)\\Too large for the clipboard (2 GB at most)\\\\\\\\ Point=0 Str=0");
     EXPECT_EQ(*hs.fake.clipboard, "before");
     // Below the limit the same block copies.
     pr.mark(1, 3, true, 0, 65534);
-    key(k_f11);
+    key(sc_f11);
     EXPECT_EQ(*hs.fake.clipboard, std::string(3 * 65535, ' ').replace(65535, 0, "\r\n").replace(2 * 65535 + 2, 0, "\r\n") + "\r\n");
     EXPECT_EQ(hs.fake.boxes.size(), 1u);
 }
