@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "app/main_window_labels.h"
 #include "platform/call_trace.h"
+#include "platform/scan_codes.h"
 
 namespace {
 const q_si16 au_ts = 700;  // seconds between automatic saves
@@ -32,7 +33,7 @@ void M_win::tik()
             if (au_h != dt.hour || i > au_s) {
                 au_h = dt.hour;
                 au_s = q_si16(i + au_ts);
-                tw.in_upr_chr(60, 0, 0, 0);
+                tw.in_upr_chr(sc_f2, 0, 0, 0);
             }
             std::snprintf(reinterpret_cast<char *>(b16_s), sizeof b16_s, " Au %5.5d ", au_s - i);
             b[16].refresh();

@@ -6,6 +6,7 @@
 #include "fonts/builtin_fonts.h"
 #include "graphics/graphics.h"
 #include "platform/call_trace.h"
+#include "platform/scan_codes.h"
 
 namespace {
 enum : q_ui8 { cmd_load = 61, cmd_print = 240, cmd_go_to = 241 };
@@ -33,7 +34,7 @@ void T_win::in_command(q_ui8 code, void *p, q_ui32 n1, q_ui32 n2, q_ui32, q_ui32
         std::array<q_ui8, name_max + 1> name{};
         copy_name(name.data(), p);
         name_cmd = name.data();
-        in_upr_chr(61, 255, 255, 255);
+        in_upr_chr(sc_f3, 255, 255, 255);
         name_cmd = nullptr;
     } else if (code == cmd_print) {
         print_text(n1, n2);

@@ -20,8 +20,6 @@ struct File_box_view : File_name_box {
     const std::string &message() const { return note; }
 };
 
-const q_ui8 esc = 1, enter = 28, backspace = 14, up = 72, down = 80, end = 79, home = 71;
-
 // Types text on the US layout (lower case letters, digits and . * /).
 void type(Modal_box &b, const std::string &text)
 {
@@ -61,11 +59,11 @@ TEST_F(Boxes, FileListShowsDirectoriesFirstAndChoosesAFile)
     File_box_view box(false, dir.file("b.txt"));
     EXPECT_EQ(box.shown(), (std::vector<std::string>{"../", "Docs/", "sub/", "A.txt", "b.txt", "notes.md"}));
     EXPECT_EQ(box.name(), "b.txt");
-    box.key(end, false);  // moving onto a file takes its name
+    box.key(sc_end, false);  // moving onto a file takes its name
     EXPECT_EQ(box.name(), "notes.md");
-    box.key(up, false);
+    box.key(sc_up, false);
     EXPECT_EQ(box.name(), "b.txt");
-    EXPECT_FALSE(box.key(enter, false));
+    EXPECT_FALSE(box.key(sc_enter, false));
     EXPECT_TRUE(box.accepted());
     EXPECT_EQ(std::filesystem::path(box.result()), std::filesystem::weakly_canonical(dir.path) / "b.txt");
 }
@@ -73,38 +71,38 @@ TEST_F(Boxes, FileListShowsDirectoriesFirstAndChoosesAFile)
 TEST_F(Boxes, FileBoxWalksDirectoriesWithTheKeys)
 {
     File_box_view box(false, "");
-    box.key(home, false);
-    box.key(down, false);
-    box.key(down, false);  // sub/
-    EXPECT_TRUE(box.key(enter, false));
+    box.key(sc_home, false);
+    box.key(sc_down, false);
+    box.key(sc_down, false);  // sub/
+    EXPECT_TRUE(box.key(sc_enter, false));
     EXPECT_EQ(box.shown(), (std::vector<std::string>{"../", "inner.txt"}));
-    EXPECT_TRUE(box.key(backspace, false));  // empty name: up again
+    EXPECT_TRUE(box.key(sc_backspace, false));  // empty name: up again
     EXPECT_EQ(box.shown().size(), 6u);
     type(box, "missing.txt");
-    EXPECT_TRUE(box.key(enter, false));
+    EXPECT_TRUE(box.key(sc_enter, false));
     EXPECT_EQ(box.message(), "File not found: missing.txt");
-    for (int i = 0; i < 11; ++i) box.key(backspace, false);
+    for (int i = 0; i < 11; ++i) box.key(sc_backspace, false);
     type(box, "sub/inner.txt");
-    EXPECT_FALSE(box.key(enter, false));
+    EXPECT_FALSE(box.key(sc_enter, false));
     EXPECT_EQ(std::filesystem::path(box.result()).filename(), "inner.txt");
 }
 
 TEST_F(Boxes, SavingAsksBeforeReplacingAFile)
 {
     File_box_view box(true, dir.file("b.txt"));
-    EXPECT_TRUE(box.key(enter, false));
+    EXPECT_TRUE(box.key(sc_enter, false));
     EXPECT_NE(box.message().find("exists"), std::string::npos);
-    EXPECT_TRUE(box.key(esc, false));  // no: the dialog stays
+    EXPECT_TRUE(box.key(sc_esc, false));  // no: the dialog stays
     EXPECT_FALSE(box.accepted());
-    EXPECT_TRUE(box.key(enter, false));
-    EXPECT_FALSE(box.key(enter, false));  // yes
+    EXPECT_TRUE(box.key(sc_enter, false));
+    EXPECT_FALSE(box.key(sc_enter, false));  // yes
     EXPECT_TRUE(box.accepted());
 
     File_box_view fresh(true, dir.file("new.txt"));
-    EXPECT_FALSE(fresh.key(enter, false));  // a new name needs no question
+    EXPECT_FALSE(fresh.key(sc_enter, false));  // a new name needs no question
     EXPECT_TRUE(fresh.accepted());
     File_box_view nowhere(true, "no/such/dir/x.txt");
-    EXPECT_TRUE(nowhere.key(enter, false));
+    EXPECT_TRUE(nowhere.key(sc_enter, false));
     EXPECT_FALSE(nowhere.accepted());
 }
 
@@ -113,7 +111,7 @@ TEST_F(Boxes, TypedPatternBecomesTheFilterForLaterDialogs)
     {
         File_box_view box(false, "");
         type(box, "*.md");
-        EXPECT_TRUE(box.key(enter, false));
+        EXPECT_TRUE(box.key(sc_enter, false));
         EXPECT_EQ(box.shown(), (std::vector<std::string>{"../", "Docs/", "sub/", "notes.md"}));
     }
     File_box_view next(true, "x");
@@ -160,28 +158,28 @@ TEST_F(Boxes, PrintBoxOffersTheLastDestinationAgain)
     Print_choice c;
     {
         Print_box box({"office", "lab"});
-        box.key(down, false);
-        box.key(down, false);
-        EXPECT_FALSE(box.key(enter, false));
+        box.key(sc_down, false);
+        box.key(sc_down, false);
+        EXPECT_FALSE(box.key(sc_enter, false));
         c = box.result();
     }
     EXPECT_FALSE(c.pdf);
     EXPECT_EQ(c.target, "lab");
     {
         Print_box box({"office", "lab"});
-        EXPECT_FALSE(box.key(enter, false));
+        EXPECT_FALSE(box.key(sc_enter, false));
         EXPECT_EQ(box.result().target, "lab");
     }
     {
         Print_box box({"office"});  // lab is gone: the PDF file is offered
-        EXPECT_FALSE(box.key(enter, false));
+        EXPECT_FALSE(box.key(sc_enter, false));
         EXPECT_TRUE(box.result().pdf);
         EXPECT_EQ(std::filesystem::path(box.result().target).filename(), "Tamo_print.pdf");
     }
     dir.write("Tamo_print.pdf", "old");
     Print_box box({});
-    EXPECT_TRUE(box.key(enter, false));  // asks before replacing
-    EXPECT_FALSE(box.key(enter, false));
+    EXPECT_TRUE(box.key(sc_enter, false));  // asks before replacing
+    EXPECT_FALSE(box.key(sc_enter, false));
 }
 
 TEST_F(Boxes, WarningBoxWrapsAndDismisses)
@@ -191,8 +189,8 @@ TEST_F(Boxes, WarningBoxWrapsAndDismisses)
     EXPECT_EQ(Warning_box::wrap("abcdefghij", 4), (std::vector<std::string>{"abcd", "efgh", "ij"}));
     Warning_box box("t", "Warning");
     EXPECT_TRUE(box.key(sc_a, false));
-    EXPECT_FALSE(box.key(enter, false));
-    EXPECT_FALSE(box.key(esc, false));
+    EXPECT_FALSE(box.key(sc_enter, false));
+    EXPECT_FALSE(box.key(sc_esc, false));
     EXPECT_FALSE(box.click(1, 1));
 }
 

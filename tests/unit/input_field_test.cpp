@@ -3,15 +3,15 @@
 #include <vector>
 #include "tests/unit/widget_screen.h"
 #include "platform/memory.h"
+#include "platform/scan_codes.h"
 #include "widgets/input_field.h"
 
 namespace {
 
 const Col_rgb keep(0, 0, 0);
-const q_ui8 esc = 1, enter = 28, backspace = 14;
 
-// Scan codes of the digit row.
-q_ui8 digit_key(char d) { return d == '0' ? 11 : q_ui8(d - '1' + 2); }
+// The key of a digit on the digit row.
+q_ui8 digit_key(char d) { return d == '0' ? sc_0 : q_ui8(sc_1 + (d - '1')); }
 
 std::string shown(Q_inp &f) { return reinterpret_cast<const char *>(f.get_chr()); }
 
@@ -20,23 +20,26 @@ class Field_screen : public Widget_screen {};
 TEST_F(Field_screen, KeysBuildTheText)
 {
     struct { q_ui8 mode; std::vector<q_ui8> keys; const char *text; q_ui32 value; } cases[] = {
-        {0, {2, 3, backspace, 6}, "15", 15},
-        {0, {11, 2}, "01", 1},
-        {0, {backspace}, " ", 0},                        // nothing to take back
-        {0, {5, backspace}, " ", 0},                     // the blank comes back
-        {0, {71, 72, 73, 75, 76, 77, 79, 80, 81, 82, 2}, "1", 1},  // keypad digits do nothing
-        {0, {30, 48, 57, 16, 3}, "2", 2},                // letters and Space do nothing
-        {1, {30, 48, 46, 32, 18, 33, 2}, "abcdef1", 11234551},
-        {0, {5, 3, 10, 5, 10, 7, 8, 3, 10, 6}, "4294967295", 4294967295u},
-        {0, {5, 3, 10, 5, 10, 7, 8, 3, 10, 8}, "4294967297", 1},  // wraps past 4294967295
+        {0, {sc_1, sc_2, sc_backspace, sc_5}, "15", 15},
+        {0, {sc_0, sc_1}, "01", 1},
+        {0, {sc_backspace}, " ", 0},        // nothing to take back
+        {0, {sc_4, sc_backspace}, " ", 0},  // the blank comes back
+        // keypad digits do nothing
+        {0, {sc_home, sc_up, sc_page_up, sc_left, sc_kp_5, sc_right, sc_end, sc_down, sc_page_down,
+             sc_insert, sc_1}, "1", 1},
+        {0, {sc_a, sc_b, sc_space, sc_q, sc_2}, "2", 2},  // letters and Space do nothing
+        {1, {sc_a, sc_b, sc_c, sc_d, sc_e, sc_f, sc_1}, "abcdef1", 11234551},
+        {0, {sc_4, sc_2, sc_9, sc_4, sc_9, sc_6, sc_7, sc_2, sc_9, sc_5}, "4294967295", 4294967295u},
+        // wraps past 4294967295
+        {0, {sc_4, sc_2, sc_9, sc_4, sc_9, sc_6, sc_7, sc_2, sc_9, sc_7}, "4294967297", 1},
     };
     for (auto &k : cases) {
         Q_inp f(100, 100, 300, 140, k.mode, keep, keep);
         for (q_ui8 sc : k.keys) EXPECT_EQ(f.inp(sc, 0), 0);
         EXPECT_EQ(shown(f), k.text);
         EXPECT_EQ(f.get_dig(), k.value) << k.text;
-        EXPECT_EQ(f.inp(enter, 0), 1);
-        EXPECT_EQ(f.inp(esc, 0), 2);
+        EXPECT_EQ(f.inp(sc_enter, 0), 1);
+        EXPECT_EQ(f.inp(sc_esc, 0), 2);
     }
 }
 
@@ -53,8 +56,8 @@ TEST_F(Field_screen, FiftiethCharacterIsReplacedByTheNext)
     for (int i = 0; i < 49; ++i) expect += char('0' + i % 10);
     EXPECT_EQ(shown(f), expect + "7");
 
-    EXPECT_EQ(f.inp(enter, 0), 0);  // a full field drops even Enter
-    EXPECT_EQ(f.inp(enter, 0), 1);
+    EXPECT_EQ(f.inp(sc_enter, 0), 0);  // a full field drops even Enter
+    EXPECT_EQ(f.inp(sc_enter, 0), 1);
     q_ui32 v = 0;
     for (char c : expect) v = v * 10 + q_ui32(c - '0');
     EXPECT_EQ(f.get_dig(), v);  // the first 49 digits
@@ -76,10 +79,10 @@ TEST_F(Field_screen, ShortTextIsNotWiderPerCharacterThanItIsHigh)
 TEST_F(Field_screen, DialogAnswers)
 {
     struct { std::vector<q_ui8> keys; q_ui32 last; } cases[] = {
-        {{3, 6, enter}, 25},
-        {{enter}, 0},               // nothing typed: same as going on
-        {{11, enter}, 0},
-        {{3, esc}, 0xFFFFFFFFu},
+        {{sc_2, sc_5, sc_enter}, 25},
+        {{sc_enter}, 0},  // nothing typed: same as going on
+        {{sc_0, sc_enter}, 0},
+        {{sc_2, sc_esc}, 0xFFFFFFFFu},
     };
     for (auto &k : cases) {
         Q_alt_f8 d;
@@ -118,8 +121,8 @@ TEST_F(Field_screen, DialogWithoutRoomForItsFieldCancelsAtOnce)
     EXPECT_EQ(d.make(160, 120, 480, 240, keep, keep), 1);
     EXPECT_EQ(+d.pinp, nullptr);
     d.refresh();
-    EXPECT_EQ(d.inp(3, 0), 0xFFFFFFFFu);
-    EXPECT_EQ(d.inp(enter, 0), 0xFFFFFFFFu);
+    EXPECT_EQ(d.inp(sc_2, 0), 0xFFFFFFFFu);
+    EXPECT_EQ(d.inp(sc_enter, 0), 0xFFFFFFFFu);
     EXPECT_TRUE(screen_fb().px == before);
 }
 
@@ -130,11 +133,11 @@ TEST_F(Field_screen, FieldWithoutRoomForItsButtonTakesKeysUnseen)
     q_fail_allocation(1);  // the field's button
     ASSERT_EQ(d.make(160, 120, 480, 240, keep, keep), 0);
     EXPECT_EQ(+d.pinp->pb, nullptr);
-    EXPECT_EQ(d.inp(3, 0), 0u);
-    EXPECT_EQ(d.inp(backspace, 0), 0u);
-    EXPECT_EQ(d.inp(3, 0), 0u);
-    EXPECT_EQ(d.inp(6, 0), 0u);
-    EXPECT_EQ(d.inp(enter, 0), 25u);
+    EXPECT_EQ(d.inp(sc_2, 0), 0u);
+    EXPECT_EQ(d.inp(sc_backspace, 0), 0u);
+    EXPECT_EQ(d.inp(sc_2, 0), 0u);
+    EXPECT_EQ(d.inp(sc_5, 0), 0u);
+    EXPECT_EQ(d.inp(sc_enter, 0), 25u);
     EXPECT_TRUE(screen_fb().px == before);
 }
 

@@ -1,6 +1,7 @@
 #include <vector>
 #include "tests/unit/widget_screen.h"
 #include "platform/memory.h"
+#include "platform/scan_codes.h"
 #include "widgets/menu.h"
 
 namespace {
@@ -9,7 +10,6 @@ q_pchr fonts_s[] = {text(" Condensed"), text(" Display"), text(" Normal")};
 q_pchr dpi_s[] = {text(" 75 dpi"),   text(" 150 dpi"),  text(" 300 dpi"), text(" 600 dpi"),
                   text(" 1200 dpi"), text(" 2400 dpi"), text(" Auto")};
 const Col_rgb keep(0, 0, 0);
-const q_ui16 esc = 1, enter = 28, up = 72, left = 75, right = 77, down = 80, home = 71, end = 79;
 
 class Menu_screen : public Widget_screen {
 protected:
@@ -71,9 +71,9 @@ TEST_F(Menu_screen, ColoursDefaultUnlessGiven)
 TEST_F(Menu_screen, KeysMoveTheHighlightAndWrapAround)
 {
     struct { std::vector<q_ui16> keys; int nv; } cases[] = {
-        {{up}, 6},           {{left}, 6},         {{down}, 1},         {{right}, 1},
-        {{end, down}, 0},    {{end}, 6},          {{down, down, home}, 0},
-        {{up, up}, 5}, {{59, 'x'}, 0},  // other keys leave it
+        {{sc_up}, 6},        {{sc_left}, 6}, {{sc_down}, 1},     {{sc_right}, 1},
+        {{sc_end, sc_down}, 0}, {{sc_end}, 6},  {{sc_down, sc_down, sc_home}, 0},
+        {{sc_up, sc_up}, 5}, {{sc_f1, 'x'}, 0},  // other keys leave it
     };
     for (auto &k : cases) {
         open(7, dpi_s);
@@ -87,10 +87,10 @@ TEST_F(Menu_screen, KeysMoveTheHighlightAndWrapAround)
 TEST_F(Menu_screen, EnterChoosesAndRestoresTheScreen)
 {
     open(7, dpi_s);
-    menu.choice(down, 0);
-    menu.choice(down, 0);
+    menu.choice(sc_down, 0);
+    menu.choice(sc_down, 0);
     EXPECT_NE(screen_fb().px, before);
-    EXPECT_EQ(menu.choice(enter, 0), 3);
+    EXPECT_EQ(menu.choice(sc_enter, 0), 3);
     EXPECT_TRUE(screen_fb().px == before);  // pixel for pixel
     EXPECT_EQ(+menu.num, 0);
     EXPECT_EQ(+menu.pb, nullptr);
@@ -100,7 +100,7 @@ TEST_F(Menu_screen, EnterChoosesAndRestoresTheScreen)
 TEST_F(Menu_screen, EscCancelsAndRestoresTheScreen)
 {
     open(3, fonts_s);
-    EXPECT_EQ(menu.choice(esc, 0), 0xFFFF);
+    EXPECT_EQ(menu.choice(sc_esc, 0), 0xFFFF);
     EXPECT_TRUE(screen_fb().px == before);
 }
 
@@ -120,15 +120,15 @@ TEST_F(Menu_screen, EnterTakesTheClickedItem)
 {
     open(3, fonts_s);
     menu.choice(200, 201);
-    EXPECT_EQ(menu.choice(enter, 0), 2);
+    EXPECT_EQ(menu.choice(sc_enter, 0), 2);
 }
 
 TEST_F(Menu_screen, AClickAtTopRowIsAKey)
 {
     open(3, fonts_s);
-    EXPECT_EQ(menu.choice(down, 0), 0);
+    EXPECT_EQ(menu.choice(sc_down, 0), 0);
     EXPECT_EQ(+menu.nv, 1);
-    EXPECT_EQ(menu.choice(esc, 0), 0xFFFF);
+    EXPECT_EQ(menu.choice(sc_esc, 0), 0xFFFF);
 }
 
 TEST_F(Menu_screen, MakeOverAMenuDropsTheOldOneWithoutRestoring)
@@ -138,7 +138,7 @@ TEST_F(Menu_screen, MakeOverAMenuDropsTheOldOneWithoutRestoring)
     open(7, dpi_s);
     EXPECT_EQ(+menu.num, 7);
     EXPECT_EQ(highlighted(), 0);
-    EXPECT_EQ(menu.choice(esc, 0), 0xFFFF);
+    EXPECT_EQ(menu.choice(sc_esc, 0), 0xFFFF);
     EXPECT_TRUE(screen_fb().px == with_first);  // the second menu saved the first one's picture
 }
 
@@ -151,7 +151,7 @@ TEST_F(Menu_screen, AMenuThatWasNotMadeClosesAtOnce)
         EXPECT_EQ(+menu.num, 0);
         menu.refresh();
         EXPECT_EQ(menu.choice(300, 200), 0xFFFF);
-        EXPECT_EQ(menu.choice(enter, 0), 0xFFFF);
+        EXPECT_EQ(menu.choice(sc_enter, 0), 0xFFFF);
         EXPECT_TRUE(screen_fb().px == before);
     }
 }
@@ -161,8 +161,8 @@ TEST_F(Menu_screen, WithoutRoomForTheScreenItWorksButCannotRestore)
     q_fail_allocation(0);  // the copy of the screen
     ASSERT_EQ(menu.make(160, 120, 480, 360, 3, fonts_s, keep, keep), 1);
     menu.refresh();
-    EXPECT_EQ(menu.choice(down, 0), 0);
-    EXPECT_EQ(menu.choice(enter, 0), 2);
+    EXPECT_EQ(menu.choice(sc_down, 0), 0);
+    EXPECT_EQ(menu.choice(sc_enter, 0), 2);
     EXPECT_EQ(+menu.pb, nullptr);
     // The items stay on the screen, none highlighted, until the next repaint.
     EXPECT_EQ(px(170, 130), 0x6E46FFu);
@@ -184,7 +184,7 @@ TEST_F(Menu_screen, WithoutRoomForItsItemsItIsNotMadeAndClosesAtOnce)
         EXPECT_EQ(+menu.buf, nullptr);
         menu.refresh();
         EXPECT_EQ(menu.choice(300, 130), 0xFFFF);
-        EXPECT_EQ(menu.choice(down, 0), 0xFFFF);
+        EXPECT_EQ(menu.choice(sc_down, 0), 0xFFFF);
         EXPECT_TRUE(screen_fb().px == before);  // nothing was drawn
     }
 }
