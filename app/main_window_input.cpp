@@ -145,6 +145,7 @@ void M_win::close_popup()
 void M_win::mouse(q_ui16 mx, q_ui16 my, q_ui8 k)
 {
     const Call_trace trace("void M_win::mouse(q_ui16 mx,q_ui16 my,q_ui8 k)");
+    const q_ui8 code_before = tw.flg_code;
     if (flg_menu) {
         menu_choice(mx, my);
     } else if (tw.in(mx, my)) {
@@ -186,6 +187,8 @@ void M_win::mouse(q_ui16 mx, q_ui16 my, q_ui8 k)
         default: break;  // Menu, File, Res03..Res06, clock, status, F1, F3..F12
         }
     }
+    // A loaded UTF-8 file brings its own page.
+    if (tw.flg_code != code_before) view_code();
     key_test(0);
 }
 
@@ -240,5 +243,9 @@ void M_win::in_command(q_ui8 code, void *p, q_ui32, q_ui32, q_ui32, q_ui32, q_ui
 {
     const Call_trace trace("void M_win::in_command(q_ui8 code,void *p,q_ui32 n1,"
                            "q_ui32 n2,q_ui32 n3,q_ui32 n4,q_ui32 n5)");
-    if (!flg_menu && code == 61) tw.in_command(61, p, 0, 0, 0, 0, 0);
+    if (!flg_menu && code == 61) {
+        const q_ui8 code_before = tw.flg_code;
+        tw.in_command(61, p, 0, 0, 0, 0, 0);
+        if (tw.flg_code != code_before) view_code();
+    }
 }

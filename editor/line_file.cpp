@@ -12,6 +12,7 @@
 #include "platform/diagnostics.h"
 #include "platform/memory.h"
 #include "platform/replace_file.h"
+#include "platform/unicode_pages.h"
 
 static_assert(std::endian::native == std::endian::little, "the loader packs bytes little-endian");
 
@@ -223,14 +224,19 @@ q_ui32 Q_str::load(const char *fname)
 }
 
 namespace {
-// Writes characters in the width of the text: the low byte alone, or the
-// high byte and then the low byte.
+// Writes characters in the width of the text (the low byte alone, or the
+// high byte and then the low byte), or as UTF-8 when the form says so.
 class Text_writer {
 public:
-    Text_writer(Replacing_file &out, q_ui8 flg_unicode) : out(out), w(flg_unicode ? 2 : 1) {}
+    Text_writer(Replacing_file &out, q_ui8 flg_unicode, const Write_form &form = Write_form())
+        : out(out), w(flg_unicode ? 2 : 1), form(form)
+    {
+        if (form.bom) out.write("\xEF\xBB\xBF", 3);
+    }
 
     void chars(const Q_char *c, q_ui16 n)
     {
+        if (form.utf8_page >= 0 && w == 1) return utf8_chars(c, n);
         unsigned char *d = out.reserve(std::size_t(n) * w);
         if (!d) return;
         if (w == 2) {
@@ -255,19 +261,42 @@ public:
         const Q_char blank(q_ui8(' '));
         for (; n; --n) chars(&blank, 1);
     }
-    void line_end(const Q_str *s)
+    // The line end after s; none after the last line when the form wants none.
+    void line_end(const Q_str *s, bool last)
     {
         static const Q_char crlf[2] = {Q_char(CR), Q_char(LF)};
-        if (s->flg_end) chars(crlf, 2);
+        if (!s->flg_end || (last && !form.final_end)) return;
+        if (form.utf8_page < 0 && std::strcmp(form.line_end, "\r\n") == 0)
+            chars(crlf, 2);
+        else
+            out.write(form.line_end, std::strlen(form.line_end));
     }
 
 private:
+    void utf8_chars(const Q_char *c, q_ui16 n)
+    {
+        unsigned char *d = out.reserve(std::size_t(n) * 3);
+        if (!d) return;
+        unsigned char *p = d;
+        const q_ui8 page = q_ui8(form.utf8_page);
+        for (q_ui16 i = 0; i < n; ++i) {
+            const Utf8_seq &u = utf8_of(page, c[i].c[1]);
+            std::memcpy(p, u.b, 3);
+            p += u.n;
+        }
+        out.advance(std::size_t(p - d));
+    }
+
     Replacing_file &out;
     int w;
+    Write_form form;
 };
+
+// The last line of the text: the bottom sentinel follows.
+bool is_last(const Q_str *s) { return !s->down || s->down->is_bottom(); }
 }  // namespace
 
-q_ui16 Q_str::save(const char *fname)
+q_ui16 Q_str::save(const char *fname, const Write_form &form)
 {
     static const char p_name[] = "q_ui16 Q_str::save(q_pchr fname)";
     Call_trace t(p_name);
@@ -276,11 +305,11 @@ q_ui16 Q_str::save(const char *fname)
         qwarning(p_name, "Can't open", fname, "", "", 0, 0);
         return 1;
     }
-    Text_writer w(out, flg_unicode);
+    Text_writer w(out, flg_unicode, form);
     for (Q_pstr s = head(); s; s = s->down) {
         if (s->is_sentinel()) continue;
         w.chars(s->buf, s->len);
-        w.line_end(s);
+        w.line_end(s, is_last(s));
     }
     if (!out.commit()) {
         qwarning(p_name, "Can't write", fname, "", "", 0, 0);
@@ -290,7 +319,7 @@ q_ui16 Q_str::save(const char *fname)
 }
 
 q_ui16 Q_str::save_blk(const char *fname, q_ui16 x1, q_ui32 y1, q_ui16 x2, q_ui32 y2,
-                       q_ui8 flg_b_t)
+                       q_ui8 flg_b_t, const Write_form &form)
 {
     static const char p_name[] =
         "q_ui16 Q_str::save_blk(q_pchr fname,q_ui16 x1,q_ui32 y1,q_ui16 x2,q_ui32 y2,q_ui8 flg_b_t)";
@@ -301,7 +330,7 @@ q_ui16 Q_str::save_blk(const char *fname, q_ui16 x1, q_ui32 y1, q_ui16 x2, q_ui3
         qwarning(p_name, "Can't open", fname, "", "", 0, 0);
         return 1;
     }
-    Text_writer w(out, flg_unicode);
+    Text_writer w(out, flg_unicode, form);
     Q_pstr s = seek_str(q_si32(y1 < 0x7FFFFFFFu ? y1 : 0x7FFFFFFFu), 0);
     for (q_ui32 y = y1; s; s = s->down) {
         if (!s->is_sentinel()) {
@@ -314,7 +343,7 @@ q_ui16 Q_str::save_blk(const char *fname, q_ui16 x1, q_ui32 y1, q_ui16 x2, q_ui3
             } else {
                 w.chars(s->buf, s->len);
             }
-            w.line_end(s);
+            w.line_end(s, y == y2 || is_last(s));
         }
         if (y++ == y2) break;
     }

@@ -11,6 +11,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include "editor/file_form.h"
 #include "platform/diagnostics.h"
 #include "platform/types.h"
 
@@ -127,18 +128,22 @@ public:
 
     // The text file format. load returns the lines read; save and save_blk
     // return 0 when written, 1 when the file cannot be opened or written,
-    // save_blk 2 when y2 is below y1.
+    // save_blk 2 when y2 is below y1. They write in the 8-bit form unless
+    // given another.
     q_ui32 load(const char *fname);
-    q_ui16 save(const char *fname);
+    q_ui16 save(const char *fname, const Write_form &form = Write_form());
     q_ui16 save_blk(const char *fname, q_ui16 x1, q_ui32 y1, q_ui16 x2, q_ui32 y2,
-                    q_ui8 flg_b_t);
+                    q_ui8 flg_b_t, const Write_form &form = Write_form());
     void print_all(const char *fname);  // a dump of every node
     q_ui32 load(const q_ui8 *fname) { return load(reinterpret_cast<const char *>(fname)); }
-    q_ui16 save(const q_ui8 *fname) { return save(reinterpret_cast<const char *>(fname)); }
-    q_ui16 save_blk(const q_ui8 *fname, q_ui16 x1, q_ui32 y1, q_ui16 x2, q_ui32 y2,
-                    q_ui8 flg_b_t)
+    q_ui16 save(const q_ui8 *fname, const Write_form &form = Write_form())
     {
-        return save_blk(reinterpret_cast<const char *>(fname), x1, y1, x2, y2, flg_b_t);
+        return save(reinterpret_cast<const char *>(fname), form);
+    }
+    q_ui16 save_blk(const q_ui8 *fname, q_ui16 x1, q_ui32 y1, q_ui16 x2, q_ui32 y2,
+                    q_ui8 flg_b_t, const Write_form &form = Write_form())
+    {
+        return save_blk(reinterpret_cast<const char *>(fname), x1, y1, x2, y2, flg_b_t, form);
     }
     void print_all(const q_ui8 *fname) { print_all(reinterpret_cast<const char *>(fname)); }
 

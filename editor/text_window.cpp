@@ -57,6 +57,7 @@ void T_win::init()
     blk_c1 = blk_c2 = 0;
     flg_lang = 0;
     flg_code = 0;
+    form = File_form();
     if (!b0_s) b0_s = static_cast<q_pui8>(q_alloc(name_buf_size, 1));
     if (!b0_s) {
         qwarning("void T_win::init(void)", "No memory for file patch", "", "", "", 0, 0);
@@ -106,7 +107,7 @@ void T_win::btt_resize()
     q_ui16 q = (w.x2 - w.x1) / 8;
     format_status();
     q_ui16 top = w.y1 + status_top, bottom = w.y1 + status_bottom;
-    b[0] = Button(w.x1 + 6, top, 5 * q - 1, bottom, c_f4, c_c4, name_label());
+    b[0] = Button(w.x1 + 6, top, 5 * q - 1, bottom, c_f4, c_c4, name_text());
     b[1] = Button(5 * q + 1, top, 6 * q - 1, bottom, c_f4, c_c4, b1_s);
     b[2] = Button(6 * q + 1, top, 7 * q - 1, bottom, c_f4, c_c4, b2_s);
     b[3] = Button(7 * q + 1, top, w.x2 - 5, bottom, c_f4, c_c4, b3_s);
@@ -115,10 +116,18 @@ void T_win::btt_resize()
 
 q_pchr T_win::name_label() { return b0_s ? b0_s : s_non; }
 
+q_pchr T_win::name_text()
+{
+    if (!form.utf8) return name_label();
+    name_field = reinterpret_cast<const char *>(name_label());
+    name_field += "  UTF-8";
+    return reinterpret_cast<q_pchr>(name_field.data());
+}
+
 void T_win::view_name()
 {
     Call_trace tr("void T_win::view_name(void)");
-    b[0].set_str(name_label());
+    b[0].set_str(name_text());
     fit_name_scale();
     b[0].refresh();
 }

@@ -12,6 +12,8 @@
 //   text_window_files.cpp    F2/F3, clipboard, code-page and exit keys
 //   text_window_commands.cpp in_command: load a name, print, go to line
 #pragma once
+#include <string>
+#include "editor/file_form.h"
 #include "editor/line_store.h"
 #include "platform/types.h"
 #include "widgets/button.h"
@@ -66,6 +68,8 @@ public:
 
     q_ui8 flg_lang = 0; // keyboard layout: 0 English, 1 Russian
     q_ui8 flg_code = 0; // code page of the text: 0 Ansi, 1 Win1251, 2 KOI8, 3 ISO 8859-5
+    // A UTF-8 text: its page is the editor's choice, and its file is UTF-8.
+    bool is_utf8() const { return form.utf8; }
 
 private:
     friend class T_win_probe;  // unit tests read the view state
@@ -102,6 +106,8 @@ private:
     q_pui8 buf_scroll = nullptr;
     q_ui32 buf_scroll_size = 0;
     q_pui8 name_cmd = nullptr;  // the name command 61 loads, while it runs
+    File_form form;             // how the text's file is written
+    std::string name_field;     // the name field's label for a UTF-8 text
 
     // text_window.cpp
     q_ui32 cur_line() const { return q_ui32(k_y) + n_est; }
@@ -109,6 +115,7 @@ private:
     void set_view();        // s_e = line n_est, s_tek = k_y lines below it
     Q_str *line(q_ui32 n);  // line n of the text, 0 the top sentinel
     q_pchr name_label();    // b0_s, or "Noname" without it
+    q_pchr name_text();     // the name field's label: the name, and "UTF-8" after it for a UTF-8 text
     void format_status();
     void fit_name_scale();
     void unmark();
@@ -152,6 +159,8 @@ private:
     bool key_save(q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt);
     bool key_load(Key_pass &kp, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt);
     void load_file(Key_pass &kp, q_pui8 name);
+    void insert_file(Key_pass &kp, q_pui8 name);
+    Write_form writing() const { return write_form(form, flg_code); }
     bool copy_to_clipboard();
     void paste_from_clipboard(Key_pass &kp);
     // Inserts n bytes as a line below at, in pieces when too long; the last line made.

@@ -7,6 +7,7 @@
 #include <system_error>
 #include "editor/text_window.h"
 #include "editor/text_window_consts.h"
+#include "editor/utf8_file.h"
 #include "platform/clipboard.h"
 #include "platform/file_dialog.h"
 
@@ -15,6 +16,8 @@ q_ui8 s_quick_load[] = "a.a";
 q_ui8 s_quick_save[] = "b.b";
 q_ui8 s_dump_text[] = "1.dmp";
 q_ui8 s_dump_block[] = "2.dmp";
+const char p_load_file[] = "void T_win::load_file(q_pui8 name)";
+const char p_insert_file[] = "void T_win::insert_file(q_pui8 name)";
 
 // A dialog's work buffer, offered the current name.
 struct Name_buf {
@@ -31,7 +34,7 @@ void T_win::set_name(const q_ui8 *name)
 q_ui16 T_win::save_as(const q_ui8 *name)
 {
     set_name(name);
-    q_ui16 rc = str_top.save(name);
+    q_ui16 rc = str_top.save(name, writing());
     view_name();
     return rc;
 }
@@ -47,7 +50,7 @@ bool T_win::key_save(q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt)
         if (flg_blk != 2) return false;
         Name_buf nb(reinterpret_cast<const q_ui8 *>(""));
         if (!get_fname(nb.s.data(), name_max, 1)) return false;
-        str_top.save_blk(nb.s.data(), blk_c1, blk_s1, blk_c2, blk_s2, flg_blk_type);
+        str_top.save_blk(nb.s.data(), blk_c1, blk_s1, blk_c2, blk_s2, flg_blk_type, writing());
     } else if (flg_shift && !flg_cntrl && !flg_alt) {
         Name_buf nb(name_label());
         if (!get_fname(nb.s.data(), name_max, 1)) return false;
@@ -67,10 +70,7 @@ bool T_win::key_load(Key_pass &kp, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_a
     } else if (flg_alt && !flg_shift && !flg_cntrl) {
         Name_buf nb(reinterpret_cast<const q_ui8 *>(""));
         if (!get_fname(nb.s.data(), name_max, 0)) return false;
-        all_s += s_tek->load(nb.s.data());
-        flg_blk = 0;
-        set_view();
-        kp.flg_ref = 1;
+        insert_file(kp, nb.s.data());
     } else {
         Name_buf nb(name_label());
         if (!get_fname(nb.s.data(), name_max, 0)) return false;
@@ -104,8 +104,14 @@ void T_win::load_file(Key_pass &kp, q_pui8 name)
         fresh.erase_all();
         return;
     }
+    Q_str *fresh_bottom = fresh.seek_str(0, 2);
+    const Utf8_reading u = n ? read_utf8(fresh.down, fresh_bottom->up, reinterpret_cast<const char *>(name),
+                                         flg_code, false)
+                             : Utf8_reading{File_form(), flg_code, false};
+    form = u.form;
+    flg_code = u.page;
     str_top.del_chain();
-    Q_str *bottom = str_top.down, *fresh_bottom = fresh.seek_str(0, 2);
+    Q_str *bottom = str_top.down;
     if (n) {
         Q_str *first = fresh.down, *last = fresh_bottom->up;
         str_top.down = first;
@@ -125,6 +131,28 @@ void T_win::load_file(Key_pass &kp, q_pui8 name)
     flg_blk = 0;
     kp.flg_ref = 1;
     view_name();
+    if (u.no_page)
+        qwarning(p_load_file, "UTF-8 text that no code page holds: loaded as bytes",
+                 reinterpret_cast<const char *>(name), "", "", 0, 0);
+}
+
+void T_win::insert_file(Key_pass &kp, q_pui8 name)
+{
+    const q_ui32 n = s_tek->load(name);
+    if (n) {
+        // The file's lines went below the current line, or above it when
+        // that is the bottom sentinel; the text keeps its page and form.
+        Q_str *first = s_tek->is_bottom() ? s_tek->seek_str(-q_si32(n), 1) : s_tek->down;
+        const Utf8_reading u =
+            read_utf8(first, first->seek_str(q_si32(n - 1), 1), reinterpret_cast<const char *>(name), flg_code, true);
+        if (u.no_page)
+            qwarning(p_insert_file, "UTF-8 text that the code page lacks: inserted as bytes",
+                     reinterpret_cast<const char *>(name), "", "", 0, 0);
+    }
+    all_s += n;
+    flg_blk = 0;
+    set_view();
+    kp.flg_ref = 1;
 }
 
 bool T_win::copy_to_clipboard()

@@ -30,6 +30,7 @@ public:
     int blk_c2() const { return tw.blk_c2; }
     Coord wt() const { return tw.wt; }
     std::string name() const { return tw.b0_s ? reinterpret_cast<const char *>(tw.b0_s) : "(null)"; }
+    std::string name_field() const { return tw.b[0].p ? reinterpret_cast<const char *>(tw.b[0].p) : ""; }
     std::string status(int i) const
     {
         const q_ui8 *s[] = {tw.b1_s, tw.b2_s, tw.b3_s};

@@ -1,0 +1,159 @@
+// Recognising and decoding UTF-8 files after they are loaded as bytes.
+#include "editor/utf8_file.h"
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+#include "platform/unicode_pages.h"
+
+namespace {
+constexpr char32_t bom = 0xFEFF;
+
+// Walks the characters of lines first to last as UTF-8, the pieces of a
+// long file line joined: put(s, u) for each character, with s the line its
+// last byte is in, and end(s) after each line. False at the first malformed
+// sequence (a sequence cut by a line end included) or a character that is
+// no byte.
+template <class Put, class End> bool walk(Q_str *first, Q_str *last, Put put, End end)
+{
+    std::vector<q_ui8> bytes(Q_str::len_max + 4);
+    std::size_t carry = 0;  // the start of a sequence the previous piece ended with
+    for (Q_str *s = first;; s = s->down) {
+        const q_ui16 len = s->len;
+        for (q_ui16 i = 0; i < len; ++i) {
+            if (s->buf[i].c[0]) return false;
+            bytes[carry + i] = s->buf[i].c[1];
+        }
+        const std::size_t n = carry + len;
+        std::size_t i = 0;
+        while (i < n) {
+            if (bytes[i] < 0x80) {
+                put(s, char32_t(bytes[i++]));
+                continue;
+            }
+            char32_t u = next_utf8(bytes.data(), n, i);
+            if (u == utf8_short) break;
+            if (u == utf8_bad) return false;
+            put(s, u);
+        }
+        carry = n - i;
+        if (carry && (s->flg_end || s == last)) return false;
+        std::memmove(bytes.data(), bytes.data() + i, carry);
+        end(s);
+        if (s == last) return true;
+    }
+}
+
+struct Scan {
+    bool valid = false, bom = false, non_ascii = false;
+    q_ui8 pages = pages_all;
+};
+
+Scan scan(Q_str *first, Q_str *last)
+{
+    Scan r;
+    bool at_start = true;
+    r.valid = walk(
+        first, last,
+        [&](Q_str *, char32_t u) {
+            if (at_start && u == bom) {
+                r.bom = true;
+            } else if (u >= 0x80) {
+                r.non_ascii = true;
+                r.pages &= pages_holding(u);
+            }
+            at_start = false;
+        },
+        [](Q_str *) {});
+    return r;
+}
+
+void decode(Q_str *first, Q_str *last, q_ui8 page, bool drop_bom)
+{
+    q_ui16 out = 0;
+    walk(
+        first, last,
+        [&](Q_str *s, char32_t u) {
+            if (drop_bom) {
+                drop_bom = false;
+                return;
+            }
+            s->buf[out++] = Q_char(page_byte(page, u));
+        },
+        [&](Q_str *s) {
+            s->len = out;
+            out = 0;
+        });
+}
+
+// The line end the file uses most (CR LF, LF, CR or LF CR), and whether
+// its last byte ends a line (a file without any line end gets the
+// system's own for the lines it may be given). The form is unchanged when the file cannot be
+// read.
+void read_line_ends(const char *fname, File_form &form)
+{
+    std::FILE *f = std::fopen(fname, "rb");
+    if (!f) return;
+    static const char *const kinds[4] = {"\r\n", "\n", "\r", "\n\r"};
+    std::array<unsigned long long, 4> count{};
+    std::vector<unsigned char> buf(1 << 20);
+    int pending = 0;  // CR or LF just seen, its partner may follow
+    unsigned char last = 0;
+    for (std::size_t got; (got = std::fread(buf.data(), 1, buf.size(), f)) > 0;) {
+        for (std::size_t i = 0; i < got; ++i) {
+            const unsigned char c = buf[i];
+            if (c != '\r' && c != '\n') {
+                if (pending) ++count[pending == '\r' ? 2 : 1];
+                pending = 0;
+            } else if (pending && pending != c) {
+                ++count[pending == '\r' ? 0 : 3];
+                pending = 0;
+            } else {
+                if (pending) ++count[pending == '\r' ? 2 : 1];
+                pending = c;
+            }
+        }
+        last = buf[got - 1];
+    }
+    if (pending) ++count[pending == '\r' ? 2 : 1];
+    std::fclose(f);
+    std::size_t most = 0;
+    for (std::size_t k = 1; k < 4; ++k)
+        if (count[k] > count[most]) most = k;
+    std::strcpy(form.line_end, count[most] ? kinds[most] : native_line_end);
+    form.final_end = last == '\r' || last == '\n';
+}
+
+// The page for characters the pages of `fit` hold: `page` when it can,
+// else Windows-1251, else the first that can; -1 for none.
+int choose_page(q_ui8 fit, q_ui8 page, bool keep_page)
+{
+    if (fit & (1 << page)) return page;
+    if (keep_page) return -1;
+    if (fit & (1 << page_win1251)) return page_win1251;
+    for (int p = 0; p < 4; ++p)
+        if (fit & (1 << p)) return p;
+    return -1;
+}
+}  // namespace
+
+Utf8_reading read_utf8(Q_str *first, Q_str *last, const char *fname, q_ui8 page, bool keep_page)
+{
+    Utf8_reading r;
+    r.page = page;
+    if (!first || !last || first->flg_unicode) return r;
+    const Scan sc = scan(first, last);
+    if (!sc.valid || !(sc.non_ascii || sc.bom)) return r;
+    r.form.utf8 = true;
+    read_line_ends(fname, r.form);
+    const int p = choose_page(sc.pages, page, keep_page);
+    if (p < 0) {
+        r.form.raw = true;
+        r.no_page = true;
+        return r;
+    }
+    r.page = q_ui8(p);
+    r.form.bom = sc.bom;
+    decode(first, last, r.page, sc.bom);
+    return r;
+}

@@ -1,0 +1,153 @@
+// UTF-8 files: recognised on loading, kept in a page, written back as read.
+#include <algorithm>
+#include <string>
+#include <vector>
+#include "platform/unicode_pages.h"
+#include "tests/unit/text_window_probe.h"
+
+namespace {
+
+enum : q_ui8 { k_f2 = 60, k_f3 = 61, k_f7 = 65, k_down = 80, k_end = 79 };
+using Lines = std::vector<std::string>;
+
+// Text in a page, from UTF-8 (the test's own source text).
+std::string in_page(q_ui8 page, const std::string &utf8) { return utf8_to_page(page, utf8); }
+
+TEST_F(Text_window_test, Utf8FilesLoadIntoAPageAndSaveBackByteForByte)
+{
+    const std::string long_line = "a" + [] {
+        std::string s;
+        for (int i = 0; i < 10000; ++i) s += "ж";
+        return s;
+    }();
+    const struct {
+        const char *what;
+        q_ui8 page_before;
+        std::string file;
+        q_ui8 page;      // the page the text is then in
+        Lines lines;     // in that page (as UTF-8 here)
+    } cases[] = {
+        {"LF", 0, "Привет\nмир\n", page_cp866, {"Привет", "мир"}},
+        {"CR LF, BOM, no final end", 0, "\xEF\xBB\xBFПривет\r\nмир", page_cp866, {"Привет", "мир"}},
+        {"CR", 0, "Ёж\rёж\r", page_cp866, {"Ёж", "ёж"}},
+        {"LF CR", 0, "Ёж\n\rёж\n\r", page_cp866, {"Ёж", "ёж"}},
+        {"the current page when it holds all", page_koi8r, "Ёж ─\n", page_koi8r, {"Ёж ─"}},
+        {"else Windows-1251", page_cp866, "«Да» — …\n", page_win1251, {"«Да» — …"}},
+        {"else any page", page_win1251, "ж─┼\n", page_cp866, {"ж─┼"}},
+        {"empty lines", 0, "\n\nж\n\n", page_cp866, {"", "", "ж", ""}},
+        {"a BOM alone", page_iso8859_5, "\xEF\xBB\xBF", page_iso8859_5, {""}},
+    };
+    for (const auto &c : cases) {
+        tw.flg_code = c.page_before;
+        load(c.file);
+        EXPECT_TRUE(tw.is_utf8()) << c.what;
+        EXPECT_EQ(tw.flg_code, c.page) << c.what;
+        Lines want;
+        for (const std::string &l : c.lines) want.push_back(in_page(c.page, l));
+        EXPECT_EQ(pr.lines(), want) << c.what;
+        EXPECT_EQ(pr.name_field(), "t.txt  UTF-8") << c.what;
+        key(k_f2);
+        EXPECT_EQ(read_file("t.txt"), c.file) << c.what;
+    }
+    // A line longer than a piece, cut inside a character, comes back whole.
+    tw.flg_code = 0;
+    load(long_line + "\n");
+    ASSERT_EQ(pr.all_s(), 2u);
+    EXPECT_EQ(pr.flg_end(1), 0);
+    EXPECT_EQ(pr.line(1).size() + pr.line(2).size(), 10001u);
+    EXPECT_EQ(pr.line(1) + pr.line(2), in_page(0, long_line));
+    key(k_f2);
+    EXPECT_EQ(read_file("t.txt"), long_line + "\n");
+    EXPECT_TRUE(hs.fake.boxes.empty());
+}
+
+TEST_F(Text_window_test, FilesThatAreNotUtf8StayEightBit)
+{
+    const struct {
+        const char *what;
+        std::string file;
+    } cases[] = {
+        {"ASCII only", "plain\ntext"},
+        {"CP866 bytes", "\x8F\xE0\xA8\xA2\xA5\xE2\n"},
+        {"a lone C0", "ok \xC0 no\n"},
+        {"an overlong slash", "\xC0\xAF\n"},
+        {"a surrogate", "\xED\xA0\x80\n"},
+        {"a sequence cut by the line end", "\xD0\n\x96\n"},
+        {"a sequence cut by the file's end", "ж\xD0"},
+    };
+    for (const auto &c : cases) {
+        load(c.file);
+        EXPECT_FALSE(tw.is_utf8()) << c.what;
+        EXPECT_EQ(tw.flg_code, 0) << c.what;
+        EXPECT_EQ(pr.name_field(), "t.txt") << c.what;
+        key(k_f2);
+        // The 8-bit form: the same bytes, CR LF after every line.
+        std::string want;
+        for (char ch : c.file) want += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+        if (want.size() < 2 || want.substr(want.size() - 2) != "\r\n") want += "\r\n";
+        EXPECT_EQ(read_file("t.txt"), want) << c.what;
+    }
+    EXPECT_TRUE(hs.fake.boxes.empty());
+}
+
+TEST_F(Text_window_test, Utf8ThatNoPageHoldsLoadsAsBytesWithAWarning)
+{
+    for (const std::string file : {"smile 😀\nok\n", "Ωμέγα и омега\r\n", "\xEF\xBB\xBF中文\n"}) {
+        hs.fake.boxes.clear();
+        load(file);
+        EXPECT_TRUE(tw.is_utf8()) << file;
+        ASSERT_EQ(hs.fake.boxes.size(), 1u) << file;
+        EXPECT_NE(hs.fake.boxes[0].text.find("no code page holds"), std::string::npos);
+        EXPECT_EQ(pr.line(1).substr(0, 3), file.substr(0, 3));
+        key(k_f2);
+        EXPECT_EQ(read_file("t.txt"), file);
+    }
+}
+
+TEST_F(Text_window_test, TypingIntoAUtf8TextSavesUtf8)
+{
+    load("«Мир»\n");
+    ASSERT_EQ(tw.flg_code, page_win1251);
+    pr.place(1, 5);
+    type(in_page(page_cp866, " труд"));  // typed in the display code
+    key(28);                                // Enter: a new line
+    type(in_page(page_cp866, "май"));
+    key(k_f2);
+    EXPECT_EQ(read_file("t.txt"), "«Мир» труд\nмай\n");
+}
+
+TEST_F(Text_window_test, InsertingAUtf8FileKeepsTheTextsPage)
+{
+    write_file("more.txt", "ёлка\n");
+    write_file("greek.txt", "α\n");
+    load(in_page(page_koi8r, "текст") + "\r\n");
+    tw.flg_code = page_koi8r;
+    pr.place(2, 0);  // the bottom sentinel: the files go to the end
+    for (const char *f : {"more.txt", "greek.txt"}) {
+        hs.fake.dialog_answers.push_back(f);
+        key(k_f3, 0, 0, 1);
+    }
+    Lines got = pr.lines(), want{in_page(page_koi8r, "текст"), in_page(page_koi8r, "ёлка"), "\xCE\xB1"};
+    EXPECT_TRUE(std::is_permutation(got.begin(), got.end(), want.begin(), want.end()));
+    EXPECT_EQ(tw.flg_code, page_koi8r);
+    EXPECT_FALSE(tw.is_utf8());
+    ASSERT_EQ(hs.fake.boxes.size(), 1u);
+    EXPECT_NE(hs.fake.boxes[0].text.find("greek.txt"), std::string::npos);
+}
+
+TEST_F(Text_window_test, BlockSaveOfAUtf8TextWritesUtf8)
+{
+    load("один\nдва\nтри");
+    pr.place(1, 1);
+    key(k_f7, 1);  // a column block: columns 1 and 2 of the first two lines
+    key(k_down);
+    key(77);
+    key(k_f7);
+    hs.fake.dialog_answers.push_back("blk.txt");
+    key(k_f2, 0, 0, 1);
+    // The file's line ends, and none after the block's last line as the
+    // file had none after its own.
+    EXPECT_EQ(read_file("blk.txt"), "ди\nва");
+}
+
+}  // namespace
