@@ -4,6 +4,7 @@
 //   main_window_layout.cpp  construction, layout, labels, repaint
 //   main_window_input.cpp   keys, modifiers, mouse, pop-ups, commands
 //   main_window_tick.cpp    clock, function-key labels, auto-save
+//   main_window_find.cpp    the find and replace boxes, F5, the status notes
 #pragma once
 #include "editor/text_window.h"
 #include "platform/date_time.h"
@@ -11,6 +12,7 @@
 #include "widgets/button.h"
 #include "widgets/input_field.h"
 #include "widgets/menu.h"
+#include "widgets/text_box.h"
 
 class M_win {
 public:
@@ -21,7 +23,7 @@ public:
     Button b[17];         // top bar
     Button bh[15];        // bottom bar: Shift, Cntrl, Alt, F1..F12
     q_ui8 flg_menu;       // 0 none, 1 pop-up open, 2 choice under way
-    q_ui16 menu_fun;      // 1 print font, 2 print resolution, 4 go-to-line
+    q_ui16 menu_fun;      // which pop-up: one of Popup
     Q_menu menu;
     Q_alt_f8 alt_f8;
     q_ui16 x_max, y_max;  // client size of the current layout
@@ -31,6 +33,11 @@ public:
     q_si16 au_s;          // second of that hour when the next save is due
     q_ui8 flg_shift, flg_cntrl, flg_alt;
     q_ui8 flg_upr;        // polled keys: 0x80 (left) Shift, 0x40 right Shift, 0x10 Ctrl, 0x04 Alt
+
+    enum Popup : q_ui16 {
+        pop_print_font = 1, pop_print_dpi = 2, pop_goto = 4,
+        pop_find = 5, pop_replace_what = 6, pop_replace_with = 7, pop_replace_ask = 8
+    };
 
     M_win();
     ~M_win();
@@ -54,6 +61,28 @@ public:
     void tik();
 
 private:
+    // main_window_find.cpp
+    struct Find_text {
+        q_ui8 s[Q_text_box::max];
+        q_ui16 n = 0;
+    };
+    // Ctrl+F, Ctrl+R, F5 and Shift+F5; false for every other key.
+    bool find_key(q_ui8 sc);
+    void box_key(q_ui8 sc);       // a key while a text box is open
+    void open_box(Popup which);
+    void ask_replace();           // the question at the match shown
+    void replace_key(q_ui8 sc);   // Y, N, A or Esc to the question
+    void end_replace();
+    T_win::Find_request request() const;
+    void show_note(const char *text);  // in the status field until the next key
+    void clear_note();
+    Q_text_box box;
+    Find_text find_what, replace_with;
+    bool find_exact = false;
+    bool note_shown = false;
+    q_ui8 note_s[24];
+
+    q_ui8 typed_char(q_ui8 sc) const;  // the display character a key types, 0 for none
     void switch_lang();
     void view_code();  // relabels the code-page button after tw.flg_code
     void show_status(bool working);

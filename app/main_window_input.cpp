@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "app/main_window_labels.h"
 #include "platform/call_trace.h"
+#include "platform/code_tables.h"
 #include "platform/keyboard.h"
 #include "platform/scan_codes.h"
 
@@ -42,10 +43,15 @@ void M_win::key(q_ui8 sc, q_ui8 c)
     const Call_trace trace("void M_win::key(q_ui8 sc,q_ui8 c)");
     (void)c;
     if (flg_menu) {
-        menu_choice(sc, 0);
+        if (menu_fun >= pop_find && menu_fun <= pop_replace_ask)
+            box_key(sc);
+        else
+            menu_choice(sc, 0);
         return;
     }
     key_test(0);
+    clear_note();
+    if (find_key(sc)) return;
     if (sc == sc_f8 && flg_alt) {
         if (alt_f8.make(x_max / 4, y_max / 4, x_max - x_max / 4, y_max - y_max / 2,
                         Col_rgb(0, 0, 0), Col_rgb(0, 0, 0)) == 0) {
@@ -76,6 +82,13 @@ void M_win::key(q_ui8 sc, q_ui8 c)
         // a character (Num Lock, keypad 5, ...) would insert a 0 byte.
         if (cc != 0 || sc == sc_backspace || sc == sc_delete) tw.in_chr(sc, cc);
     }
+}
+
+q_ui8 M_win::typed_char(q_ui8 sc) const
+{
+    if (flg_cntrl || flg_alt) return 0;
+    const q_ui8 c = key_char(sc, flg_shift & 1);
+    return tw.flg_lang == 1 ? Q_code::eng_to_rus(c) : c;
 }
 
 void M_win::key_test(q_ui8 flg)
@@ -197,6 +210,8 @@ void M_win::menu_choice(q_ui16 x, q_ui16 y)
     const Call_trace trace("void M_win::menu_choice(q_ui16 x,q_ui16 y)");
     if (flg_menu != 1) {
         close_popup();
+    } else if (menu_fun >= pop_find && menu_fun <= pop_replace_ask) {
+        // clicks do nothing in the text boxes, as in the go-to-line dialog
     } else if (menu_fun == 4) {
         if (y == 0) {
             const q_ui32 nn = alt_f8.inp(q_ui8(x), 0);

@@ -109,8 +109,10 @@ void M_win::refresh()
     tw.refresh();
     key_test(0);
     if (flg_menu) {
-        if (menu_fun == 4)
+        if (menu_fun == pop_goto)
             alt_f8.refresh();
+        else if (menu_fun >= pop_find && menu_fun <= pop_replace_ask)
+            box.refresh();
         else
             menu.refresh();
     }

@@ -5,7 +5,7 @@
 #include <cstring>
 #include "editor/text_window_consts.h"
 #include "platform/call_trace.h"
-#include "platform/code_tables.h"
+#include "editor/code_page.h"
 #include "platform/diagnostics.h"
 #include "platform/memory.h"
 
@@ -156,18 +156,7 @@ void T_win::view_all()
 q_ui16 T_win::code(q_ui16 ic, q_ui8 flg)
 {
     Call_trace tr("q_ui16 T_win::code(q_ui16 ic,q_ui8 flg)");
-    return code_in(flg_code, ic, flg);
-}
-
-q_ui16 T_win::code_in(q_ui8 page, q_ui16 ic, q_ui8 flg)
-{
-    q_ui8 c = q_ui8(ic);
-    switch (page) {
-    case 1: return flg ? Q_code::ansi_to_win1251(c) : Q_code::win1251_to_ansi(c);
-    case 2: return flg ? Q_code::ansi_to_koi8(c) : Q_code::koi8_to_ansi(c);
-    case 3: return flg ? Q_code::ansi_to_iso8859(c) : Q_code::iso8859_to_ansi(c);
-    default: return ic;
-    }
+    return page_code(flg_code, ic, flg);
 }
 
 q_ui16 T_win::in(q_ui16 x, q_ui16 y) { return w.in(x, y); }

@@ -11,10 +11,12 @@
 //   text_window_blocks.cpp   F7/F9/F10 and the block operations
 //   text_window_files.cpp    F2/F3, clipboard, code-page and exit keys
 //   text_window_commands.cpp in_command: load a name, print, go to line
+//   text_window_find.cpp     find and replace
 #pragma once
 #include <string>
 #include "editor/file_form.h"
 #include "editor/line_store.h"
+#include "editor/text_search.h"
 #include "platform/types.h"
 #include "widgets/button.h"
 
@@ -65,6 +67,28 @@ public:
     void blk_del();        // removes the block's text
     void blk_1_clear();    // blanks a column block's columns
     void blk_set_gr();     // makes the copy at the cursor the marked block
+
+    // Find and replace. A pattern is given in the display code and searched
+    // for in the text's code page.
+    static constexpr q_ui16 find_max = 60;  // longest pattern or replacement
+    struct Find_request {
+        const q_ui8 *pattern;
+        q_ui16 n;
+        bool exact;  // case not ignored
+    };
+    enum class Find_result { found, wrapped, not_found, empty };
+    // The next match after the cursor (or the previous one before it)
+    // becomes the block, with the cursor and the view on it.
+    Find_result find(const Find_request &rq, bool backwards);
+    // A replace run: the first match from the cursor on, then each next one
+    // after a replace or a skip, going on from the top up to where the run
+    // began. Each shows the match it stops at; not_found ends the run.
+    Find_result replace_first(const Find_request &rq);
+    Find_result replace_next(const Find_request &rq, const q_ui8 *with, q_ui16 n, bool replace);
+    // Replaces the match shown and all the rest of the run.
+    void replace_rest(const Find_request &rq, const q_ui8 *with, q_ui16 n);
+    q_ui32 replaced() const { return run.count; }  // by the run so far
+    q_ui16 cursor_y() const;  // top of the cursor's row on the screen
 
     q_ui8 flg_lang = 0; // keyboard layout: 0 English, 1 Russian
     q_ui8 flg_code = 0; // code page of the text: 0 Ansi, 1 Win1251, 2 KOI8, 3 ISO 8859-5
@@ -119,7 +143,6 @@ private:
     void format_status();
     void fit_name_scale();
     void unmark();
-    static q_ui16 code_in(q_ui8 page, q_ui16 ic, q_ui8 flg);
 
     // text_window_display.cpp
     void draw_cell(bool cursor);
@@ -170,4 +193,22 @@ private:
     // text_window_commands.cpp
     void print_text(q_ui32 n1, q_ui32 n2);
     void go_to_line(q_ui32 n1);
+
+    // text_window_find.cpp
+    struct Replace_run {
+        Text_match m;                 // the match shown
+        q_ui32 stop_line = 0, stop_col = 0;  // where the run began
+        bool wrapped = false;         // it went on from the top
+        q_ui32 count = 0;             // matches replaced
+    };
+    Text_search searcher(const Find_request &rq);
+    Text_pos cursor_pos();  // the cursor on a text line, else no line
+    // The next match of a run from (s, line, col) on, or none past its end.
+    bool run_next(const Text_search &ts, Q_str *s, q_ui32 line, q_ui32 col);
+    void show_match(const Text_match &m, q_ui16 n);
+    // Replaces the match by n display characters; false, with the warning
+    // when warn is set, when the line would grow too long. The line's node
+    // after the change.
+    Q_str *replace_match(const Text_match &m, const q_ui8 *with, q_ui16 n, bool warn, bool &done);
+    Replace_run run;
 };

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 #include "editor/text_window.h"
+#include "editor/code_page.h"
 #include "editor/text_window_consts.h"
 #include "editor/utf8_file.h"
 #include "platform/clipboard.h"
@@ -259,7 +260,7 @@ bool T_win::convert(Key_pass &kp, q_ui8 target)
     if (all_s == 0) return false;
     q_ui8 old = flg_code;
     std::array<q_ui16, 256> table;
-    for (q_ui16 v = 0; v < 256; ++v) table[v] = code_in(target, code_in(old, v, 0), 1);
+    for (q_ui16 v = 0; v < 256; ++v) table[v] = page_code(target, page_code(old, v, 0), 1);
     bool blk = flg_blk == 2;
     q_ui32 n = blk ? blk_lines() : all_s;
     Q_str *s = line(blk ? blk_s1 : 1);
@@ -272,7 +273,7 @@ bool T_win::convert(Key_pass &kp, q_ui8 target)
         Q_char *ch = s->get_char(0);
         for (q_ui16 j = from; j < to; ++j) {
             q_ui16 v = q_ui16(ch[j]);
-            ch[j] = Q_char(v < 256 ? table[v] : code_in(target, code_in(old, v, 0), 1));
+            ch[j] = Q_char(v < 256 ? table[v] : page_code(target, page_code(old, v, 0), 1));
         }
     }
     flg_code = blk ? old : target;
