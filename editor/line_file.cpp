@@ -50,7 +50,15 @@ struct Chain {
 // is told by the low (last) byte of a character.
 template <int W> class Text_reader {
 public:
-    Text_reader(FILE *f, Chain &c) : f(f), chain(c), in(read_chunk + (limit + 2) * W + W) {}
+    // Reads `size` bytes, the size found at open, so a file that grows
+    // meanwhile is not chased; 0 reads to the end (files that report no
+    // size, as those of /proc).
+    Text_reader(FILE *f, Chain &c, std::uint64_t size)
+        : f(f), chain(c), in(read_chunk + (limit + 2) * W + W), left(size), bounded(size != 0)
+    {
+    }
+
+    bool shrank = false;  // the file ended before the size found at open
 
     Read_result run()
     {
@@ -59,10 +67,13 @@ public:
         for (;;) {
             if (!eof) {
                 std::size_t want = std::min(read_chunk, in.size() - W - have);
+                if (bounded && want > left) want = std::size_t(left);
                 std::size_t got = q_fread(in.data() + have, 0, q_ui32(want), f);
                 have += got;
-                if (got < want) {
+                if (bounded) left -= got;
+                if (got < want || (bounded && left == 0)) {
                     if (std::ferror(f)) return read_error;
+                    shrank = got < want && bounded;
                     eof = true;
                     // A last odd byte of a 2-byte text keeps a zero low byte.
                     while (have % W) in[have++] = 0;
@@ -177,6 +188,8 @@ private:
     FILE *f;
     Chain &chain;
     std::vector<q_ui8> in;
+    std::uint64_t left;  // bytes still to read when bounded
+    bool bounded;
 };
 
 // A file name that can be read as a text: an ordinary file (devices,
@@ -197,8 +210,20 @@ q_ui32 Q_str::load(const char *fname)
         qwarning(p_name, "Can't open", fname, "", "", 0, 0);
         return 0;
     }
+    std::error_code ec;
+    std::uint64_t size = std::filesystem::file_size(fname, ec);
+    if (ec) size = 0;
     Chain chain;
-    Read_result result = flg_unicode ? Text_reader<2>(f, chain).run() : Text_reader<1>(f, chain).run();
+    Read_result result;
+    bool shrank;
+    auto read = [&](auto &&r) {
+        result = r.run();
+        shrank = r.shrank;
+    };
+    if (flg_unicode)
+        read(Text_reader<2>(f, chain, size));
+    else
+        read(Text_reader<1>(f, chain, size));
     std::fclose(f);
     if (result != done) {
         // A part of the file is no text to edit: a save would cut the file
@@ -212,6 +237,7 @@ q_ui32 Q_str::load(const char *fname)
                  "", "", 0, 0);
         return 0;
     }
+    if (shrank) qwarning(p_name, "File shrank while read", fname, "", "", 0, 0);
     if (chain.first) {
         // Below this line, or above it when it is the bottom sentinel.
         Q_pstr above = is_bottom() ? up : this, below = is_bottom() ? this : down;

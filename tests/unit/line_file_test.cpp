@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <cctype>
+#include <atomic>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 #include "editor/line_store.h"
 #include "tests/unit/fake_host.h"
@@ -282,4 +285,35 @@ TEST(TextFile, LinesAcrossTheReadBlocksOfALargeFile)
             ASSERT_TRUE(model_of(t.head) == expected) << c.at_boundary.size() << " shift " << shift;
         }
     }
+}
+
+TEST(TextFile, AFileThatGrowsWhileReadIsReadToItsSizeAtOpen)
+{
+    // A writer appends far faster than lines can be built; chasing it would
+    // read all it writes (up to 256 MB here, until memory runs out in life).
+    Fake_host_scope h;
+    Scratch_dir dir;
+    const std::string chunk = [] {
+        std::string c;
+        while (c.size() < (1u << 20)) c += "0123456789abcde\n";
+        return c;
+    }();
+    dir.write("log", chunk);
+    std::atomic<bool> stop{false};
+    std::atomic<int> written{0};
+    std::thread writer([&] {
+        std::ofstream f(dir.file("log"), std::ios::binary | std::ios::app);
+        for (int i = 0; i < 256 && !stop; ++i) {
+            f.write(chunk.data(), std::streamsize(chunk.size())).flush();
+            ++written;
+        }
+    });
+    while (written < 1) std::this_thread::yield();
+    Text_list t;
+    q_ui32 n = t.head.load(dir.file("log").c_str());
+    stop = true;
+    writer.join();
+    EXPECT_GE(n, chunk.size() / 16);
+    EXPECT_LT(n, 32u * chunk.size() / 16);
+    EXPECT_TRUE(h.fake.boxes.empty());
 }
