@@ -119,6 +119,18 @@ std::vector<std::pair<int, std::vector<std::vector<Chr_step>>>> glyph_strokes(co
     return out;
 }
 
+// A dot's body: a closed square of a unit or two.
+bool is_dot_body(const std::vector<Chr_step> &line)
+{
+    int x0 = line[0].x, x1 = x0, y0 = line[0].y, y1 = y0;
+    for (auto &p : line) {
+        x0 = std::min(x0, int(p.x)), x1 = std::max(x1, int(p.x));
+        y0 = std::min(y0, int(p.y)), y1 = std::max(y1, int(p.y));
+    }
+    const bool closed = line.front().x == line.back().x && line.front().y == line.back().y;
+    return line.size() == 5 && closed && x1 - x0 == y1 - y0 && x1 - x0 <= 2;
+}
+
 }  // namespace
 
 TEST(BuiltinFonts, StretchedFontsHaveNoRoundingNotches)
@@ -135,6 +147,7 @@ TEST(BuiltinFonts, StretchedFontsHaveNoRoundingNotches)
         for (auto &[code, lines] : glyph_strokes(f.img, f.size)) {
             if (code >= 0xB0 && code <= 0xDF) continue;  // box drawing: ruled lines
             for (auto &line : lines) {
+                if (is_dot_body(line)) continue;
                 std::vector<std::pair<int, int>> d;
                 for (std::size_t i = 1; i < line.size(); ++i)
                     d.push_back({line[i].x - line[i - 1].x, line[i].y - line[i - 1].y});
@@ -380,4 +393,78 @@ TEST(FontFitting, ABoxOfNegativeSizeShrinksTheLabelToNothing)
         EXPECT_EQ(my, 0.0);
     }
     f_litt.set_scale(1.0, 1.0);
+}
+
+namespace {
+
+// Pixel counts of the 8-connected lit pieces of a canvas.
+std::vector<int> piece_sizes(const Font_canvas &c, int w, int h)
+{
+    std::vector<char> seen(std::size_t(w * h), 0);
+    std::vector<int> sizes;
+    for (int y0 = 0; y0 < h; ++y0)
+        for (int x0 = 0; x0 < w; ++x0) {
+            if (!c.lit(x0, y0) || seen[std::size_t(y0 * w + x0)]) continue;
+            int n = 0;
+            std::vector<std::pair<int, int>> todo{{x0, y0}};
+            seen[std::size_t(y0 * w + x0)] = 1;
+            while (!todo.empty()) {
+                auto [x, y] = todo.back();
+                todo.pop_back();
+                ++n;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int u = x + dx, v = y + dy;
+                        if (u < 0 || v < 0 || u >= w || v >= h || seen[std::size_t(v * w + u)] || !c.lit(u, v)) continue;
+                        seen[std::size_t(v * w + u)] = 1;
+                        todo.push_back({u, v});
+                    }
+            }
+            sizes.push_back(n);
+        }
+    return sizes;
+}
+
+}  // namespace
+
+TEST(BuiltinFonts, DotsHaveABodyAtScaleOne)
+{
+    // A dot of one pixel is all but invisible on screen and on paper: no
+    // glyph has a piece of one pixel, and the dots of . : ; ! ? i j ё and
+    // the middle dots cover two by two pixels at least.
+    const std::string dotted = ".:;!?ij\xF1\xF9\xFA";
+    for (Font_chr *f : {&f_8x14, &f_sans, &f_litt}) {
+        f->set_scale(1.0, 1.0);
+        for (int code = f->get_first_sim(); code < f->get_first_sim() + f->get_n_sim(); ++code) {
+            if (code >= 0xB0 && code <= 0xDF) continue;  // shades are made of specks
+            Font_canvas c(60, 60);
+            f->set_xy(20, 20);
+            f->put_char(q_ui16(code));
+            const bool dot = dotted.find(char(code)) != std::string::npos;
+            for (int n : piece_sizes(c, 60, 60))
+                EXPECT_GE(n, dot ? 4 : 2) << (f == &f_sans ? "SANS" : f == &f_litt ? "LITT" : "8x14") << " code " << code;
+        }
+    }
+}
+
+TEST(BuiltinFonts, SmallSymbolsKeepTheirShapeIn8x14)
+{
+    f_8x14.set_scale(1.0, 1.0);
+    struct Row {
+        int code;
+        int pieces, lit_min, lit_max;
+    } rows[] = {
+        {0xF8, 1, 8, 12},   // °: one small ring
+        {0xF9, 1, 9, 9},    // ∙: a solid three by three
+        {0xFA, 1, 4, 4},    // ·: a solid two by two
+        {0x0F, 9, 20, 30},  // ☼: a ring and eight rays
+    };
+    for (const Row &r : rows) {
+        Font_canvas c(60, 60);
+        f_8x14.set_xy(20, 20);
+        f_8x14.put_char(q_ui16(r.code));
+        EXPECT_EQ(piece_sizes(c, 60, 60).size(), std::size_t(r.pieces)) << "code " << r.code;
+        EXPECT_GE(c.lit_count(), r.lit_min) << "code " << r.code;
+        EXPECT_LE(c.lit_count(), r.lit_max) << "code " << r.code;
+    }
 }

@@ -34,8 +34,9 @@ Glyph with(Glyph g, const std::string &strokes)
 
 Glyph with_dots(Glyph g, double y)
 {
-    g.strokes.push_back(dot(-3, y));
-    g.strokes.push_back(dot(3, y));
+    // Far enough apart that the dots' bodies stay two on the small grids.
+    g.strokes.push_back(dot(-4, y));
+    g.strokes.push_back(dot(4, y));
     return g;
 }
 
@@ -123,7 +124,7 @@ Glyph_set design_glyphs(const Glyph_set &latin)
     g[0xED] = ee;
 
     g[0xF0] = with_dots(L('E'), 24);  // Ё
-    g[0xF1] = with_dots(L('e'), 18);    // ё
+    g[0xF1] = with_dots(L('e'), 20);    // ё
     Glyph ye = L('C');                  // Є
     add(ye, std::to_string(min_x(ye)) + ",11 2,11");
     g[0xF2] = ye;
@@ -131,7 +132,7 @@ Glyph_set design_glyphs(const Glyph_set &latin)
     add(ye_low, std::to_string(min_x(ye_low)) + ",7 2,7");
     g[0xF3] = ye_low;
     g[0xF4] = with_dots(L('I'), 24);                     // Ї
-    g[0xF5] = with_dots(make("0,14 0,0", -5, 5), 18);      // ї
+    g[0xF5] = with_dots(make("0,14 0,0", -5, 5), 20);      // ї
     g[0xF6] = with(cap[19], cap_breve);                    // Ў
     g[0xF7] = with(L('y'), low_breve);                     // ў
     g[0xF8] = make("", -6, 6);                             // °

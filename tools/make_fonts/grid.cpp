@@ -1,6 +1,8 @@
 #include "grid.h"
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <sstream>
 #include <stdexcept>
 
 namespace {
@@ -83,13 +85,10 @@ Grid_glyph to_grid(const Glyph &g, const Grid_layout &layout)
             double cx = 0, cy = 0;
             for (auto &p : st) cx += p.x, cy += p.y;
             cx /= st.size(), cy /= st.size();
-            const int x = m.map_x(cx), y = m.map_y(cy);
-            if (layout.dots_as_points)
-                out.strokes.push_back({{x, y}});
-            else if (y < layout.max_y)
-                out.strokes.push_back({{x, y}, {x, y + 1}});
-            else  // no room above: lie flat
-                out.strokes.push_back({{x, y}, {x + 1, y}});
+            const int n = layout.dot;
+            const int x = rnd(m.map_xf(cx) - n / 2.0);
+            const int y = std::min(rnd(m.map_yf(cy) - n / 2.0), layout.max_y - n);
+            add_dot_body(out, x, y, n);
             continue;
         }
         std::vector<Gpt> s;
@@ -101,6 +100,12 @@ Grid_glyph to_grid(const Glyph &g, const Grid_layout &layout)
     }
     for (auto &group : g.fills) hatch(out, group, m);
     return out;
+}
+
+void add_dot_body(Grid_glyph &g, int x, int y, int n)
+{
+    g.strokes.push_back({{x, y}, {x + n, y}, {x + n, y + n}, {x, y + n}, {x, y}});
+    for (int r = y + 1; r < y + n; ++r) line(g, x, r, x + n, r);
 }
 
 Grid_glyph box_glyph(int code, const Grid_layout &c)
@@ -174,11 +179,21 @@ Grid_glyph box_glyph(int code, const Grid_layout &c)
     return g;
 }
 
-Grid_glyph grid_strokes(const std::string &s, int adv)
+Grid_glyph grid_strokes(const std::string &s, int adv, int dot)
 {
     Grid_glyph g;
     g.adv = adv;
-    for (auto &st : parse_strokes(s)) {
+    std::string lines;  // the strokes, without the dots
+    std::istringstream in(s);
+    std::string tok;
+    while (in >> tok) {
+        int x, y;
+        if (tok[0] == '.' && std::sscanf(tok.c_str(), ".%d,%d", &x, &y) == 2)
+            add_dot_body(g, x, y, dot);
+        else
+            lines += tok + ' ';
+    }
+    for (auto &st : parse_strokes(lines)) {
         std::vector<Gpt> v;
         for (auto &p : st) v.push_back({rnd(p.x), rnd(p.y)});
         g.strokes.push_back(v);
