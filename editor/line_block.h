@@ -8,14 +8,11 @@ class alignas(16) Line_block {
 public:
     // A block with room for bytes of lines; null when memory is short.
     static Line_block *create(q_ui32 bytes);
-    // Bytes a line of n characters takes in a block: the node, its buffer
-    // with one character to spare, rounded so that the next node's
-    // pointers stay aligned. Nothing reads or writes further past the end.
-    static q_ui32 line_bytes(q_ui16 n)
-    {
-        return (sizeof(Q_str) + 2u * Q_str::capacity(n) + 2u + 7u) & ~7u;
-    }
-    // A detached line of n characters, left to fill; null when full.
+    // Bytes a line of n characters takes in a block: the node and its n
+    // characters, or one slot for an empty line (get_char still points at
+    // one), rounded so that the next node's pointers stay aligned.
+    static q_ui32 line_bytes(q_ui16 n) { return (q_ui32(sizeof(Q_str)) + 2u * (n ? n : 1u) + 7u) & ~7u; }
+    // A detached compact line of n characters, left to fill; null when full.
     Q_pstr carve(q_ui16 n);
     // A line of the block was destroyed.
     void release();

@@ -3,6 +3,7 @@
 #include "editor/line_store.h"
 #include "platform/call_trace.h"
 #include "platform/diagnostics.h"
+#include "platform/memory.h"
 
 namespace {
 // Warns under p_name when a line of need characters would pass the limit.
@@ -34,10 +35,23 @@ Q_pstr with_room(Q_pstr line, q_ui32 need, const char *p_name, bool &ready)
         s = s->expand(q_ui16(need));
         if (need > s->size) return s;
     }
-    ready = true;
+    ready = s->hold(need, p_name);
     return s;
 }
 }  // namespace
+
+bool Q_str::hold(q_ui32 need, const char *p_name)
+{
+    if (!is_compact() || need <= len) return true;
+    Q_char *room = static_cast<Q_char *>(q_malloc(q_ui16(2 * size + 5)));
+    if (!room) {
+        qwarning(p_name, "No memory for string 1", "", "", "", 0, 0);
+        return false;
+    }
+    std::memcpy(room, buf, std::size_t(len) * sizeof(Q_char));
+    buf = room;
+    return true;
+}
 
 Q_pstr Q_str::expand(q_ui16 n)
 {
@@ -77,6 +91,7 @@ Q_pstr Q_str::right(q_ui16 n)
         s = expand(q_ui16(len + 5 < len_max ? len + 5 : len_max));
         if (s->len >= s->size) return s;
     }
+    if (!s->hold(s->len + 1u, p_name)) return s;
     std::memmove(s->buf + n + 1, s->buf + n, std::size_t(s->len - n) * sizeof(Q_char));
     s->buf[n] = Q_char(q_ui8(' '));
     ++s->len;

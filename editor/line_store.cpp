@@ -89,7 +89,7 @@ Q_str::~Q_str()
     if (up) up->down = down;
     if (down) down->up = up;
     up = down = nullptr;
-    if (!block && buf != no_room) q_mfree(buf);
+    if (!is_compact() && buf != no_room) q_mfree(buf);
     buf = nullptr;
     size = len = 0;
 }

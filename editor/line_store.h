@@ -97,6 +97,14 @@ public:
     // Room for n characters; the node that holds the line (this one, a new
     // one, or this one unchanged after a warning when it cannot grow).
     Q_pstr expand(q_ui16 n);
+    // A loaded line keeps its characters compactly behind its node in the
+    // block, with no room to grow; `size` still tells the capacity the line
+    // has to grow into.
+    bool is_compact() const { return block && buf == reinterpret_cast<const Q_char *>(this + 1); }
+    // Makes buf hold need characters (need <= size): a compact line moves to
+    // a buffer of its full capacity, keeping its node. False, with a warning
+    // under p_name, when memory is short.
+    bool hold(q_ui32 need, const char *p_name);
     Q_pstr right(q_ui16 n);  // opens a blank at n (n < len)
     void left(q_ui16 n);     // removes the character at n (n < len)
 

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 #include "editor/line_store.h"
+#include "platform/memory.h"
 #include "tests/unit/fake_host.h"
 #include "tests/unit/line_list.h"
 #include "tests/unit/scratch_dir.h"
@@ -316,4 +317,41 @@ TEST(TextFile, AFileThatGrowsWhileReadIsReadToItsSizeAtOpen)
     EXPECT_GE(n, chunk.size() / 16);
     EXPECT_LT(n, 32u * chunk.size() / 16);
     EXPECT_TRUE(h.fake.boxes.empty());
+}
+
+// A loaded line holds only its characters, yet grows as any line: in its
+// own node up to the capacity the rule gives it, then into a new node.
+TEST(TextFile, LoadedLinesGrowAsAnyLine)
+{
+    Fake_host_scope h;
+    Scratch_dir dir;
+    dir.write("in", "abc\r\n\r\n" + std::string(300, 'x') + "\r\nend");
+    Text_list t;
+    ASSERT_EQ(t.head.load(dir.file("in").c_str()), 4u);
+    Q_str *abc = t.line(1), *empty = t.line(2), *xs = t.line(3);
+    EXPECT_EQ(abc->size, 120);
+    EXPECT_EQ(empty->size, 120);
+    EXPECT_EQ(xs->size, 400);
+
+    const std::string more(100, 'm');
+    EXPECT_EQ(abc->ins_c(1, more.data(), 0, 100), abc);  // within its capacity: same node
+    EXPECT_EQ(empty->set_c(3, "e", 0, 1), empty);
+    EXPECT_EQ(xs->right(0), xs);
+    EXPECT_EQ(t.line(4)->append(), t.line(4));  // the last line: nothing joins
+    Q_str *grown = abc->ins_c(0, more.data(), 0, 100);  // past 120: a new node
+    EXPECT_NE(grown, abc);
+    EXPECT_EQ(grown->size, 270);
+    EXPECT_EQ(t.lines(), (Lines{more + "a" + more + "bc", "   e", " " + std::string(300, 'x'), "end"}));
+    EXPECT_TRUE(h.fake.boxes.empty());
+
+    // No memory for the first growth: a warning, the line as it was.
+    Q_str *end = t.line(4);
+    q_fail_allocation(0);
+    EXPECT_EQ(end->ins_c(3, "!", 0, 1), end);
+    q_fail_allocation(-1);
+    EXPECT_EQ(line_text(t.line(4)), "end");
+    ASSERT_EQ(h.fake.boxes.size(), 1u);
+    EXPECT_NE(h.fake.boxes[0].text.find("\\No memory for string 1\\"), std::string::npos);
+    ASSERT_EQ(t.head.save(dir.file("out").c_str()), 0);
+    EXPECT_EQ(dir.read("out"), more + "a" + more + "bc\r\n   e\r\n " + std::string(300, 'x') + "\r\nend\r\n");
 }
