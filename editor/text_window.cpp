@@ -1,6 +1,9 @@
 // Construction, geometry, status fields and the code-page conversion of T_win.
 #include "editor/text_window.h"
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include "editor/text_window_consts.h"
@@ -9,7 +12,7 @@
 #include "platform/diagnostics.h"
 #include "platform/memory.h"
 
-T_win::T_win() : str_top(nullptr), str_blk(nullptr)
+T_win::T_win() : str_top(nullptr), str_blk(nullptr), str_bottom(str_top.down)
 {
     Call_trace tr("T_win::T_win(void)");
     init();
@@ -161,13 +164,29 @@ q_ui16 T_win::code(q_ui16 ic, q_ui8 flg)
 
 q_ui16 T_win::in(q_ui16 x, q_ui16 y) { return w.in(x, y); }
 
-void T_win::set_view()
+void T_win::set_view(Q_str *known, q_ui32 known_n)
 {
-    s_e = line(n_est);
+    s_e = line(n_est, known, known_n);
     s_tek = s_e->seek_str(k_y, 1);
 }
 
-Q_str *T_win::line(q_ui32 n) { return str_top.seek_str(q_si32(n), 0); }
+Q_str *T_win::line(q_ui32 n, Q_str *known, q_ui32 known_n)
+{
+    auto distance = [n](q_ui32 m) { return n > m ? n - m : m - n; };
+    Q_str *from = &str_top;
+    q_ui32 from_n = 0;
+    if (str_bottom && distance(all_s + 1) < distance(from_n)) {
+        from = str_bottom;
+        from_n = all_s + 1;
+    }
+    if (known && distance(known_n) < distance(from_n)) {
+        from = known;
+        from_n = known_n;
+    }
+    // Past either end the walk stops at that end, as from the top.
+    std::int64_t steps = std::clamp<std::int64_t>(std::int64_t(n) - from_n, INT32_MIN, INT32_MAX);
+    return from->seek_str(q_si32(steps), 1);
+}
 
 void T_win::unmark()
 {

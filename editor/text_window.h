@@ -117,6 +117,7 @@ private:
     q_ui16 xt0 = 1, yt0 = 7;
     Q_str str_top;
     Q_str str_blk;
+    Q_str *str_bottom;  // the text's bottom sentinel, which never moves; null without memory
     Q_str *s_tek = nullptr;
     Q_str *s_e = nullptr;
     q_ui16 n_st = 1, n_c = 1;
@@ -136,8 +137,12 @@ private:
     // text_window.cpp
     q_ui32 cur_line() const { return q_ui32(k_y) + n_est; }
     q_ui16 cur_col() const { return q_ui16(k_x + n_left); }
-    void set_view();        // s_e = line n_est, s_tek = k_y lines below it
-    Q_str *line(q_ui32 n);  // line n of the text, 0 the top sentinel
+    // s_e = line n_est, s_tek = k_y lines below it; known (line known_n,
+    // when given) is a line the walk may start from.
+    void set_view(Q_str *known = nullptr, q_ui32 known_n = 0);
+    // Line n of the text, 0 the top sentinel, walked from the nearest of
+    // either end and known (line known_n, when given).
+    Q_str *line(q_ui32 n, Q_str *known = nullptr, q_ui32 known_n = 0);
     q_pchr name_label();    // b0_s, or "Noname" without it
     q_pchr name_text();     // the name field's label: the name, and "UTF-8" after it for a UTF-8 text
     void format_status();

@@ -109,6 +109,8 @@ void T_win::print_text(q_ui32 n1, q_ui32 n2)
 
 void T_win::go_to_line(q_ui32 n1)
 {
+    Q_str *view = s_e;
+    q_ui32 was = n_est;
     n_left = 0;
     k_x = 0;
     q_ui32 target = std::min(n1, all_s), half = n_st / 2u;
@@ -119,7 +121,7 @@ void T_win::go_to_line(q_ui32 n1)
         n_est = 0;
         k_y = q_si16(target);
     }
-    set_view();
+    set_view(view, was);
     view_pos();
     view_str();
     view_all();

@@ -100,12 +100,13 @@ void T_win::load_file(Key_pass &kp, q_pui8 name)
     // opened or read must not cost the text being edited (the loader has
     // warned), and the text, the name and the view stay as they were.
     Q_str fresh(nullptr);
+    Q_str *fresh_bottom = fresh.down;  // the load goes above it: no walk to find it
     q_ui32 n = fresh.load(name);
     if (n == 0 && !readable_empty_file(reinterpret_cast<const char *>(name))) {
         fresh.erase_all();
         return;
     }
-    Q_str *fresh_bottom = fresh.seek_str(0, 2);
+    if (!fresh_bottom) fresh_bottom = fresh.seek_str(0, 2);  // its sentinel was never made
     const Utf8_reading u = n ? read_utf8(fresh.down, fresh_bottom->up, reinterpret_cast<const char *>(name),
                                          flg_code, false)
                              : Utf8_reading{File_form(), flg_code, false};

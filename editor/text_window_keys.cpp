@@ -144,6 +144,8 @@ void T_win::key_end(Key_pass &kp, q_ui8 flg_cntrl)
 {
     before_move(kp);
     if (flg_cntrl) {
+        Q_str *view = s_e;
+        q_ui32 was = n_est;
         if (all_s + 2 > n_st) {
             n_est = all_s + 2 - n_st;
             k_y = q_si16(n_st - 2);
@@ -154,7 +156,7 @@ void T_win::key_end(Key_pass &kp, q_ui8 flg_cntrl)
         n_left = 0;
         k_x = 0;
         kp.flg_ref = 1;
-        set_view();
+        set_view(view, was);
         return;
     }
     if (k_x < n_c - 1) {
@@ -190,12 +192,14 @@ void T_win::key_page(Key_pass &kp, q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl)
         // The last text line may lie just below the view, or the bottom
         // sentinel above it: the cursor still stays inside the area.
         k_y = q_si16(std::clamp(row, 0, n_st - 1));
-        set_view();
+        set_view(s_e, n_est);
         if (flg_blk != 1) light_cur();
         return;
     }
     // A one-row area still pages by one line.
     q_ui32 p = std::max<q_ui32>(flg_shift ? n_st / 2 : n_st, 1);
+    Q_str *view = s_e;
+    q_ui32 was = n_est;
     if (sc == sc_page_up)
         n_est = n_est < p ? 0 : n_est - p + 1;
     else if (n_st + n_est + p < all_s)
@@ -205,7 +209,7 @@ void T_win::key_page(Key_pass &kp, q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl)
     else
         n_est = 0;
     kp.flg_ref = 1;
-    set_view();
+    set_view(view, was);
 }
 
 void T_win::key_enter(Key_pass &kp)
