@@ -110,16 +110,30 @@ bool unescape(const std::string &in, std::string &out, std::string &why)
     return true;
 }
 
+// The fraction after the seconds, ".d" to ".ddd": a decimal fraction of a
+// second, so ".5" is 500 ms and ".05" is 50 ms. False when malformed.
+bool parse_fraction(const std::string &f, int &ms)
+{
+    ms = 0;
+    if (f.empty()) return true;
+    if (f[0] != '.' || f.size() < 2 || f.size() > 4) return false;
+    for (std::size_t i = 1; i < 4; ++i) {
+        if (i < f.size() && (f[i] < '0' || f[i] > '9')) return false;
+        ms = ms * 10 + (i < f.size() ? f[i] - '0' : 0);
+    }
+    return true;
+}
+
 bool parse_clock(const std::vector<std::string> &words, std::int64_t &millis, std::string &why)
 {
-    int y, mo, d, h, mi, s, ms = 0, n1 = 0, n2 = 0;
+    int y, mo, d, h, mi, s, ms = 0, n = 0;
     const std::string t = words[0] + " " + words[1];
-    const bool ok = std::sscanf(t.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%n.%3d%n", &y, &mo, &d, &h, &mi, &s, &n1, &ms, &n2) >= 6;
-    const std::size_t used = std::size_t(n2 ? n2 : n1);
+    const bool ok = std::sscanf(t.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%n", &y, &mo, &d, &h, &mi, &s, &n) >= 6 && n > 0 &&
+                    parse_fraction(t.substr(std::size_t(n)), ms);
     const int mdays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-    if (!ok || used != t.size() || y < 1970 || y > 9999 || mo < 1 || mo > 12 || d < 1 ||
-        d > mdays[mo - 1] + (mo == 2 && leap) || h > 23 || mi > 59 || s > 59 || h < 0 || mi < 0 || s < 0 || ms < 0) {
+    if (!ok || y < 1970 || y > 9999 || mo < 1 || mo > 12 || d < 1 || d > mdays[mo - 1] + (mo == 2 && leap) || h > 23 ||
+        mi > 59 || s > 59 || h < 0 || mi < 0 || s < 0) {
         why = "clock wants YYYY-MM-DD HH:MM:SS[.mmm], a valid UTC time from 1970 on";
         return false;
     }

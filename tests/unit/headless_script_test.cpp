@@ -37,6 +37,10 @@ TEST(HeadlessScript, BadLinesGiveTheirNumberAndWhy)
         {"clock 2023-02-29 00:00:00", "clock wants"},
         {"clock 2024-01-01 24:00:00", "clock wants"},
         {"clock 2024-01-01 10:00", "clock wants"},
+        {"clock 2024-01-01 10:00:00.1234", "clock wants"},
+        {"clock 2024-01-01 10:00:00.", "clock wants"},
+        {"clock 2024-01-01 10:00:00.-5", "clock wants"},
+        {"clock 2024-01-01 10:00:00.5x", "clock wants"},
         {"resize 26 480", "'26' is not a number from 27"},
         {"resize 640 9000", "'9000' is not a number"},
         {"paint now", "paint takes no arguments"},
@@ -140,6 +144,19 @@ TEST(HeadlessScript, KeyNames)
     q_ui8 sc;
     for (const char *bad : {"", "F0", "F13", "sc:", "sc:0", "sc:x", "shift", "aa"})
         EXPECT_FALSE(scan_code_of_key_name(bad, sc)) << bad;
+}
+
+TEST(HeadlessScript, ClockFractionIsADecimalFractionOfASecond)
+{
+    const struct {
+        const char *fraction;
+        std::int64_t ms;
+    } cases[] = {{"", 0}, {".5", 500}, {".05", 50}, {".005", 5}, {".50", 500}, {".789", 789}, {".000", 0}};
+    for (const auto &c : cases) {
+        const auto steps = parse_ok(std::string("clock 1970-01-01 00:00:58") + c.fraction + "\n");
+        ASSERT_EQ(steps.size(), 1u);
+        EXPECT_EQ(steps[0].utc_millis, 58000 + c.ms) << c.fraction;
+    }
 }
 
 TEST(HeadlessScript, ArgumentsOfTheOtherCommands)
