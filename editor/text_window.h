@@ -211,6 +211,9 @@ private:
     // The next match of a run from (s, line, col) on, or none past its end.
     bool run_next(const Text_search &ts, Q_str *s, q_ui32 line, q_ui32 col);
     void show_match(const Text_match &m, q_ui16 n);
+    // Counts a replacement of a match of size characters by n; the column
+    // after it.
+    q_ui32 replaced(const Text_match &m, q_ui16 n, q_ui16 size);
     // Replaces the match by n display characters; false, with the warning
     // when warn is set, when the line would grow too long. The line's node
     // after the change.

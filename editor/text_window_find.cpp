@@ -110,6 +110,14 @@ Q_str *T_win::replace_match(const Text_match &m, const q_ui8 *with, q_ui16 n, bo
     return grown;
 }
 
+q_ui32 T_win::replaced(const Text_match &m, q_ui16 n, q_ui16 size)
+{
+    ++run.count;
+    // A change before the run's end on its own line moves that end.
+    if (run.wrapped && m.first.line == run.stop_line) run.stop_col += q_ui32(n) - size;
+    return m.first.col + q_ui32(n);
+}
+
 bool T_win::run_next(const Text_search &ts, Q_str *s, q_ui32 line, q_ui32 col)
 {
     Text_pos from;
@@ -152,12 +160,7 @@ T_win::Find_result T_win::replace_next(const Find_request &rq, const q_ui8 *with
     if (replace) {
         bool done = false;
         s = replace_match(m, with, n, true, done);
-        if (done) {
-            ++run.count;
-            col = m.first.col + q_ui32(n);
-            // A change before the run's end on its own line moves that end.
-            if (run.wrapped && m.first.line == run.stop_line) run.stop_col += n - q_si32(ts.size());
-        }
+        if (done) col = replaced(m, n, ts.size());
     }
     unmark();
     if (!run_next(ts, s, m.first.line, col)) {
@@ -180,13 +183,10 @@ void T_win::replace_rest(const Find_request &rq, const q_ui8 *with, q_ui16 n)
         // One warning for the run, not a box for every long line.
         Q_str *s = replace_match(m, with, n, !warned, done);
         q_ui32 col = m.first.col + 1u;
-        if (done) {
-            ++run.count;
-            col = m.first.col + q_ui32(n);
-            if (run.wrapped && m.first.line == run.stop_line) run.stop_col += n - q_si32(ts.size());
-        } else {
+        if (done)
+            col = replaced(m, n, ts.size());
+        else
             warned = true;
-        }
         if (!run_next(ts, s, m.first.line, col)) break;
     }
     // The cursor stays at the last match the run reached.

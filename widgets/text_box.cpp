@@ -32,6 +32,7 @@ void Q_text_box::make(q_ui16 xx1, q_ui16 yy1, q_ui16 xx2, q_ui16 yy2, const char
     with_field = field_wanted;
     num = n < max ? n : max;
     if (num) std::memcpy(sbuf + 1, offered, num);
+    fresh = num > 0;
     const q_ui16 split = with_field ? q_ui16(w.y1 + (w.y2 - w.y1) / 3) : q_ui16(w.y2 - 2);
     cap = Button(q_ui16(w.x1 + 2), q_ui16(w.y1 + 2), q_ui16(w.x2 - 2), split, face, ink, nullptr);
     field = Button(q_ui16(w.x1 + 2), q_ui16(split + 2), q_ui16(w.x2 - 2), q_ui16(w.y2 - 2), ink, face,
@@ -83,9 +84,12 @@ q_ui16 Q_text_box::inp(q_ui8 sc, q_ui8 c)
         r = tab;
     } else if (with_field && sc == sc_backspace) {
         if (num > 0) --num;
+        fresh = false;
         fit_field();
         field.refresh();
     } else if (with_field && c && num < max) {
+        if (fresh) num = 0;
+        fresh = false;
         sbuf[1 + num++] = c;
         fit_field();
         field.refresh();

@@ -18,7 +18,9 @@ public:
     void set_caption(const char *caption);  // drawn at the next refresh
     void refresh();
     // One key with the character c it types (0 for none): Backspace
-    // takes the last character back, Enter, Esc and Tab end or toggle.
+    // takes the last character back, Enter, Esc and Tab end or toggle. The
+    // first character typed replaces the offered text, as over a selection;
+    // a Backspace first keeps it for editing.
     q_ui16 inp(q_ui8 sc, q_ui8 c);
     const q_ui8 *text() const { return sbuf + 1; }
     q_ui16 size() const { return num; }
@@ -32,4 +34,5 @@ private:
     q_ui8 sbuf[max + 3];  // a blank, the text, the caret mark
     q_ui8 show_s[max + 3];
     q_ui16 num = 0;
+    bool fresh = false;  // the offered text is untouched: the first character typed replaces it
 };

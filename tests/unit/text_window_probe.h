@@ -50,6 +50,7 @@ public:
         for (q_ui32 i = 1; i <= tw.all_s; ++i) r.push_back(line(i));
         return r;
     }
+    Q_str *text_line(q_ui32 n) const { return tw.str_top.seek_str(q_si32(n), 0); }
     int flg_end(q_ui32 n) const { return tw.str_top.seek_str(q_si32(n), 0)->flg_end; }
     // The view invariants every key must leave behind.
     void expect_consistent() const
