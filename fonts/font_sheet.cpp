@@ -99,6 +99,10 @@ int write_font_sheet(const std::string &out_png, const std::string &font, int sc
     if (!f) {
         loaded = std::make_unique<Font_chr>(bytes(font.c_str()));
         if (!loaded->has_image()) return 1;  // the warning has said why
+        if (!loaded->is_chr()) {
+            std::fprintf(stderr, "tamo: %s: not a CHR font\n", font.c_str());
+            return 1;
+        }
         f = loaded.get();
     }
     const bool grid_font = f == &f_8x14;
@@ -120,7 +124,10 @@ int write_font_sheet(const std::string &out_png, const std::string &font, int sc
     int labels_h = 0;
     for (int h : fit_heights) labels_h += h + 4;
     const int w = std::max(table_w, sample_w), h = labels_y + labels_h + label_h;
-    if (w > 0xFFFF || h > 0xFFFF) {
+    // A broken font's glyph boxes can ask for gigabytes; the built-in ones
+    // stay well below this even at scale 16.
+    const long long max_pixels = 1ll << 29;
+    if (w > 0xFFFF || h > 0xFFFF || (long long)w * h > max_pixels) {
         std::fprintf(stderr, "tamo: the sheet would be too large at scale %d\n", scale);
         return 1;
     }

@@ -1,5 +1,6 @@
 // The CHR image: loading, header parsing, lookups and the two listings.
 #include "fonts/stroke_font.h"
+#include <cstring>
 #include <cstdio>
 #include "fonts/chr_steps.h"
 #include "graphics/primitives.h"
@@ -104,6 +105,12 @@ void Font_chr::first()
     }
     p_chr = this;
     ylin = 0;
+}
+
+bool Font_chr::is_chr() const
+{
+    const q_ui32 size = buf ? image_size() : 0, h = q_ui32(off_90h) - 16;
+    return size >= 4 && std::memcmp(buf, "PK\x08\x08", 4) == 0 && h < size && buf[h] == 0x2B && n_sim > 0;
 }
 
 void Font_chr::set_active()

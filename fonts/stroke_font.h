@@ -18,6 +18,9 @@ class Font_chr {
     q_ui16 x, y;         // pen in window pixels; y is the base line
     q_fl64 alf, alf_cos, alf_sin;
     q_fl64 kx, ky;
+    // Set once a stroke run past the image end has been reported: a broken
+    // font warns once, not at every character it is asked to draw.
+    bool end_warned = false;
 
     static q_fl64 kisk;  // aspect factor for rotated drawing
     static q_fl64 k05;   // rounding addend of stroke coordinates
@@ -30,6 +33,7 @@ class Font_chr {
     const q_ui8 *strokes(q_ui16 n) const;
     q_si16 hs() const { return q_si16(h_p - h_m); }
     void transformed(q_si16 &xx, q_si16 &yy) const;  // trans_xy without tracing
+    void warn_end(const char *p_name);               // "End draw ( end font )", once
 
 public:
     static const q_fl64 pi;
@@ -80,6 +84,8 @@ public:
 
     // Read access for the font viewer and for checks.
     bool has_image() const { return buf != nullptr; }
+    // The image has the CHR signature, a stroke header and characters.
+    bool is_chr() const;
     const char *get_name() const { return name; }
     q_ui8 get_first_sim() const { return first_sim; }
     q_ui16 get_n_sim() const { return n_sim; }

@@ -1,5 +1,6 @@
 // Pen, rotation and scale; drawing, measuring and fitting text.
 #include <cmath>
+#include <limits>
 #include "fonts/chr_steps.h"
 #include "fonts/stroke_font.h"
 #include "graphics/primitives.h"
@@ -16,12 +17,29 @@ const char put_char_name[] = "void Font_chr::put_char(q_ui16 n)";
 const char real_size_name[] =
     "void Font_chr::get_real_size(q_ui16 n,q_psi16 xmin,q_psi16 xmax,q_psi16 ymin,q_psi16 ymax)";
 
+// A double as a whole number of type T, truncated; out-of-range values (a
+// huge scale, a broken font) stop at T's ends instead of being undefined.
+template <class T> T clamped(q_fl64 v)
+{
+    constexpr q_fl64 lo = std::numeric_limits<T>::min(), hi = std::numeric_limits<T>::max();
+    if (v != v) return 0;
+    return v <= lo ? T(lo) : v >= hi ? T(hi) : T(v);
+}
+q_si16 to_si16(q_fl64 v) { return clamped<q_si16>(v); }
+
 }  // namespace
+
+void Font_chr::warn_end(const char *p_name)
+{
+    if (end_warned) return;
+    end_warned = true;
+    qwarning(p_name, "End draw ( end font )", "", "", "", 0, 0);
+}
 
 void Font_chr::set_xy(q_ui16 xx, q_ui16 yy)
 {
     x = xx;
-    y = q_ui16(q_si32(yy + hs() * ky));
+    y = q_ui16(clamped<q_si32>(yy + hs() * ky));
 }
 
 void Font_chr::set_angle(q_si16 a) { set_angle(q_fl64(a * pi * (1.0 / 180))); }
@@ -35,7 +53,7 @@ void Font_chr::set_angle(q_fl64 a)
 
 void Font_chr::set_angle(q_si16 xx, q_si16 yy) { set_angle(q_fl64(std::atan2(q_fl64(yy), q_fl64(xx)))); }
 
-q_si16 Font_chr::get_angle() { return q_si16(alf * 180 / pi + k05); }
+q_si16 Font_chr::get_angle() { return to_si16(alf * 180 / pi + k05); }
 
 void Font_chr::set_scale(q_ui16 xx, q_ui16 yy) { set_scale(q_fl64(xx), q_fl64(yy)); }
 
@@ -44,7 +62,7 @@ void Font_chr::set_scale(q_fl64 xx, q_fl64 yy)
     const q_fl64 ky_old = ky;
     kx = xx;
     ky = yy;
-    y = q_ui16(q_si32(hs() * (ky - ky_old) + y));
+    y = q_ui16(clamped<q_si32>(hs() * (ky - ky_old) + y));
 }
 
 void Font_chr::set_scale(q_ui16 x1, q_ui16 x2, q_ui16 y1, q_ui16 y2)
@@ -64,8 +82,8 @@ void Font_chr::transformed(q_si16 &xx, q_si16 &yy) const
     const q_fl64 X = kx * xx, Y = ky * yy;
     const q_fl64 X1 = X * alf_cos - (Y / kisk) * alf_sin;
     const q_fl64 Y1 = X * kisk * alf_sin + Y * alf_cos;
-    xx = q_si16(X1 + k05);
-    yy = q_si16(Y1 + k05);
+    xx = to_si16(X1 + k05);
+    yy = to_si16(Y1 + k05);
 }
 
 void Font_chr::trans_xy(q_psi16 xx, q_psi16 yy)
@@ -96,7 +114,7 @@ void Font_chr::put_char(q_ui16 n)
         else
             draw_line_to(px, py);
     }
-    qwarning(put_char_name, "End draw ( end font )", "", "", "", 0, 0);
+    warn_end(put_char_name);
 }
 
 void Font_chr::get_real_size(q_ui16 n, q_psi16 xmin, q_psi16 xmax, q_psi16 ymin, q_psi16 ymax)
@@ -121,7 +139,7 @@ void Font_chr::get_real_size(q_ui16 n, q_psi16 xmin, q_psi16 xmax, q_psi16 ymin,
             return;
         }
     }
-    qwarning(real_size_name, "End draw ( end font )", "", "", "", 0, 0);
+    warn_end(real_size_name);
 }
 
 namespace {
@@ -279,7 +297,7 @@ void Font_chr::calc_mas(q_si16 xx, q_si16 yy, q_pchr p, q_fl64 &mx, q_fl64 &my, 
     });
     q_si16 sw, shs;
     get_standart_size('0', &sw, &shs);
-    y0 = q_si16(y0 + h - shs * my);
+    y0 = to_si16(y0 + h - shs * my);
 }
 
 q_ui16 Font_chr::calc_mass(q_si16 xx, q_si16 yy, q_pchr p, q_fl64 &mx, q_fl64 &my, q_si16 &x0, q_si16 &y0,
@@ -301,11 +319,11 @@ q_ui16 Font_chr::calc_mass(q_si16 xx, q_si16 yy, q_pchr p, q_fl64 &mx, q_fl64 &m
         n = get_real_size_txt(w, h, p, g, flg_all);
         g = q_si16(((h / n) - (n - 1) * g) / 4);
         if (g == 0) g = 1;
-        if (!flg_all && n > 1 && sy > 0.4) h = q_si16(h + 2 * g + 5.0 * my);
+        if (!flg_all && n > 1 && sy > 0.4) h = to_si16(h + 2 * g + 5.0 * my);
     });
     q_si16 sw, shs;
     get_standart_size('0', &sw, &shs);
-    y0 = q_si16(y0 + h - (shs * my * n + (n - 1) * g));
-    if (n > 1 && my > 0.4) y0 = q_si16(y0 + my * (1.0 / 3));
+    y0 = to_si16(y0 + h - (shs * my * n + (n - 1) * g));
+    if (n > 1 && my > 0.4) y0 = to_si16(y0 + my * (1.0 / 3));
     return q_ui16(g);
 }

@@ -96,7 +96,7 @@ TEST(ChrFile, DamagedImagesNeverReadOutsideThemselves)
             f.dump();
             testing::internal::GetCapturedStdout();
         }
-        EXPECT_EQ(!host.fake.boxes.empty(), d.warns);
+        EXPECT_EQ(host.fake.boxes.size(), d.warns ? 1u : 0u);  // once per font, however often it is drawn
         for (auto &box : host.fake.boxes) {
             EXPECT_NE(box.text.find("\\End draw ( end font )\\"), std::string::npos) << box.text;
             EXPECT_EQ(box.caption, "Warning");
@@ -165,8 +165,33 @@ TEST(FontSheet, WritesASheetOfTheFontAndRefusesABadOne)
     EXPECT_GT(img.w, 16u * 12 * 2);
     EXPECT_EQ(Font_chr::p_chr, &f_litt);
     const std::string bad = (dir.path / "bad.chr").string();
-    write_file(bad, {'P', 'K', 8, 8, 1, 2, 3});
-    EXPECT_EQ(write_font_sheet((dir.path / "b.png").string(), bad, 1), 0);  // draws what is valid: nothing
+    // Files that are no CHR font at all.
+    for (const std::vector<q_ui8> &image :
+         {std::vector<q_ui8>{'P', 'K', 8, 8, 1, 2, 3}, std::vector<q_ui8>{}, std::vector<q_ui8>(300, 'x')}) {
+        write_file(bad, image);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(write_font_sheet((dir.path / "b.png").string(), bad, 1), 1);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "tamo: " + bad + ": not a CHR font\n");
+    }
+    // A font whose glyph boxes would need gigabytes of sheet.
+    write_file(bad, chr_image(0, std::vector<Steps>(256, Steps{{'m', -64, -64}, {'l', 63, 63}, {'e', 63, 63}}), 255, -128));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(write_font_sheet((dir.path / "b.png").string(), bad, 16), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "tamo: the sheet would be too large at scale 16\n");
     EXPECT_EQ(write_font_sheet((dir.path / "c.png").string(), (dir.path / "none.chr").string(), 1), 1);
     EXPECT_EQ(write_font_sheet((dir.path / "d.png").string(), "sans", 0), 1);
+}
+
+TEST(ChrFile, FittingIntoAHugeBoxStaysInRange)
+{
+    // A glyph one unit high under a tall standard height: the fit scales it
+    // up hundreds of times and the base-line offset leaves 16 bits.
+    auto img = chr_image('A', {{{'m', 0, 0}, {'l', 1, 1}, {'e', 0, 0}}}, 127, -128);
+    Font_chr f(img.data(), q_ui32(img.size()));
+    q_fl64 mx = 1, my = 1;
+    q_si16 x0 = 0, y0 = 0;
+    f.calc_mas(30000, 30000, text("A"), mx, my, x0, y0, 90, 0);
+    EXPECT_GT(my, 100);
+    EXPECT_EQ(y0, -32768);
+    f_litt.set_active();
 }
