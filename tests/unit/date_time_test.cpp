@@ -92,3 +92,20 @@ TEST(DateTime, PrintOfAnEmptyRecordStaysInBounds)
     EXPECT_EQ(printed(make(65535, 255, 255, 255, 255, 255, 255, 65535)),
               "65535 ??? 255 ??  255:255:255 65535ms");
 }
+
+TEST(DateTime, EveryMonthAndWeekdayByName)
+{
+    const char *months[] = {"jan", "feb", "mar", "apr", "may", "jun",
+                            "jul", "aug", "sep", "oct", "nov", "dec"};
+    const char *days[] = {"mo", "tu", "we", "th", "fr", "sa", "su"};
+    for (q_ui8 m = 1; m <= 12; ++m) {
+        const q_ui8 wd = q_ui8((m - 1) % 7 + 1);
+        const DateTime d = make(2024, m, 1, wd, 0, 0, 0, 0);
+        const std::string text = printed(d);
+        EXPECT_EQ(text.substr(5, 3), months[m - 1]);
+        EXPECT_EQ(text.substr(12, 2), days[wd - 1]);
+        DateTime back = make(2001, 4, 9, 2, 8, 7, 6, 5);
+        back.str_scan(text.c_str());
+        EXPECT_TRUE(same(back, d)) << text;
+    }
+}

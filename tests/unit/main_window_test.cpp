@@ -254,6 +254,18 @@ TEST_F(Main_window, KeysGoToTheTextWindowWithTheirCharacters)
     EXPECT_EQ(s.substr(0, 7), "Aaa*- \r") << s;
 }
 
+TEST_F(Main_window, TabAndShiftTabMoveTheCursorWhateverTheModifiers)
+{
+    load("\r\n");
+    press(sc_down);
+    press(sc_tab);
+    press(sc_tab);
+    press(sc_tab, {sc_ctrl});  // Ctrl does not stop it
+    press(sc_tab, {sc_lshift});
+    press(sc_x);
+    EXPECT_EQ(saved().substr(0, 31), std::string(30, ' ') + "x");
+}
+
 TEST_F(Main_window, ShiftButtonStaysOnUntilClickedAgain)
 {
     load("\r\n");

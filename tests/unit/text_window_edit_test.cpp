@@ -215,6 +215,32 @@ TEST_F(Text_window_test, ArrowsScrollAtTheEdgesAndRoamBelowTheText)
     pr.expect_consistent();
 }
 
+// Tab and Shift+Tab step a quarter of the 62 columns, stop at the window's
+// edges and never scroll the text sideways.
+TEST_F(Text_window_test, TabStepsAQuarterOfTheWindow)
+{
+    load(numbered(3));
+    key(sc_down);
+    const struct {
+        q_ui8 shift;
+        int k_x;
+    } steps[] = {{0, 15}, {0, 30}, {0, 45}, {0, 60}, {0, 61}, {0, 61},
+                 {1, 46}, {1, 31}, {1, 16}, {1, 1},  {1, 0},  {1, 0}};
+    for (const auto &s : steps) {
+        key(sc_tab, s.shift);
+        EXPECT_EQ(pr.k_x(), s.k_x);
+    }
+    for (int i = 0; i < 70; ++i) key(sc_right);  // scrolled by nine columns
+    ASSERT_EQ(pr.n_left(), 9);
+    key(sc_tab, 1);
+    key(sc_tab, 1);
+    EXPECT_EQ(pr.k_x(), 31);
+    EXPECT_EQ(pr.n_left(), 9);
+    key(sc_tab);
+    EXPECT_EQ(pr.status(0), "Pos 00056");
+    pr.expect_consistent();
+}
+
 TEST_F(Text_window_test, ClicksPlaceTheCursorAndEdgeCellsScroll)
 {
     load(std::string(100, 'x') + "\r\nsecond\r\n");

@@ -29,6 +29,8 @@ public:
     int blk_c1() const { return tw.blk_c1; }
     int blk_c2() const { return tw.blk_c2; }
     Coord wt() const { return tw.wt; }
+    int xxt() const { return tw.xxt; }  // cell width and row pitch in pixels
+    int yyt() const { return tw.yyt; }
     std::string name() const { return tw.b0_s ? reinterpret_cast<const char *>(tw.b0_s) : "(null)"; }
     std::string name_field() const { return tw.b[0].p ? reinterpret_cast<const char *>(tw.b[0].p) : ""; }
     std::string status(int i) const
