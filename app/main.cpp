@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 #include "app/entry.h"
+#include "app/main_window.h"
 #include "app/options.h"
 #include "fonts/font_sheet.h"
 #include "hosts/headless/headless_host.h"
@@ -12,6 +13,14 @@
 #include "hosts/sdl/sdl_host.h"
 
 namespace {
+
+// The --code-page choice: the text's page from the start, or a guess
+// once the command line's file is loaded.
+void start_code_page(int page)
+{
+    if (page >= 0 && page < 4) mwin.tw.flg_code = q_ui8(page);
+    mwin.guess_at_start = page == 4;
+}
 
 int run(q_pchr command_line) { return WinMain(0, 0, command_line, 1); }
 
@@ -32,6 +41,7 @@ int run_headless(Options &o)
     }
     Headless_host h(std::move(steps), o.script, o.w, o.h, open_pdf_sink);
     set_host(&h);
+    start_code_page(o.code_page);
     return run(reinterpret_cast<q_pchr>(o.command_line.data()));
 }
 
@@ -45,6 +55,7 @@ int run_desktop(Options &o)
         return 1;
     }
     set_host(&h);
+    start_code_page(o.code_page);
     return run(reinterpret_cast<q_pchr>(o.command_line.data()));
 }
 

@@ -73,6 +73,7 @@ void M_win::key(q_ui8 sc, q_ui8 c)
         show_status(true);
         tw.in_upr_chr(sc, flg_shift, flg_cntrl, flg_alt);
         show_status(false);
+        if (const char *n = tw.take_note()) show_note(n);
         // Converting the whole text (Ctrl+1 to Ctrl+4) moves it to another
         // code page; the code-page button must not go on naming the old one.
         if (tw.flg_code != code_before) view_code();
@@ -186,6 +187,11 @@ void M_win::mouse(q_ui16 mx, q_ui16 my, q_ui8 k)
             break;
         case 12: switch_lang(); break;
         case 13: {
+            // A UTF-8 text's page is the editor's: other bytes would garble the save.
+            if (const char *n = tw.note_for_page_button()) {
+                show_note(n);
+                break;
+            }
             tw.flg_code = q_ui8(tw.flg_code + 1);
             if (tw.flg_code > 3) tw.flg_code = 0;
             view_code();
@@ -261,6 +267,11 @@ void M_win::in_command(q_ui8 code, void *p, q_ui32, q_ui32, q_ui32, q_ui32, q_ui
     if (!flg_menu && code == 61) {
         const q_ui8 code_before = tw.flg_code;
         tw.in_command(61, p, 0, 0, 0, 0, 0);
+        if (guess_at_start) {
+            guess_at_start = false;
+            tw.in_upr_chr(sc_0, 0, 1, 0);  // Ctrl+0
+            if (const char *n = tw.take_note()) show_note(n);
+        }
         if (tw.flg_code != code_before) view_code();
     }
 }

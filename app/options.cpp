@@ -4,8 +4,8 @@
 #include "graphics/window.h"
 
 const char usage_text[] =
-    "usage: tamo [--zoom N] [--] [FILE NAME]\n"
-    "       tamo --headless --script FILE [--size WxH] [--] [FILE NAME]\n"
+    "usage: tamo [--zoom N] [--code-page ansi|1251|koi8|iso|auto] [--] [FILE NAME]\n"
+    "       tamo --headless --script FILE [--size WxH] [--code-page ...] [--] [FILE NAME]\n"
     "       tamo --font-sheet OUT.png [--font 8x14|sans|litt|FILE.chr] [--scale N]\n";
 
 namespace {
@@ -33,6 +33,17 @@ bool parse_zoom(const char *s, int &zoom)
     return true;
 }
 
+bool parse_code_page(const std::string &s, int &page)
+{
+    static const char *const names[] = {"ansi", "1251", "koi8", "iso", "auto"};
+    for (int i = 0; i < 5; ++i)
+        if (s == names[i]) {
+            page = i;
+            return true;
+        }
+    return false;
+}
+
 }  // namespace
 
 bool parse_options(int argc, const char *const *argv, Options &o, std::string &why)
@@ -52,6 +63,11 @@ bool parse_options(int argc, const char *const *argv, Options &o, std::string &w
             if (!parse_size(argv[++i], o.w, o.h)) {
                 why = "--size wants WxH from " + std::to_string(min_client_w) + "x" + std::to_string(min_client_h) +
                       " to " + std::to_string(max_side) + "x" + std::to_string(max_side);
+                return false;
+            }
+        } else if (opt == "--code-page" && has_value) {
+            if (!parse_code_page(argv[++i], o.code_page)) {
+                why = "--code-page wants ansi, 1251, koi8, iso or auto";
                 return false;
             }
         } else if (opt == "--zoom" && has_value) {

@@ -8,6 +8,7 @@ struct Options {
     std::string script;
     q_ui16 w = 0, h = 0;  // --size; 0: the editor's own window size
     int zoom = 1;
+    int code_page = -1;  // --code-page: 0 ansi, 1 1251, 2 koi8, 3 iso, 4 auto; -1 not given
     // The arguments after the options (or after "--"), joined by single blanks.
     std::string command_line;
 };

@@ -17,6 +17,7 @@ struct File_form {
     bool bom = false;       // UTF-8 with a byte-order mark
     char line_end[3] = "\r\n";
     bool final_end = true;  // a line end after the last line
+    bool read = false;      // the line ends and the rest are a UTF-8 file's own
 };
 
 // What save and save_blk write for a text of code page `page`: the 8-bit

@@ -9,7 +9,8 @@
 //   text_window_display.cpp  rows, cursor cell, block membership, scroll
 //   text_window_keys.cpp     in_upr_chr key steps, typing, cursor keys, mouse
 //   text_window_blocks.cpp   F7/F9/F10 and the block operations
-//   text_window_files.cpp    F2/F3, clipboard, code-page and exit keys
+//   text_window_files.cpp    F2/F3, clipboard and exit keys
+//   text_window_pages.cpp    the code-page keys: convert, UTF-8 or 8-bit, guess
 //   text_window_commands.cpp in_command: load a name, print, go to line
 //   text_window_find.cpp     find and replace
 #pragma once
@@ -94,6 +95,17 @@ public:
     q_ui8 flg_code = 0; // code page of the text: 0 Ansi, 1 Win1251, 2 KOI8, 3 ISO 8859-5
     // A UTF-8 text: its page is the editor's choice, and its file is UTF-8.
     bool is_utf8() const { return form.utf8; }
+    // What the last command has to tell in the main window's status field,
+    // or null; taking it clears it.
+    const char *take_note()
+    {
+        const char *n = note;
+        note = nullptr;
+        return n;
+    }
+    // What the code-page button says instead of turning the page: null
+    // when it may turn it.
+    const char *note_for_page_button() const;
 
 private:
     friend class T_win_probe;  // unit tests read the view state
@@ -133,6 +145,7 @@ private:
     q_pui8 name_cmd = nullptr;  // the name command 61 loads, while it runs
     File_form form;             // how the text's file is written
     std::string name_field;     // the name field's label for a UTF-8 text
+    const char *note = nullptr;  // for the status field, until taken
 
     // text_window.cpp
     q_ui32 cur_line() const { return q_ui32(k_y) + n_est; }
@@ -193,7 +206,14 @@ private:
     void paste_from_clipboard(Key_pass &kp);
     // Inserts n bytes as a line below at, in pieces when too long; the last line made.
     Q_str *insert_pieces(Q_str *at, const q_ui8 *p, q_ui32 n, q_ui32 &count);
+
+    // text_window_pages.cpp
+    // f(chars, from, to) for each line of what the code-page keys work on:
+    // the marked block (only its columns for a column block), else the text.
+    template <class F> void each_in_range(F f);
     bool convert(Key_pass &kp, q_ui8 target);
+    bool toggle_utf8(Key_pass &kp);
+    bool guess_code(Key_pass &kp);
 
     // text_window_commands.cpp
     void print_text(q_ui32 n1, q_ui32 n2);

@@ -255,29 +255,3 @@ Q_str *T_win::insert_pieces(Q_str *at, const q_ui8 *p, q_ui32 n, q_ui32 &count)
     } while (n);
     return at;
 }
-
-bool T_win::convert(Key_pass &kp, q_ui8 target)
-{
-    if (all_s == 0) return false;
-    q_ui8 old = flg_code;
-    std::array<q_ui16, 256> table;
-    for (q_ui16 v = 0; v < 256; ++v) table[v] = page_code(target, page_code(old, v, 0), 1);
-    bool blk = flg_blk == 2;
-    q_ui32 n = blk ? blk_lines() : all_s;
-    Q_str *s = line(blk ? blk_s1 : 1);
-    bool cols = blk && flg_blk_type == 1;
-    for (q_ui32 i = 0; i < n; ++i, s = s->seek_str(1, 1)) {
-        q_ui16 len = s->get_len();
-        if (len == 0) continue;
-        q_ui16 from = cols ? std::min(blk_c1, len) : 0;
-        q_ui16 to = cols ? std::min<q_ui16>(blk_c2 + 1, len) : len;
-        Q_char *ch = s->get_char(0);
-        for (q_ui16 j = from; j < to; ++j) {
-            q_ui16 v = q_ui16(ch[j]);
-            ch[j] = Q_char(v < 256 ? table[v] : page_code(target, page_code(old, v, 0), 1));
-        }
-    }
-    flg_code = blk ? old : target;
-    kp.flg_ref = 1;
-    return true;
-}

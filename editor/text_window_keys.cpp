@@ -58,6 +58,9 @@ bool T_win::key_command(Key_pass &kp, q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl
 
 bool T_win::key_chord(Key_pass &kp, q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt)
 {
+    // Caps Lock may have turned Shift on: these two go by Ctrl alone.
+    if (flg_cntrl && !flg_alt && sc == sc_5) return toggle_utf8(kp);
+    if (flg_cntrl && !flg_alt && sc == sc_0) return guess_code(kp);
     if (flg_cntrl && !flg_shift && !flg_alt) {
         if (sc >= sc_1 && sc <= sc_4) return convert(kp, q_ui8(sc - sc_1));
         if (sc == sc_y) return key_ctrl_y(kp);

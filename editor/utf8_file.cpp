@@ -145,6 +145,7 @@ Utf8_reading read_utf8(Q_str *first, Q_str *last, const char *fname, q_ui8 page,
     const Scan sc = scan(first, last);
     if (!sc.valid || !(sc.non_ascii || sc.bom)) return r;
     r.form.utf8 = true;
+    r.form.read = true;
     read_line_ends(fname, r.form);
     const int p = choose_page(sc.pages, page, keep_page);
     if (p < 0) {

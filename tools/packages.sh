@@ -22,6 +22,8 @@ test_packages=(
     cups
     cups-client
     printer-driver-cups-pdf
+    fortunes-ru
+    developers-reference-ru
 )
 # The Windows build and its tests under Wine (wine32 is an i386 package:
 # tests/wine/run.sh adds that architecture first).

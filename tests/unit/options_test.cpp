@@ -60,6 +60,7 @@ TEST(Options, BadOptionsSayWhy)
         {{"--zoom", "2x"}, "--zoom wants"},
         {{"--zoom"}, "missing value: --zoom"},
         {{"--fast"}, "unknown option"},
+        {{"--code-page", "cp1251"}, "--code-page wants"},
     };
     for (const auto &c : cases) {
         Options o;
@@ -71,6 +72,13 @@ TEST(Options, BadOptionsSayWhy)
     std::string why;
     EXPECT_TRUE(parse({"--zoom", "3"}, o, why));
     EXPECT_EQ(o.zoom, 3);
+    EXPECT_EQ(o.code_page, -1);
+    const char *pages[] = {"ansi", "1251", "koi8", "iso", "auto"};
+    for (int i = 0; i < 5; ++i) {
+        Options p;
+        EXPECT_TRUE(parse({"--code-page", pages[i], "f.txt"}, p, why)) << why;
+        EXPECT_EQ(p.code_page, i);
+    }
 }
 
 }  // namespace

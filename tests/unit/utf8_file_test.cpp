@@ -151,3 +151,72 @@ TEST_F(Text_window_test, BlockSaveOfAUtf8TextWritesUtf8)
 }
 
 }  // namespace
+
+namespace {
+
+enum : q_ui8 { k_ctrl_1 = 2, k_ctrl_5 = 6, k_ctrl_0 = 11 };
+
+TEST_F(Text_window_test, CtrlFiveTurnsTheFileUtf8AndBack)
+{
+    const std::string cp866 = in_page(page_cp866, "Старый файл");
+    load(cp866 + "\r\n" + in_page(page_cp866, "вторая") + "\r\n");
+    key(k_ctrl_5, 1, 1);  // Caps Lock on: Shift is set, Ctrl+5 still counts
+    EXPECT_TRUE(tw.is_utf8());
+    EXPECT_STREQ(tw.take_note(), "Saved as UTF-8");
+    EXPECT_EQ(pr.name_field(), "t.txt  UTF-8");
+    EXPECT_EQ(pr.line(1), cp866);  // no stored character changes
+    key(k_f2);
+    EXPECT_EQ(read_file("t.txt"), std::string("Старый файл") + native_line_end + "вторая" + native_line_end);
+    key(k_ctrl_5, 0, 1);
+    EXPECT_FALSE(tw.is_utf8());
+    key(k_f2);
+    EXPECT_EQ(read_file("t.txt"), cp866 + "\r\n" + in_page(page_cp866, "вторая") + "\r\n");
+    // A UTF-8 file keeps its own form through a turn to 8-bit and back.
+    load("\xEF\xBB\xBFж\r\nя");
+    key(k_ctrl_5, 0, 1);
+    key(k_ctrl_5, 0, 1);
+    key(k_f2);
+    EXPECT_EQ(read_file("t.txt"), "\xEF\xBB\xBFж\r\nя");
+}
+
+TEST_F(Text_window_test, ConvertingAUtf8TextKeepsTheFileUtf8)
+{
+    load("Ёлка\n");
+    key(k_ctrl_1 + page_koi8r, 0, 1);  // Ctrl+3
+    EXPECT_EQ(tw.flg_code, page_koi8r);
+    EXPECT_EQ(pr.line(1), in_page(page_koi8r, "Ёлка"));
+    key(k_f2);
+    EXPECT_EQ(read_file("t.txt"), "Ёлка\n");
+}
+
+TEST_F(Text_window_test, CtrlZeroGuessesThePageOfTheTextOrTheBlock)
+{
+    const std::string prose = "Мороз и солнце; день чудесный! Ещё ты дремлешь, друг прелестный.";
+    load(in_page(page_koi8r, prose) + "\r\n" + in_page(page_win1251, prose) + "\r\nok\r\n");
+    const std::string bytes = pr.line(1) + pr.line(2);
+    key(k_ctrl_0, 1, 1);
+    EXPECT_EQ(tw.flg_code, page_koi8r);
+    EXPECT_STREQ(tw.take_note(), "Guess: Koi8");
+    EXPECT_EQ(pr.line(1) + pr.line(2), bytes);  // only the view's page changes
+    pr.place(2, 0);
+    key(k_f7);
+    key(k_f7);  // a block of line 2
+    key(k_ctrl_0, 0, 1);
+    EXPECT_EQ(tw.flg_code, page_win1251);
+    EXPECT_STREQ(tw.take_note(), "Guess: Win1251");
+    pr.place(3, 0);
+    key(k_f7);
+    key(k_f7);  // a block of "ok"
+    key(k_ctrl_0, 0, 1);
+    EXPECT_EQ(tw.flg_code, page_win1251);
+    EXPECT_STREQ(tw.take_note(), "Too few letters");
+    // A UTF-8 text's page is the editor's choice.
+    load("Мороз и солнце\n");
+    const q_ui8 page = tw.flg_code;
+    key(k_ctrl_0, 0, 1);
+    EXPECT_EQ(tw.flg_code, page);
+    EXPECT_STREQ(tw.take_note(), "Page set by editor");
+    EXPECT_STREQ(tw.note_for_page_button(), "Page set by editor");
+}
+
+}  // namespace

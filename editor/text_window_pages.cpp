@@ -1,0 +1,90 @@
+// The code-page keys of the text window: Ctrl+1 to Ctrl+4 convert, Ctrl+5
+// turns the file UTF-8 or 8-bit, Ctrl+0 guesses the page.
+#include <algorithm>
+#include <array>
+#include "editor/code_page.h"
+#include "editor/page_guess.h"
+#include "editor/text_window.h"
+
+namespace {
+const char note_editor_page[] = "Page set by editor";
+const char note_too_few[] = "Too few letters";
+const char note_to_utf8[] = "Saved as UTF-8";
+const char note_to_8bit[] = "Saved as 8-bit";
+const char *const note_guess[4] = {"Guess: Ansi", "Guess: Win1251", "Guess: Koi8", "Guess: Iso8859"};
+}  // namespace
+
+template <class F> void T_win::each_in_range(F f)
+{
+    bool blk = flg_blk == 2;
+    q_ui32 n = blk ? blk_lines() : all_s;
+    Q_str *s = line(blk ? blk_s1 : 1);
+    bool cols = blk && flg_blk_type == 1;
+    for (q_ui32 i = 0; i < n; ++i, s = s->seek_str(1, 1)) {
+        q_ui16 len = s->get_len();
+        q_ui16 from = cols ? std::min(blk_c1, len) : 0;
+        q_ui16 to = cols ? std::min<q_ui16>(blk_c2 + 1, len) : len;
+        f(s->get_char(0), from, to);
+    }
+}
+
+bool T_win::convert(Key_pass &kp, q_ui8 target)
+{
+    if (all_s == 0) return false;
+    q_ui8 old = flg_code;
+    std::array<q_ui16, 256> table;
+    for (q_ui16 v = 0; v < 256; ++v) table[v] = page_code(target, page_code(old, v, 0), 1);
+    each_in_range([&](Q_char *ch, q_ui16 from, q_ui16 to) {
+        for (q_ui16 j = from; j < to; ++j) {
+            q_ui16 v = q_ui16(ch[j]);
+            ch[j] = Q_char(v < 256 ? table[v] : page_code(target, page_code(old, v, 0), 1));
+        }
+    });
+    flg_code = flg_blk == 2 ? old : target;
+    kp.flg_ref = 1;
+    return true;
+}
+
+bool T_win::toggle_utf8(Key_pass &kp)
+{
+    if (form.utf8) {
+        form.utf8 = false;
+    } else {
+        // A text that was never a UTF-8 file gets this system's own form.
+        if (!form.read) {
+            form = File_form();
+            std::copy(native_line_end, native_line_end + sizeof native_line_end, form.line_end);
+        }
+        form.utf8 = true;
+    }
+    note = form.utf8 ? note_to_utf8 : note_to_8bit;
+    view_name();
+    kp.flg_ref = 1;
+    return true;
+}
+
+bool T_win::guess_code(Key_pass &kp)
+{
+    if (form.utf8) {
+        note = note_editor_page;
+        return true;
+    }
+    Page_guess g;
+    each_in_range([&](Q_char *ch, q_ui16 from, q_ui16 to) {
+        g.add(ch + from, q_ui16(to - from));
+        g.line_end();
+    });
+    const int p = g.page();
+    if (p < 0) {
+        note = note_too_few;
+        return true;
+    }
+    note = note_guess[p];
+    if (flg_code != p) {
+        flg_code = q_ui8(p);
+        kp.flg_ref = 1;
+    }
+    return true;
+}
+
+const char *T_win::note_for_page_button() const { return form.utf8 ? note_editor_page : nullptr; }

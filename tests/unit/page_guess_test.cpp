@@ -1,0 +1,99 @@
+// The code-page guess on Russian prose that its statistics were not made from.
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+#include "editor/page_guess.h"
+#include "platform/unicode_pages.h"
+
+namespace {
+
+const char fortunes[] = "/usr/share/games/fortunes/ru";
+
+// The Russian fortunes (package fortunes-ru) as UTF-8, separators dropped.
+std::string fortune_text()
+{
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    for (const auto &e : std::filesystem::directory_iterator(fortunes, ec))
+        if (e.is_regular_file() && !e.is_symlink() && e.path().extension() != ".dat") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    std::string all;
+    for (const auto &f : files) {
+        std::ifstream in(f, std::ios::binary);
+        for (std::string line; std::getline(in, line);)
+            if (line != "%") all += line + "\n";
+    }
+    return all;
+}
+
+// n samples of `chars` characters each, spread evenly over the text, each
+// starting at a line.
+std::vector<std::string> samples(const std::string &text, int n, std::size_t chars)
+{
+    std::vector<std::string> r;
+    const q_ui8 *p = reinterpret_cast<const q_ui8 *>(text.data());
+    for (int k = 0; k < n; ++k) {
+        std::size_t i = text.find('\n', text.size() / std::size_t(n) * std::size_t(k));
+        if (i == std::string::npos) break;
+        const std::size_t start = ++i;
+        for (std::size_t c = 0; c < chars && i < text.size(); ++c)
+            if (next_utf8(p, text.size(), i) >= utf8_short) ++i;
+        r.push_back(text.substr(start, i - start));
+    }
+    return r;
+}
+
+std::vector<Q_char> as_chars(const std::string &bytes)
+{
+    std::vector<Q_char> r;
+    for (char c : bytes) r.push_back(Q_char(q_ui8(c)));
+    return r;
+}
+
+int guess(q_ui8 page, const std::string &utf8)
+{
+    std::vector<Q_char> chars = as_chars(utf8_to_page(page, utf8));
+    Page_guess g;
+    for (std::size_t i = 0; i < chars.size(); i += 1000)
+        g.add(chars.data() + i, q_ui16(std::min<std::size_t>(1000, chars.size() - i)));
+    return g.page();
+}
+
+// Right guesses of n samples of `chars` characters, for each page.
+std::vector<int> right_guesses(int n, std::size_t chars)
+{
+    const std::vector<std::string> s = samples(fortune_text(), n, chars);
+    std::vector<int> right(4);
+    for (q_ui8 page = 0; page < 4; ++page)
+        for (const std::string &t : s) right[page] += guess(page, t) == page;
+    return right;
+}
+
+TEST(PageGuess, RussianProseIsGuessedInEachPage)
+{
+    ASSERT_TRUE(std::filesystem::is_directory(fortunes)) << "install fortunes-ru (tools/packages.sh)";
+    const std::vector<int> right = right_guesses(200, 300);
+    for (q_ui8 page = 0; page < 4; ++page) EXPECT_GE(right[page], 198) << "page " << int(page) << ": " << right[page];
+    // Short samples have no bar to pass; their share is reported.
+    const std::vector<int> short_right = right_guesses(200, 40);
+    std::string shares;
+    for (int r : short_right) shares += " " + std::to_string(r) + "/200";
+    RecordProperty("right_of_40_characters", shares);
+    std::printf("40-character samples guessed right, by page (866, 1251, KOI8, ISO):%s\n", shares.c_str());
+}
+
+TEST(PageGuess, TooFewLettersToTell)
+{
+    for (const std::string t : {"", "plain ASCII text only", "Да, ок.", "x = 42; // нет"}) {
+        std::vector<Q_char> chars = as_chars(utf8_to_page(page_win1251, t));
+        Page_guess g;
+        g.add(chars.data(), q_ui16(chars.size()));
+        EXPECT_EQ(g.page(), -1) << t;
+    }
+}
+
+}  // namespace
