@@ -178,7 +178,7 @@ private:
     void key_page(Key_pass &kp, q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl);
     void key_enter(Key_pass &kp);
     bool key_ctrl_y(Key_pass &kp);
-    bool key_click(Key_pass &kp, q_ui8 flg_shift, q_ui8 col, q_ui8 row);
+    bool key_click(Key_pass &kp, q_ui8 flg_shift, q_ui16 col, q_ui16 row);
     void delete_at(q_ui16 col, q_ui16 len);
     void backspace(q_ui16 col);
     void insert_char(q_ui16 col, q_ui8 c);

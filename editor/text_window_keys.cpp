@@ -245,13 +245,13 @@ bool T_win::key_ctrl_y(Key_pass &kp)
     return true;
 }
 
-bool T_win::key_click(Key_pass &kp, q_ui8 flg_shift, q_ui8 col, q_ui8 row)
+bool T_win::key_click(Key_pass &kp, q_ui8 flg_shift, q_ui16 col, q_ui16 row)
 {
     if (flg_shift != 255) return false;
     hide_cur();
     if (flg_blk == 1) kp.flg_ref = 1;
-    k_x = col;
-    k_y = row;
+    k_x = q_si16(col);
+    k_y = q_si16(row);
     // A click on an edge cell scrolls one step towards that edge.
     if (k_x == 0)
         k_x = -1;
@@ -384,5 +384,8 @@ void T_win::in_mouse(q_ui16 mx, q_ui16 my, q_ui16)
 {
     Call_trace tr("void T_win::in_mouse(q_ui16 mx,q_ui16 my,q_ui16 k)");
     if (!wt.in(mx, my)) return;
-    in_upr_chr(sc_click, 255, q_ui8((mx - wt.x1) / xxt), q_ui8((my - wt.y1) / yyt));
+    // The cell goes on whole: a wide window has more than 255 columns.
+    Key_pass kp;
+    key_click(kp, 255, q_ui16((mx - wt.x1) / xxt), q_ui16((my - wt.y1) / yyt));
+    closing(kp);
 }
