@@ -47,6 +47,11 @@ q_si32 MainWndProc(q_ui32 hWnd, q_ui32 msg, q_ui32 wParam, q_si32 lParam)
     case QM_DESTROY:
         host().post_quit(0);
         return 0;
+    case QM_CLOSE:
+        hide_arrow();
+        mwin.close_request();
+        show_arrow();
+        return 0;
     case QM_PAINT:
         hide_arrow();
         PaintStr(hWnd);

@@ -56,6 +56,8 @@ public:
     void set_lang_w95();
     void in_command(q_ui8 code, void *p, q_ui32 n1, q_ui32 n2, q_ui32 n3, q_ui32 n4, q_ui32 n5);
     bool guess_at_start = false;  // the first load command guesses the code page (Ctrl+0)
+    // The window is asked to close.
+    void close_request();
 
     // Timer.
     q_ui16 in_tik(q_ui16 y);  // 1: the tick may run with the arrow on the screen

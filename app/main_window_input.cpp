@@ -4,6 +4,7 @@
 #include "app/main_window_labels.h"
 #include "platform/call_trace.h"
 #include "platform/code_tables.h"
+#include "platform/file_dialog.h"
 #include "platform/keyboard.h"
 #include "platform/scan_codes.h"
 
@@ -254,6 +255,12 @@ void M_win::menu_choice(q_ui16 x, q_ui16 y)
     }
 }
 
+void M_win::close_request()
+{
+    const Call_trace trace("void M_win::close_request(void)");
+    q_exit();
+}
+
 void M_win::set_lang_w95()
 {
     const Call_trace trace("void M_win::set_lang_w95(void)");
@@ -264,14 +271,14 @@ void M_win::in_command(q_ui8 code, void *p, q_ui32, q_ui32, q_ui32, q_ui32, q_ui
 {
     const Call_trace trace("void M_win::in_command(q_ui8 code,void *p,q_ui32 n1,"
                            "q_ui32 n2,q_ui32 n3,q_ui32 n4,q_ui32 n5)");
-    if (!flg_menu && code == 61) {
-        const q_ui8 code_before = tw.flg_code;
-        tw.in_command(61, p, 0, 0, 0, 0, 0);
-        if (guess_at_start) {
-            guess_at_start = false;
-            tw.in_upr_chr(sc_0, 0, 1, 0);  // Ctrl+0
-            if (const char *n = tw.take_note()) show_note(n);
-        }
-        if (tw.flg_code != code_before) view_code();
+    if (flg_menu || code != 61) return;
+    const q_ui8 code_before = tw.flg_code;
+    tw.in_command(61, p, 0, 0, 0, 0, 0);
+    if (const char *n = tw.take_note()) show_note(n);
+    if (guess_at_start) {
+        guess_at_start = false;
+        tw.in_upr_chr(sc_0, 0, 1, 0);  // Ctrl+0
+        if (const char *n = tw.take_note()) show_note(n);
     }
+    if (tw.flg_code != code_before) view_code();
 }

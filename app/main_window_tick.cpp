@@ -33,7 +33,7 @@ void M_win::tik()
             if (au_h != dt.hour || i > au_s) {
                 au_h = dt.hour;
                 au_s = q_si16(i + au_ts);
-                tw.in_upr_chr(sc_f2, 0, 0, 0);
+                tw.auto_save();
             }
             std::snprintf(reinterpret_cast<char *>(b16_s), sizeof b16_s, " Au %5.5d ", au_s - i);
             b[16].refresh();

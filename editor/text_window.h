@@ -58,6 +58,9 @@ public:
     void in_chr(q_ui8 sc, q_ui8 c);
     void in_upr_chr(q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt);
     void in_mouse(q_ui16 mx, q_ui16 my, q_ui16 k);
+    // The timer's save: as F2, except that a text without a name never asks
+    // for one and never replaces a "Noname" this run did not write or load.
+    void auto_save();
     // 61 load the name p, 240 print (n1 font, n2 resolution), 241 go to line n1.
     void in_command(q_ui8 code, void *p, q_ui32 n1, q_ui32 n2, q_ui32 n3, q_ui32 n4,
                     q_ui32 n5);
@@ -146,6 +149,8 @@ private:
     File_form form;             // how the text's file is written
     std::string name_field;     // the name field's label for a UTF-8 text
     const char *note = nullptr;  // for the status field, until taken
+    bool named = false;         // the text has a name of the user's (loaded, given, chosen)
+    bool noname_ours = false;   // this run wrote the unnamed text's file b0_s
 
     // text_window.cpp
     q_ui32 cur_line() const { return q_ui32(k_y) + n_est; }
@@ -197,11 +202,17 @@ private:
     // text_window_files.cpp
     void set_name(const q_ui8 *name);
     q_ui16 save_as(const q_ui8 *name);  // keeps the name; save's result
+    bool save_text();                   // as F2; true once written
+    enum Save_result { save_written, save_failed, save_cancelled };
+    Save_result save_chosen();          // as Shift+F2
     bool key_save(q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt);
     bool key_load(Key_pass &kp, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt);
     void load_file(Key_pass &kp, q_pui8 name);
     void insert_file(Key_pass &kp, q_pui8 name);
     Write_form writing() const { return write_form(form, flg_code); }
+    void start_new_file(Key_pass &kp, q_pui8 name);
+    void reset_view(Key_pass &kp);  // cursor and view to the top, no block
+    bool claim_noname();            // b0_s names a file the unnamed text may write
     bool copy_to_clipboard();
     void paste_from_clipboard(Key_pass &kp);
     // Inserts n bytes as a line below at, in pieces when too long; the last line made.

@@ -4,12 +4,15 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <system_error>
 #include "editor/text_window.h"
 #include "editor/code_page.h"
 #include "editor/text_window_consts.h"
 #include "editor/utf8_file.h"
+#include "platform/call_trace.h"
 #include "platform/clipboard.h"
+#include "platform/diagnostics.h"
 #include "platform/file_dialog.h"
 
 namespace {
@@ -19,6 +22,16 @@ q_ui8 s_dump_text[] = "1.dmp";
 q_ui8 s_dump_block[] = "2.dmp";
 const char p_load_file[] = "void T_win::load_file(q_pui8 name)";
 const char p_insert_file[] = "void T_win::insert_file(q_pui8 name)";
+
+// A name the user means as a new file: nothing has it (a dangling link is
+// written through when saved, so its target counts), and it is not blank.
+bool is_new_name(const char *name)
+{
+    const std::string s = name;
+    if (s.find_first_not_of(' ') == std::string::npos) return false;
+    std::error_code ec;
+    return std::filesystem::status(s, ec).type() == std::filesystem::file_type::not_found;
+}
 
 // A dialog's work buffer, offered the current name.
 struct Name_buf {
@@ -46,6 +59,7 @@ bool T_win::key_save(q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt)
         str_top.print_all(s_dump_text);
         str_blk.print_all(s_dump_block);
     } else if (flg_cntrl && !flg_shift && !flg_alt) {
+        named = true;
         save_as(s_quick_save);
     } else if (flg_alt && !flg_shift && !flg_cntrl) {
         if (flg_blk != 2) return false;
@@ -53,22 +67,76 @@ bool T_win::key_save(q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt)
         if (!get_fname(nb.s.data(), name_max, 1)) return false;
         str_top.save_blk(nb.s.data(), blk_c1, blk_s1, blk_c2, blk_s2, flg_blk_type, writing());
     } else if (flg_shift && !flg_cntrl && !flg_alt) {
-        Name_buf nb(name_label());
-        if (!get_fname(nb.s.data(), name_max, 1)) return false;
-        save_as(nb.s.data());
+        return save_chosen() != save_cancelled;
     } else if (!flg_shift && !flg_cntrl && !flg_alt) {
-        save_as(name_label());
+        save_text();
     }
     return true;
 }
 
+T_win::Save_result T_win::save_chosen()
+{
+    Name_buf nb(name_label());
+    if (!get_fname(nb.s.data(), name_max, 1)) return save_cancelled;
+    named = true;
+    return save_as(nb.s.data()) == 0 ? save_written : save_failed;
+}
+
+bool T_win::save_text()
+{
+    // A text that never had a name gets one first, as Shift+F2 gives it.
+    if (!named) return save_chosen() == save_written;
+    return save_as(name_label()) == 0;
+}
+
+void T_win::auto_save()
+{
+    Call_trace tr("void T_win::auto_save(void)");
+    if (named) {
+        save_text();
+        return;
+    }
+    if (claim_noname() && save_as(name_label()) == 0) noname_ours = true;
+}
+
+namespace {
+// Whether anything, a dangling link included, already has this name; a
+// name that cannot be looked at counts as taken.
+bool name_taken(const std::string &name)
+{
+    std::error_code ec;
+    const auto st = std::filesystem::symlink_status(name, ec);
+    return st.type() != std::filesystem::file_type::not_found;
+}
+}  // namespace
+
+bool T_win::claim_noname()
+{
+    if (noname_ours || !name_taken(reinterpret_cast<const char *>(name_label()))) return true;
+    if (!b0_s) return false;  // no buffer for another name
+    const std::string base = reinterpret_cast<const char *>(s_non);
+    for (unsigned n = 1; n < 100000; ++n) {
+        const std::string next = base + "." + std::to_string(n);
+        if (name_taken(next)) continue;
+        set_name(reinterpret_cast<const q_ui8 *>(next.c_str()));
+        view_name();
+        return true;
+    }
+    return false;
+}
+
 bool T_win::key_load(Key_pass &kp, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt)
 {
+    const bool inserts = flg_alt && !flg_shift && !flg_cntrl;
     if (flg_shift == 255 && flg_cntrl == 255 && flg_alt == 255) {
-        load_file(kp, name_cmd ? name_cmd : name_label());
+        q_pui8 name = name_cmd ? name_cmd : name_label();
+        if (is_new_name(reinterpret_cast<const char *>(name)))
+            start_new_file(kp, name);
+        else
+            load_file(kp, name);
     } else if (flg_cntrl && !flg_shift && !flg_alt) {
         load_file(kp, s_quick_load);
-    } else if (flg_alt && !flg_shift && !flg_cntrl) {
+    } else if (inserts) {
         Name_buf nb(reinterpret_cast<const q_ui8 *>(""));
         if (!get_fname(nb.s.data(), name_max, 0)) return false;
         insert_file(kp, nb.s.data());
@@ -126,6 +194,26 @@ void T_win::load_file(Key_pass &kp, q_pui8 name)
     fresh.erase_all();
     all_s = n;
     set_name(name);
+    named = true;
+    reset_view(kp);
+    if (u.no_page)
+        qwarning(p_load_file, "UTF-8 text that no code page holds: loaded as bytes",
+                 reinterpret_cast<const char *>(name), "", "", 0, 0);
+}
+
+void T_win::start_new_file(Key_pass &kp, q_pui8 name)
+{
+    str_top.del_chain();
+    all_s = 0;
+    form = File_form();
+    set_name(name);
+    named = true;
+    note = "New file";  // instead of a warning: nothing is wrong
+    reset_view(kp);
+}
+
+void T_win::reset_view(Key_pass &kp)
+{
     s_e = s_tek = &str_top;
     n_left = 0;
     n_est = 0;
@@ -133,9 +221,6 @@ void T_win::load_file(Key_pass &kp, q_pui8 name)
     flg_blk = 0;
     kp.flg_ref = 1;
     view_name();
-    if (u.no_page)
-        qwarning(p_load_file, "UTF-8 text that no code page holds: loaded as bytes",
-                 reinterpret_cast<const char *>(name), "", "", 0, 0);
 }
 
 void T_win::insert_file(Key_pass &kp, q_pui8 name)
@@ -208,7 +293,8 @@ bool T_win::copy_to_clipboard()
 
 void T_win::paste_from_clipboard(Key_pass &kp)
 {
-    const q_ui8 *t = paste_clip_open(flg_code);
+    q_ui32 replaced = 0;
+    const q_ui8 *t = paste_clip_open(flg_code, &replaced);
     if (!t) {
         paste_clip_close();
         return;
@@ -239,6 +325,14 @@ void T_win::paste_from_clipboard(Key_pass &kp)
         }
     }
     kp.flg_ref = 1;
+    if (replaced) {
+        // The pasted text is on the screen before the warning names it.
+        refresh_str();
+        light_cur();
+        const std::string n = std::to_string(replaced) + " replaced";
+        qwarning("void T_win::paste_from_clipboard(void)", "Characters the code page lacks were pasted as '?'",
+                 n.c_str(), "", "", 0, 0);
+    }
 }
 
 Q_str *T_win::insert_pieces(Q_str *at, const q_ui8 *p, q_ui32 n, q_ui32 &count)

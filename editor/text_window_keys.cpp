@@ -69,7 +69,7 @@ bool T_win::key_chord(Key_pass &kp, q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl, 
     }
     if (flg_alt && !flg_shift && !flg_cntrl) {
         // Alt+Q leaves only once the text is safely written.
-        if (sc == sc_q && save_as(name_label()) == 0) q_exit();
+        if (sc == sc_q && save_text()) q_exit();
         if (sc == sc_z || sc == sc_x) q_exit();
     }
     return true;
@@ -299,7 +299,15 @@ void T_win::in_chr(q_ui8 sc, q_ui8 c)
 {
     Call_trace tr("void T_win::in_chr(q_ui8 sc,q_ui8 c)");
     q_ui32 ln = cur_line();
-    if (ln == 0 || ln >= all_s + 1) return;
+    if (ln > all_s + 1) return;
+    if (ln == 0 || ln == all_s + 1) {
+        // Nothing typed is dropped: a sentinel first gets a line of its
+        // own, as Enter makes it, and the character goes into that.
+        if (sc == sc_delete || sc == sc_backspace) return;
+        Key_pass kp;
+        key_enter(kp);
+        refresh_str();
+    }
     q_ui16 col = cur_col(), len = s_tek->get_len();
     if (sc == sc_delete)
         delete_at(col, len);

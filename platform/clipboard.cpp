@@ -51,14 +51,17 @@ void clip_clear()
     if (open_bracket) host().clipboard_set(std::string());
 }
 
-q_pchr paste_clip_open(q_ui8 page)
+q_pchr paste_clip_open(q_ui8 page, q_ui32 *replaced)
 {
     Call_trace tr("q_pchr paste_clip_open(void)");
     release();
+    if (replaced) *replaced = 0;
     std::string utf8;
     if (!host().clipboard_get(utf8)) return nullptr;
     try {
-        std::string text = utf8_to_page(page, utf8);
+        std::size_t lacked = 0;
+        std::string text = utf8_to_page(page, utf8, &lacked);
+        if (replaced) *replaced = q_ui32(lacked);
         area.assign(text.begin(), text.end());
         area.push_back(0);
     } catch (const std::bad_alloc &) {

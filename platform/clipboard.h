@@ -12,6 +12,7 @@ q_pchr copy_clip_open(q_ui32 size, q_ui8 page);
 void copy_clip_close();   // publishes the area's text up to its NUL
 void clip_clear();        // empties the clipboard while a bracket is open
 // The clipboard's text in the page, NUL-terminated; characters the page
-// lacks become '?'. Null when the clipboard holds no text.
-q_pchr paste_clip_open(q_ui8 page);
+// lacks become '?' (replaced, when given, counts them). Null when the
+// clipboard holds no text.
+q_pchr paste_clip_open(q_ui8 page, q_ui32 *replaced = nullptr);
 void paste_clip_close();  // releases that text

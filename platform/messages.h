@@ -14,6 +14,7 @@ typedef q_si32 (*Q_wndproc)(q_ui32 hwnd, q_ui32 msg, q_ui32 wparam, q_si32 lpara
 
 enum : q_ui32 {
     QM_DESTROY = 0x0002,
+    QM_CLOSE = 0x0010,           // a request to close (the frame's button): the editor may ask first
     QM_SIZE = 0x0005,            // lparam: client width | height << 16
     QM_PAINT = 0x000F,
     QM_QUERYNEWPALETTE = 0x030F,
@@ -36,7 +37,34 @@ enum : q_ui32 {
     QM_MBUTTONDOWN = 0x0207,
     QM_MBUTTONUP = 0x0208,
     QM_MBUTTONDBLCLK = 0x0209,
+    QM_MOUSEWHEEL = 0x020A,      // wparam: key flags | signed delta << 16 (wheel_notch a notch)
+    QM_MOUSEHWHEEL = 0x020E,     // the same sideways; a positive delta turns right
 };
+
+// Key flags in the low word of mouse messages' wparam.
+enum : q_ui32 { QMK_SHIFT = 0x0004, QMK_CONTROL = 0x0008 };
+inline constexpr int wheel_notch = 120;
+
+inline q_ui32 wheel_wparam(int delta, q_ui32 flags) { return flags | q_ui32(q_ui16(q_si16(delta))) << 16; }
+inline int wheel_delta(q_ui32 wparam) { return q_si16(q_ui16(wparam >> 16)); }
+
+// The messages the core's window procedure knows; a host hands others to
+// its window system.
+inline bool is_core_message(q_ui32 msg)
+{
+    switch (msg) {
+    case QM_DESTROY:
+    case QM_CLOSE:
+    case QM_SIZE:
+    case QM_PAINT:
+    case QM_QUERYNEWPALETTE:
+    case QM_TIMER:
+        return true;
+    default:
+        return (msg >= QM_KEYDOWN && msg <= QM_SYSDEADCHAR) || (msg >= QM_MOUSEMOVE && msg <= QM_MOUSEWHEEL) ||
+               msg == QM_MOUSEHWHEEL;
+    }
+}
 
 // Key message lParam: repeat count in bits 0-15, set-1 scan code in bits
 // 16-23 (extended flag dropped), Alt context in bit 29, previous state in

@@ -169,8 +169,9 @@ std::string page_to_utf8(q_ui8 page, const q_ui8 *p, std::size_t n)
     return out;
 }
 
-std::string utf8_to_page(q_ui8 page, const std::string &utf8)
+std::string utf8_to_page(q_ui8 page, const std::string &utf8, std::size_t *replaced)
 {
+    std::size_t lacked = 0;
     std::string out;
     out.reserve(utf8.size());
     const q_ui8 *p = reinterpret_cast<const q_ui8 *>(utf8.data());
@@ -180,7 +181,10 @@ std::string utf8_to_page(q_ui8 page, const std::string &utf8)
             u = utf8_bad;
             ++i;
         }
-        out += char(unicode_to_page(page, u));
+        const q_ui8 b = unicode_to_page(page, u);
+        if (b == '?' && u != U'?') ++lacked;
+        out += char(b);
     }
+    if (replaced) *replaced = lacked;
     return out;
 }

@@ -35,5 +35,6 @@ inline constexpr char32_t utf8_short = 0xFFFFFFFE;  // a sequence cut by n: noth
 char32_t next_utf8(const q_ui8 *p, std::size_t n, std::size_t &i);
 
 std::string page_to_utf8(q_ui8 page, const q_ui8 *p, std::size_t n);
-// Each character the page lacks, and each malformed UTF-8 byte, gives '?'.
-std::string utf8_to_page(q_ui8 page, const std::string &utf8);
+// Each character the page lacks, and each malformed UTF-8 byte, gives '?';
+// replaced, when given, counts them.
+std::string utf8_to_page(q_ui8 page, const std::string &utf8, std::size_t *replaced = nullptr);

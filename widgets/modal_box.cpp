@@ -120,7 +120,11 @@ void run_modal(Modal_box &box, Q_wndproc proc)
             open = false;
             break;
         default:
-            break;  // Alt keys, key releases, characters and button presses
+            // Alt keys, key releases, characters, button presses and close
+            // requests do nothing here; the window system's own messages
+            // (the frame's) still get its handling.
+            if (!is_core_message(m.msg)) host().dispatch_message(m);
+            break;
         }
     }
     st.put(mx, my, 2);

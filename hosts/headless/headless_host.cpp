@@ -107,6 +107,7 @@ void Headless_host::run_step(const Script_step &st)
         break;
     }
     case K::quit: queue(QM_DESTROY, 0, 0); break;
+    case K::close: queue(QM_CLOSE, 0, 0); break;
     case K::answer_open:
     case K::answer_save:
     case K::answer_cancel:

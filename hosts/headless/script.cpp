@@ -196,8 +196,8 @@ bool parse_line(Line_parser &p, Script_step &st)
         return p.arity(2, 2) && p.number(0, min_client_w, max_client_side, st.x) &&
                p.number(1, min_client_h, max_client_side, st.y);
     }
-    if (v == "paint" || v == "quit" || v == "answer-cancel") {
-        st.kind = v == "paint" ? K::paint : v == "quit" ? K::quit : K::answer_cancel;
+    if (v == "paint" || v == "quit" || v == "close" || v == "answer-cancel") {
+        st.kind = v == "paint" ? K::paint : v == "quit" ? K::quit : v == "close" ? K::close : K::answer_cancel;
         return p.arity(0, 0);
     }
     if (v == "screenshot" || v == "answer-open" || v == "answer-save" || v == "answer-print" ||

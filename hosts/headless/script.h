@@ -13,7 +13,7 @@ struct Key_stroke {
 
 struct Script_step {
     enum Kind {
-        keys, move, click, tick, clock, resize, paint, screenshot, quit,
+        keys, move, click, tick, clock, resize, paint, screenshot, quit, close,
         answer_open, answer_save, answer_cancel, answer_print, clipboard, clipboard_dump,
     };
     Kind kind = paint;

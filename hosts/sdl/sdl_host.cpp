@@ -107,7 +107,7 @@ void Sdl_host::queue(q_ui32 msg, q_ui32 wparam, q_si32 lparam) { msgs.push_back(
 void Sdl_host::translate(const SDL_Event &e)
 {
     switch (e.type) {
-    case SDL_QUIT: queue(QM_DESTROY, 0, 0); break;
+    case SDL_QUIT: queue(QM_CLOSE, 0, 0); break;  // the frame's close button, the desktop's close
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             take_client_size();

@@ -11,21 +11,6 @@
 
 namespace {
 
-bool is_core_message(UINT msg)
-{
-    switch (msg) {
-    case QM_DESTROY:
-    case QM_SIZE:
-    case QM_PAINT:
-    case QM_QUERYNEWPALETTE:
-    case QM_TIMER:
-        return true;
-    default:
-        return (msg >= QM_KEYDOWN && msg <= QM_SYSDEADCHAR) ||
-               (msg >= QM_MOUSEMOVE && msg <= QM_MBUTTONDBLCLK);
-    }
-}
-
 // Messages the editor handles whole; the rest also get the default handling.
 // Consuming the system keys keeps F10 and Alt away from the system menu.
 bool is_consumed(UINT msg) { return msg != QM_SIZE && msg != QM_QUERYNEWPALETTE; }
@@ -209,12 +194,22 @@ bool Win32_host::get_message(Q_msg &m)
 {
     const BOOL r = GetMessageA(&last, nullptr, 0, 0);
     last_valid = r > 0;
+    // A paint taken from the queue is done once taken: a drawn box's loop
+    // hands it to the core itself, and the window would ask again forever.
+    if (r > 0 && last.message == WM_PAINT && last.hwnd == hwnd && hwnd) ValidateRect(hwnd, nullptr);
     m = Q_msg{last.message, q_ui32(last.wParam), q_si32(last.lParam)};
     return r > 0;
 }
 
 q_si32 Win32_host::dispatch_message(const Q_msg &m)
 {
+    if (last_valid && m.msg == WM_PAINT && last.message == WM_PAINT) {
+        // Validated when taken: paint through the window's own context.
+        last_valid = false;
+        const q_si32 r = core_proc && !ending ? call_core(m) : 0;
+        present();
+        return r;
+    }
     if (last_valid && m.msg == last.message && m.wparam == q_ui32(last.wParam) &&
         m.lparam == q_si32(last.lParam)) {
         last_valid = false;

@@ -88,18 +88,33 @@ TEST_F(Text_window_test, DeleteAndBackspace)
     pr.expect_consistent();
 }
 
-TEST_F(Text_window_test, EmptyTextIgnoresTypingUntilEnterMakesALine)
+TEST_F(Text_window_test, TypingOnASentinelFirstMakesALineThere)
 {
-    type("x");
+    using Lines = std::vector<std::string>;
+    // On an empty text Delete and Backspace do nothing; a character makes
+    // the first line and goes into it.
     tw.in_chr(sc_delete, 0);
     tw.in_chr(sc_backspace, 0);
     EXPECT_EQ(pr.all_s(), 0u);
-    key(sc_enter);
-    EXPECT_EQ(pr.all_s(), 1u);
-    EXPECT_EQ(pr.k_y(), 1);
     type("hi");
-    EXPECT_EQ(pr.lines(), std::vector<std::string>{"hi"});
+    EXPECT_EQ(pr.lines(), Lines{"hi"});
+    EXPECT_EQ(pr.k_y(), 1);
+    EXPECT_EQ(pr.k_x(), 2);
+    // The top sentinel's new line comes first, the bottom sentinel's last,
+    // each typed from its first column.
+    pr.place(0, 3);
+    type("a");
+    key(sc_end, 0, 1);
+    key(sc_down);
+    type("z");
+    EXPECT_EQ(pr.lines(), (Lines{"a", "hi", "z"}));
+    EXPECT_EQ(pr.k_x(), 1);
     pr.expect_consistent();
+    // Below the bottom sentinel nothing is typed.
+    key(sc_down);
+    key(sc_down);
+    type("q");
+    EXPECT_EQ(pr.all_s(), 3u);
 }
 
 TEST_F(Text_window_test, EnterSplitsAndOnTheBottomSentinelAddsALastLine)

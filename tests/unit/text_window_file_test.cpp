@@ -35,13 +35,12 @@ TEST_F(Text_window_test, AFileThatCannotBeOpenedKeepsTextNameAndView)
     std::filesystem::create_directory("adir");
     hs.fake.dialog_answers.push_back("adir");  // opens as a file on some systems
     key(sc_f3);
-    tw.in_command(61, const_cast<char *>("nowhere/x.txt"), 0, 0, 0, 0, 0);
-    ASSERT_EQ(hs.fake.boxes.size(), 4u);
+    ASSERT_EQ(hs.fake.boxes.size(), 3u);
     for (const Fake_host::Box &b : hs.fake.boxes) {
         EXPECT_NE(b.text.find("Can't open"), std::string::npos);
         EXPECT_EQ(b.caption, "Warning");
     }
-    EXPECT_NE(hs.fake.boxes[3].text.find("nowhere/x.txt"), std::string::npos);
+    EXPECT_NE(hs.fake.boxes[0].text.find("missing.txt"), std::string::npos);
     EXPECT_EQ(pr.lines(), (Lines{"keep me", "line 2", "line 3"}));
     EXPECT_EQ(pr.name(), "t.txt");
     EXPECT_EQ(pr.k_y(), 2);
@@ -52,6 +51,60 @@ TEST_F(Text_window_test, AFileThatCannotBeOpenedKeepsTextNameAndView)
     EXPECT_EQ(pr.all_s(), 0u);
     EXPECT_EQ(pr.name(), "empty.txt");
     pr.expect_consistent();
+}
+
+TEST_F(Text_window_test, ANameGivenAtStartThatIsNotOnDiskIsANewFile)
+{
+    tw.in_command(61, const_cast<char *>("new.txt"), 0, 0, 0, 0, 0);
+    EXPECT_TRUE(hs.fake.boxes.empty()) << "no warning for a new file";
+    EXPECT_STREQ(tw.take_note(), "New file");
+    EXPECT_EQ(pr.name(), "new.txt");
+    type("x");
+    key(sc_f2);
+    EXPECT_EQ(read_file("new.txt"), "x\r\n");
+    // A name that is there but cannot be read keeps the warning and no name.
+    T_win other;
+    other.set_size(2, 31, 637, 463);
+    std::filesystem::create_directory("adir");
+    other.in_command(61, const_cast<char *>("adir"), 0, 0, 0, 0, 0);
+    ASSERT_EQ(hs.fake.boxes.size(), 1u);
+    EXPECT_NE(hs.fake.boxes[0].text.find("Can't open"), std::string::npos);
+    EXPECT_EQ(other.take_note(), nullptr);
+    EXPECT_EQ(T_win_probe(other).name(), "Noname");
+}
+
+TEST_F(Text_window_test, AnUnnamedTextAsksForANameAndAutoSavesBesideAForeignNoname)
+{
+    type("x");
+    // F2 asks as Shift+F2 does; a cancel writes nothing.
+    key(sc_f2);
+    ASSERT_EQ(hs.fake.dialogs_offered, std::vector<std::string>{"Noname"});
+    EXPECT_FALSE(std::filesystem::exists("Noname"));
+    // The auto-save writes "Noname", once, as long as this run owns it...
+    tw.auto_save();
+    EXPECT_EQ(read_file("Noname"), "x\r\n");
+    type("y");
+    tw.auto_save();
+    EXPECT_EQ(read_file("Noname"), "xy\r\n");
+    EXPECT_EQ(pr.name(), "Noname");
+    // ... but never one it did not write: the next free Noname.N instead.
+    T_win other;
+    other.set_size(2, 31, 637, 463);
+    write_file("Noname.1", "not ours either");
+    other.in_chr(sc_a, 'q');
+    other.auto_save();
+    other.in_chr(sc_a, 'r');
+    other.auto_save();
+    EXPECT_EQ(read_file("Noname"), "xy\r\n");
+    EXPECT_EQ(read_file("Noname.1"), "not ours either");
+    EXPECT_EQ(read_file("Noname.2"), "qr\r\n");
+    EXPECT_EQ(T_win_probe(other).name(), "Noname.2");
+    // Given a name, F2 saves under it without asking again.
+    hs.fake.dialog_answers.push_back("named.txt");
+    key(sc_f2);
+    key(sc_f2);
+    EXPECT_EQ(hs.fake.dialogs_offered.size(), 2u);
+    EXPECT_EQ(read_file("named.txt"), "xy\r\n");
 }
 
 TEST_F(Text_window_test, ALoadCutShortByMemoryKeepsTextAndName)
@@ -158,7 +211,7 @@ TEST(Text_window_memory, WithoutANameBufferFilesUseNoname)
         tw.refresh();
         tw.in_upr_chr(sc_enter, 0, 0, 0);
         tw.in_chr(sc_a, 'q');
-        tw.in_upr_chr(sc_f2, 0, 0, 0);
+        tw.auto_save();
         EXPECT_EQ(std::ifstream("Noname").get(), 'q');
         hs.fake.dialog_answers.push_back("chosen.txt");
         tw.in_upr_chr(sc_f2, 1, 0, 0);
