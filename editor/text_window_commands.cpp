@@ -1,6 +1,7 @@
 // Commands that come with data: load a named file, print, go to a line.
 #include <algorithm>
 #include <array>
+#include "editor/display_glyph.h"
 #include "editor/text_window.h"
 #include "editor/text_window_consts.h"
 #include "fonts/builtin_fonts.h"
@@ -97,7 +98,7 @@ void T_win::print_text(q_ui32 n1, q_ui32 n2)
                 f->set_xy(q_ui16(x), q_ui16(y));
             }
             if (dx) f->set_xy(q_ui16(x), q_ui16(y));
-            f->put_char(code(q_ui16(ch[j]), 0));
+            f->put_char(display_glyph(flg_code, q_ui16(ch[j])));
             x += dx;
         }
         x = left;

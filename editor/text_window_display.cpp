@@ -1,6 +1,7 @@
 // Drawing of the text window: frame, rows, the cursor cell, block membership
 // and the screen scroll.
 #include <algorithm>
+#include "editor/display_glyph.h"
 #include "editor/text_window.h"
 #include "editor/text_window_consts.h"
 #include "fonts/builtin_fonts.h"
@@ -77,7 +78,7 @@ void T_win::put_str(q_ui16 ns, q_ui16 nc, q_ui8 flg_cl)
     for (q_ui16 col = nc; col < len; ++col) {
         if (m == 2) draw_set_col_rgb(blk_test(col, 2) ? c_c2 : c_c1);
         f_8x14.set_xy(x, y);
-        f_8x14.put_char(code(q_ui16(ch[col]), 0));
+        f_8x14.put_char(display_glyph(flg_code, q_ui16(ch[col])));
         x += xxt;
     }
 }
@@ -92,7 +93,7 @@ void T_win::draw_cell(bool cursor)
     f_8x14.set_scale(mxt, myt);
     f_8x14.set_xy(x + xt0, y + yt0);
     draw_set_col_rgb(cursor ? c_c5 : inblock ? c_c2 : c_c1);
-    f_8x14.put_char(code(q_ui16(*s_tek->get_char(cur_col())), 0));
+    f_8x14.put_char(display_glyph(flg_code, q_ui16(*s_tek->get_char(cur_col()))));
 }
 
 void T_win::hide_cur()
