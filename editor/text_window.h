@@ -213,6 +213,9 @@ private:
     void start_new_file(Key_pass &kp, q_pui8 name);
     void reset_view(Key_pass &kp);  // cursor and view to the top, no block
     bool claim_noname();            // b0_s names a file the unnamed text may write
+    // The clipboard's view of the stored bytes: the page, or UTF-8 itself
+    // for a UTF-8 text that no page holds.
+    q_ui8 clip_page() const;
     bool copy_to_clipboard();
     void paste_from_clipboard(Key_pass &kp);
     // Inserts n bytes as a line below at, in pieces when too long; the last line made.

@@ -267,7 +267,10 @@ bool T_win::copy_to_clipboard()
         qwarning(p_name, "Too large for the clipboard (2 GB at most)", "", "", "", 0, 0);
         return false;
     }
-    q_pchr p = copy_clip_open(q_ui32(size), flg_code);
+    // A UTF-8 text goes with its file's line ends (none longer than CR LF,
+    // so the size holds).
+    const char *end = form.utf8 ? form.line_end : "\r\n";
+    q_pchr p = copy_clip_open(q_ui32(size), clip_page());
     if (p) {
         for (q_ui32 i = 0; i < n; ++i, s = s->seek_str(1, 1)) {
             q_ui16 len = s->get_len();
@@ -280,10 +283,8 @@ bool T_win::copy_to_clipboard()
             }
             // The pieces of a long file line join again, as a save joins
             // them; each row of a column block keeps its own line end.
-            if (cols || s->flg_end || i + 1 == n) {
-                *p++ = 13;
-                *p++ = 10;
-            }
+            if (cols || s->flg_end || i + 1 == n)
+                for (const char *e = end; *e; ++e) *p++ = q_ui8(*e);
         }
         *p = 0;
     }
@@ -294,7 +295,7 @@ bool T_win::copy_to_clipboard()
 void T_win::paste_from_clipboard(Key_pass &kp)
 {
     q_ui32 replaced = 0;
-    const q_ui8 *t = paste_clip_open(flg_code, &replaced);
+    const q_ui8 *t = paste_clip_open(clip_page(), &replaced);
     if (!t) {
         paste_clip_close();
         return;

@@ -5,6 +5,7 @@
 #include "editor/code_page.h"
 #include "editor/page_guess.h"
 #include "editor/text_window.h"
+#include "platform/clipboard.h"
 
 namespace {
 const char note_editor_page[] = "Page set by editor";
@@ -86,5 +87,7 @@ bool T_win::guess_code(Key_pass &kp)
     }
     return true;
 }
+
+q_ui8 T_win::clip_page() const { return form.utf8 && form.raw ? clip_utf8 : flg_code; }
 
 const char *T_win::note_for_page_button() const { return form.utf8 ? note_editor_page : nullptr; }

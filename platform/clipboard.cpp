@@ -40,7 +40,8 @@ void copy_clip_close()
     if (open_bracket) {
         const q_ui8 *end = static_cast<const q_ui8 *>(std::memchr(area.data(), 0, area.size()));
         std::size_t n = end ? std::size_t(end - area.data()) : area.size();
-        host().clipboard_set(page_to_utf8(area_page, area.data(), n));
+        host().clipboard_set(area_page == clip_utf8 ? std::string(reinterpret_cast<const char *>(area.data()), n)
+                                                    : page_to_utf8(area_page, area.data(), n));
     }
     release();
 }
@@ -60,7 +61,7 @@ q_pchr paste_clip_open(q_ui8 page, q_ui32 *replaced)
     if (!host().clipboard_get(utf8)) return nullptr;
     try {
         std::size_t lacked = 0;
-        std::string text = utf8_to_page(page, utf8, &lacked);
+        std::string text = page == clip_utf8 ? utf8 : utf8_to_page(page, utf8, &lacked);
         if (replaced) *replaced = q_ui32(lacked);
         area.assign(text.begin(), text.end());
         area.push_back(0);

@@ -1,11 +1,13 @@
 // Bracketed text exchange with the system clipboard. The caller fills or
 // reads a plain byte buffer whose characters are in code page `page` (0
-// CP866, 1 Windows-1251, 2 KOI8-R, 3 ISO 8859-5, others as 0) with CR LF
-// line ends and a final NUL; the brackets convert it to and from the host's
+// CP866, 1 Windows-1251, 2 KOI8-R, 3 ISO 8859-5, clip_utf8 UTF-8 bytes
+// passed as they are, others as 0) with CR LF line ends and a final NUL; the brackets convert it to and from the host's
 // Unicode text. Each close is called once after its open, whatever the open
 // returned; brackets are not nested.
 #pragma once
 #include "platform/types.h"
+
+inline constexpr q_ui8 clip_utf8 = 4;
 
 // A writable area of size + 7 zero bytes, or null.
 q_pchr copy_clip_open(q_ui32 size, q_ui8 page);

@@ -220,3 +220,24 @@ TEST_F(Text_window_test, CtrlZeroGuessesThePageOfTheTextOrTheBlock)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Text_window_test, TheClipboardTakesAUtf8TextsLineEndsAndItsOwnBytes)
+{
+    load("«да»\nнет\n");
+    tw.in_upr_chr(87, 0, 0, 0);  // F11
+    EXPECT_EQ(*hs.fake.clipboard, "«да»\nнет\n");
+    // UTF-8 that no page holds goes out and comes back as it is.
+    load("😀 ж\r\n");
+    tw.in_upr_chr(87, 0, 0, 0);
+    EXPECT_EQ(*hs.fake.clipboard, "😀 ж\r\n");
+    hs.fake.clipboard = "中\r\n";
+    pr.place(1, 0);
+    tw.in_upr_chr(88, 0, 0, 0);  // F12
+    EXPECT_EQ(pr.lines(), (Lines{"😀 ж", "中"}));
+    key(k_f2);
+    EXPECT_EQ(read_file("t.txt"), "😀 ж\r\n中\r\n");
+}
+
+}  // namespace
