@@ -101,6 +101,7 @@ void M_win::key_test(q_ui8 flg)
     q_ui8 c = q_ui8(0x80 * test_key(sc_lshift, ic) + 0x10 * test_key(sc_ctrl, 0) +
                     0x04 * test_key(sc_alt, 0));
     if (ic) c |= q_ui8(0x40 * test_key(sc_rshift, ic));
+    tw.flg_shift_key = (c & 0xC0) ? 1 : 0;
     const q_ui8 cc = c ^ flg_upr;
     if (cc) {
         if (cc & 0x80) {
@@ -186,6 +187,8 @@ void M_win::mouse(q_ui16 mx, q_ui16 my, q_ui8 k)
             view_hs();
             refresh();
             break;
+        case 10: tw.undo(); break;
+        case 11: tw.redo(); break;
         case 12: switch_lang(); break;
         case 13: {
             // A UTF-8 text's page is the editor's: other bytes would garble the save.
@@ -204,10 +207,10 @@ void M_win::mouse(q_ui16 mx, q_ui16 my, q_ui8 k)
         case 18: flg_cntrl ^= 1; bh[1].reverse(); break;
         case 19: flg_alt ^= 1; bh[2].reverse(); break;
         case 21: tw.in_upr_chr(sc_f2, flg_shift, flg_cntrl, flg_alt); break;
-        default: break;  // Menu, File, Res03..Res06, clock, status, F1, F3..F12
+        default: break;  // Menu, File, Find, Replace, clock, status, F1, F3..F12
         }
     }
-    // A loaded UTF-8 file brings its own page.
+    // A loaded UTF-8 file brings its own page, an undone conversion the old one.
     if (tw.flg_code != code_before) view_code();
     key_test(0);
 }

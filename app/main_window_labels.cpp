@@ -1,7 +1,7 @@
 #include "app/main_window_labels.h"
 
 q_ui8 b00_s[12][10] = {" Menu", " File", " Save", " Load", " Copy", " Paste",
-                       " Print", " Refresh", " Find", " Replace", " Res05", " Res06"};
+                       " Print", " Refresh", " Find", " Replace", " Undo", " Redo"};
 q_ui8 b12_s[2][14] = {" English", " Russian"};
 q_ui8 b13_s[5][10] = {" Ansi", " Win1251", " Koi8", " Iso8859", " Unicode"};
 q_ui8 b14_s[37] = "";

@@ -3,7 +3,7 @@
 #pragma once
 #include "platform/types.h"
 
-extern q_ui8 b00_s[12][10];    // " Menu" .. " Res06": b[0] to b[11]
+extern q_ui8 b00_s[12][10];    // " Menu" .. " Redo": b[0] to b[11]
 extern q_ui8 b12_s[2][14];     // language, by tw.flg_lang
 extern q_ui8 b13_s[5][10];     // code page, by tw.flg_code
 extern q_ui8 b14_s[37];        // clock text

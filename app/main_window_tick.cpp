@@ -23,6 +23,7 @@ void M_win::tik()
     dt.str_print(reinterpret_cast<char *>(b14_s));
     b[14].refresh();
     view_hs();
+    tw.end_typing_run();
     if (flg_au) {
         const q_si16 i = q_si16(dt.sec + 60 * dt.min);
         if (flg_au == 3) {
@@ -33,7 +34,8 @@ void M_win::tik()
             if (au_h != dt.hour || i > au_s) {
                 au_h = dt.hour;
                 au_s = q_si16(i + au_ts);
-                tw.auto_save();
+                // An unchanged text is in its file already.
+                if (tw.changed()) tw.auto_save();
             }
             std::snprintf(reinterpret_cast<char *>(b16_s), sizeof b16_s, " Au %5.5d ", au_s - i);
             b[16].refresh();

@@ -228,24 +228,13 @@ q_ui32 Q_str::load(const char *fname)
     if (result != done) {
         // A part of the file is no text to edit: a save would cut the file
         // down to it. The list stays as it was.
-        while (chain.first) {
-            Q_pstr next = chain.first->down;
-            destroy(chain.first);
-            chain.first = next;
-        }
+        free_chain(chain.first);
         qwarning(p_name, result == read_error ? "Can't read" : "No memory for string 4 from file", fname,
                  "", "", 0, 0);
         return 0;
     }
     if (shrank) qwarning(p_name, "File shrank while read", fname, "", "", 0, 0);
-    if (chain.first) {
-        // Below this line, or above it when it is the bottom sentinel.
-        Q_pstr above = is_bottom() ? up : this, below = is_bottom() ? this : down;
-        chain.first->up = above;
-        chain.last->down = below;
-        if (above) above->down = chain.first;
-        if (below) below->up = chain.last;
-    }
+    if (chain.first) link_chain(chain.first, chain.last);
     return chain.count;
 }
 

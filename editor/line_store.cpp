@@ -231,6 +231,55 @@ Q_pstr Q_str::split(q_ui16 n)
     return s;
 }
 
+q_ui32 Q_str::cut_below(q_ui32 n, Q_pstr &first, Q_pstr &last)
+{
+    Call_trace t("q_ui32 Q_str::cut_below(q_ui32 n,Q_pstr &first,Q_pstr &last)");
+    first = last = nullptr;
+    q_ui32 count = 0;
+    for (Q_pstr s = down; count < n && s && !s->is_bottom(); s = s->down, ++count) last = s;
+    if (!count) return 0;
+    first = down;
+    down = last->down;
+    if (down) down->up = this;
+    first->up = nullptr;
+    last->down = nullptr;
+    return count;
+}
+
+void Q_str::link_chain(Q_pstr first, Q_pstr last)
+{
+    Call_trace t("void Q_str::link_chain(Q_pstr first,Q_pstr last)");
+    if (!first) return;
+    Q_pstr above = is_bottom() ? up : this, below = is_bottom() ? this : down;
+    first->up = above;
+    last->down = below;
+    if (above) above->down = first;
+    if (below) below->up = last;
+}
+
+void Q_str::free_chain(Q_pstr first)
+{
+    while (first) {
+        Q_pstr next = first->down;
+        destroy(first);
+        first = next;
+    }
+}
+
+Q_pstr Q_str::clone() const
+{
+    Q_pstr s = make(buf, len, 1);
+    if (s && s->len != len) {  // its buffer failed, already reported
+        destroy(s);
+        return nullptr;
+    }
+    if (s) {
+        s->flg_end = flg_end;
+        s->flg_unicode = flg_unicode;
+    }
+    return s;
+}
+
 std::uint64_t Q_str::get_size()
 {
     Call_trace t("q_ui32 Q_str::get_size(void)");

@@ -119,6 +119,17 @@ public:
     Q_pstr split(q_ui16 n);  // the new lower line holding n onwards
     Q_pstr append();         // joins the next line to this one
     void del_c(q_ui16 n, q_ui16 num);
+
+    // Chains of detached lines (the undo history keeps lines this way): the
+    // first line's up and the last line's down are null.
+    // Detaches up to n lines below this one, never the bottom sentinel;
+    // first and last get the chain's ends (null when none). The count taken.
+    q_ui32 cut_below(q_ui32 n, Q_pstr &first, Q_pstr &last);
+    // Links the chain first..last below this line, or above it when this
+    // is the bottom sentinel.
+    void link_chain(Q_pstr first, Q_pstr last);
+    static void free_chain(Q_pstr first);
+    Q_pstr clone() const;  // a detached copy with the same line end; null without memory
     // Insert or overwrite num characters at n, padding with blanks up to n;
     // p must not point into this line.
     Q_pstr ins_c(q_ui16 n, const void *p, q_ui8 flg, q_ui16 num);

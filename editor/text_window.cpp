@@ -121,9 +121,12 @@ q_pchr T_win::name_label() { return b0_s ? b0_s : s_non; }
 
 q_pchr T_win::name_text()
 {
-    if (!form.utf8) return name_label();
-    name_field = reinterpret_cast<const char *>(name_label());
-    name_field += "  UTF-8";
+    // The change mark is drawn only: b0_s stays the name a save uses.
+    flg_mark = hist.changed();
+    if (!form.utf8 && !flg_mark) return name_label();
+    name_field = flg_mark ? "*" : "";
+    name_field += reinterpret_cast<const char *>(name_label());
+    if (form.utf8) name_field += "  UTF-8";
     return reinterpret_cast<q_pchr>(name_field.data());
 }
 

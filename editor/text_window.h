@@ -13,11 +13,13 @@
 //   text_window_pages.cpp    the code-page keys: convert, UTF-8 or 8-bit, guess
 //   text_window_commands.cpp in_command: load a name, print, go to line
 //   text_window_find.cpp     find and replace
+//   text_window_undo.cpp     undo, redo and the saved state
 #pragma once
 #include <string>
 #include "editor/file_form.h"
 #include "editor/line_store.h"
 #include "editor/text_search.h"
+#include "editor/undo_history.h"
 #include "platform/types.h"
 #include "widgets/button.h"
 
@@ -65,6 +67,12 @@ public:
     void in_command(q_ui8 code, void *p, q_ui32 n1, q_ui32 n2, q_ui32 n3, q_ui32 n4,
                     q_ui32 n5);
 
+    // Undo and redo of the last change (Ctrl+Z, Ctrl+Shift+Z, the buttons).
+    void undo();
+    void redo();
+    void end_typing_run();  // the next typed character starts a new undo step
+    bool changed() const { return hist.changed(); }  // unsaved changes
+
     // Block operations.
     Q_str *blk_int_fill(); // copies the block into str_blk; its first line
     void blk_copy();       // inserts a copy of the block at the cursor
@@ -109,6 +117,8 @@ public:
     // What the code-page button says instead of turning the page: null
     // when it may turn it.
     const char *note_for_page_button() const;
+    // The physical Shift key is held (flg_shift of the keys may be Caps Lock's).
+    q_ui8 flg_shift_key = 0;
 
 private:
     friend class T_win_probe;  // unit tests read the view state
@@ -151,6 +161,9 @@ private:
     const char *note = nullptr;  // for the status field, until taken
     bool named = false;         // the text has a name of the user's (loaded, given, chosen)
     bool noname_ours = false;   // this run wrote the unnamed text's file b0_s
+    // Every change of the text is recorded here first (undo_history.h says how).
+    Undo_history hist{str_top};
+    q_ui8 flg_mark = 0;  // the name field shows the change mark
 
     // text_window.cpp
     q_ui32 cur_line() const { return q_ui32(k_y) + n_est; }
@@ -166,6 +179,29 @@ private:
     void format_status();
     void fit_name_scale();
     void unmark();
+
+    // text_window_undo.cpp
+    // Every public entry that may change the text opens one of these for
+    // its whole run: the changes it records (hist.keep, hist.take, ...)
+    // form one undo step, and the change mark follows at its end.
+    struct Edit_pass {
+        T_win &t;
+        explicit Edit_pass(T_win &w) : t(w)
+        {
+            t.edit_begin();
+            t.hist.end_run();
+        }
+        ~Edit_pass() { t.edit_end(); }
+        Edit_pass(const Edit_pass &) = delete;
+        Edit_pass &operator=(const Edit_pass &) = delete;
+    };
+    Edit_state state() const;
+    void restore(const Undo_result &r);
+    void undo_step(Key_pass &kp, bool redo_it);
+    void run_undo(bool redo_it);  // a whole key pass of undo_step
+    void edit_begin();  // a key or command begins: what its undo step restores
+    void edit_end();    // it ended: closes its undo step, shows the change mark
+    q_ui32 below_cursor() const;  // the line that lines inserted below s_tek become
 
     // text_window_display.cpp
     void draw_cell(bool cursor);

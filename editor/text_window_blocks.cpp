@@ -194,9 +194,11 @@ void T_win::blk_copy_from(bool scratch)
         Q_str *at = line(t - 1);
         for (q_ui32 i = 0; i < n; ++i, src = src->seek_str(1, 1))
             at = at->ins(reinterpret_cast<q_pui8>(src->get_char(0)), src->get_len(), 1);
+        hist.inserted(t, n);
         all_s += n;
     } else {
         q_ui16 col = cur_col();
+        hist.keep(t, n);
         Q_str *row = line(t);
         for (q_ui32 i = 0; i < n; ++i, src = src->seek_str(1, 1)) {
             std::vector<Q_char> seg = columns_of(src, c1, w);
@@ -230,13 +232,13 @@ void T_win::blk_del()
     Call_trace tr("void T_win::blk_del(void)");
     if (flg_blk != 2) return;
     q_ui32 n = blk_lines();
-    Q_str *s = line(blk_s1);
     if (flg_blk_type == 1) {
+        hist.keep(blk_s1, n);
+        Q_str *s = line(blk_s1);
         for (q_ui32 i = 0; i < n; ++i, s = s->seek_str(1, 1))
             s->del_c(blk_c1, q_ui16(blk_c2 - blk_c1 + 1));
     } else {
-        for (q_ui32 i = 0; i < n; ++i) s = s->del();
-        all_s -= n;
+        all_s -= hist.take(blk_s1, n);
         // A view that started in the deleted lines would lie past the text.
         n_est = std::min(n_est, all_s);
     }
@@ -248,6 +250,7 @@ void T_win::blk_1_clear()
     Call_trace tr("void T_win::blk_1_clear(void)");
     if (flg_blk != 2 || flg_blk_type != 1) return;
     static const q_ui8 space = ' ';
+    hist.keep(blk_s1, blk_lines());
     Q_str *s = line(blk_s1);
     for (q_ui32 i = 0, n = blk_lines(); i < n; ++i, s = s->seek_str(1, 1)) {
         q_ui16 last = std::min<q_ui16>(blk_c2, s->get_len());

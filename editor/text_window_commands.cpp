@@ -31,6 +31,7 @@ void T_win::in_command(q_ui8 code, void *p, q_ui32 n1, q_ui32 n2, q_ui32, q_ui32
 {
     Call_trace tr("void T_win::in_command(q_ui8 code,void *p,q_ui32 n1,q_ui32 n2,q_ui32 n3,"
                   "q_ui32 n4,q_ui32 n5)");
+    Edit_pass ep(*this);
     if (code == cmd_load && p) {
         std::array<q_ui8, name_max + 1> name{};
         copy_name(name.data(), p);

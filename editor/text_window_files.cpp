@@ -49,6 +49,7 @@ q_ui16 T_win::save_as(const q_ui8 *name)
 {
     set_name(name);
     q_ui16 rc = str_top.save(name, writing());
+    if (rc == 0) hist.saved();
     view_name();
     return rc;
 }
@@ -192,6 +193,7 @@ void T_win::load_file(Key_pass &kp, q_pui8 name)
         fresh_bottom->up = &fresh;
     }
     fresh.erase_all();
+    hist.clear();
     all_s = n;
     set_name(name);
     named = true;
@@ -225,7 +227,7 @@ void T_win::reset_view(Key_pass &kp)
 
 void T_win::insert_file(Key_pass &kp, q_pui8 name)
 {
-    const q_ui32 n = s_tek->load(name);
+    const q_ui32 at = below_cursor(), n = s_tek->load(name);
     if (n) {
         // The file's lines went below the current line, or above it when
         // that is the bottom sentinel; the text keeps its page and form.
@@ -236,6 +238,7 @@ void T_win::insert_file(Key_pass &kp, q_pui8 name)
             qwarning(p_insert_file, "UTF-8 text that the code page lacks: inserted as bytes",
                      reinterpret_cast<const char *>(name), "", "", 0, 0);
     }
+    hist.inserted(at, n);
     all_s += n;
     flg_blk = 0;
     set_view();
@@ -301,7 +304,7 @@ void T_win::paste_from_clipboard(Key_pass &kp)
         return;
     }
     Q_str *at = s_tek;
-    q_ui32 count = 0;
+    q_ui32 count = 0, first = below_cursor();
     for (const q_ui8 *p = t;;) {
         const q_ui8 *start = p;
         while (*p && *p != 13 && *p != 10) ++p;
@@ -316,6 +319,7 @@ void T_win::paste_from_clipboard(Key_pass &kp)
     if (s_e->is_bottom()) n_est += count;
     s_tek = s_e->seek_str(k_y, 1);
     paste_clip_close();
+    hist.inserted(first, count);
     all_s += count;
     if (flg_blk == 2) {
         if (cur_line() < blk_s1) {

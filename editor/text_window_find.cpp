@@ -95,6 +95,7 @@ Q_str *T_win::replace_match(const Text_match &m, const q_ui8 *with, q_ui16 n, bo
     q_ui8 stored[find_max];
     const q_ui16 k = n < find_max ? n : find_max;
     for (q_ui16 i = 0; i < k; ++i) stored[i] = q_ui8(code(with[i], 1));
+    hist.keep(m.first.line, m.last.line - m.first.line + 1);
     if (m.last.s == s) {
         s->del_c(m.first.col, q_ui16(m.last.col - m.first.col + 1));
     } else {
@@ -153,6 +154,7 @@ T_win::Find_result T_win::replace_first(const Find_request &rq)
 T_win::Find_result T_win::replace_next(const Find_request &rq, const q_ui8 *with, q_ui16 n, bool replace)
 {
     Call_trace tr("q_ui8 T_win::replace_next(Find_request &rq,q_ui8 *with,q_ui16 n,q_ui8 replace)");
+    Edit_pass ep(*this);
     const Text_search ts = searcher(rq);
     const Text_match m = run.m;
     Q_str *s = m.first.s;
@@ -175,6 +177,7 @@ T_win::Find_result T_win::replace_next(const Find_request &rq, const q_ui8 *with
 void T_win::replace_rest(const Find_request &rq, const q_ui8 *with, q_ui16 n)
 {
     Call_trace tr("void T_win::replace_rest(Find_request &rq,q_ui8 *with,q_ui16 n)");
+    Edit_pass ep(*this);
     const Text_search ts = searcher(rq);
     bool warned = false;
     for (;;) {

@@ -14,6 +14,7 @@ const q_ui8 sc_click = 255;
 void T_win::in_upr_chr(q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt)
 {
     Call_trace tr("void T_win::in_upr_chr(q_ui8 sc,q_ui8 flg_shift,q_ui8 flg_cntrl,q_ui8 flg_alt)");
+    Edit_pass ep(*this);
     Key_pass kp;
     if (!key_command(kp, sc, flg_shift, flg_cntrl, flg_alt)) return;
     if (!key_chord(kp, sc, flg_shift, flg_cntrl, flg_alt)) return;
@@ -58,6 +59,12 @@ bool T_win::key_command(Key_pass &kp, q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl
 
 bool T_win::key_chord(Key_pass &kp, q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt)
 {
+    // Undo and redo go by the Shift key itself: Caps Lock turns neither
+    // into the other.
+    if (sc == sc_z && flg_cntrl && !flg_alt) {
+        undo_step(kp, flg_shift_key != 0);
+        return true;
+    }
     // Caps Lock may have turned Shift on: these two go by Ctrl alone.
     if (flg_cntrl && !flg_alt && sc == sc_5) return toggle_utf8(kp);
     if (flg_cntrl && !flg_alt && sc == sc_0) return guess_code(kp);
@@ -218,7 +225,16 @@ void T_win::key_page(Key_pass &kp, q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl)
 void T_win::key_enter(Key_pass &kp)
 {
     if (cur_line() > all_s + 1) return;
+    // The line splits in two; on a sentinel a new empty line appears.
+    bool real = !s_tek->is_sentinel();
+    q_ui32 ln = real ? cur_line() : below_cursor();
+    if (real) hist.keep(ln, 1);
+    Q_str *old = s_tek;
     s_tek = s_tek->split(cur_col());
+    if (real)
+        hist.now(s_tek != old ? 2 : 1);
+    else if (s_tek != old)
+        hist.inserted(ln, 1);
     ++all_s;
     ++k_y;
     k_x = 0;
@@ -238,8 +254,7 @@ void T_win::key_enter(Key_pass &kp)
 bool T_win::key_ctrl_y(Key_pass &kp)
 {
     if (cur_line() == 0 || cur_line() >= all_s + 1) return false;
-    s_tek = s_tek->del();
-    if (all_s) --all_s;
+    all_s -= hist.take(cur_line(), 1);
     kp.flg_ref = 1;
     set_view();
     return true;
@@ -300,6 +315,7 @@ void T_win::in_chr(q_ui8 sc, q_ui8 c)
     Call_trace tr("void T_win::in_chr(q_ui8 sc,q_ui8 c)");
     q_ui32 ln = cur_line();
     if (ln > all_s + 1) return;
+    edit_begin();
     if (ln == 0 || ln == all_s + 1) {
         // Nothing typed is dropped: a sentinel first gets a line of its
         // own, as Enter makes it, and the character goes into that.
@@ -318,22 +334,25 @@ void T_win::in_chr(q_ui8 sc, q_ui8 c)
     view_pos();
     view_str();
     view_all();
+    edit_end();
 }
 
 void T_win::delete_at(q_ui16 col, q_ui16 len)
 {
     q_ui32 ln = cur_line();
     if (col < len) {
+        hist.keep_run(Undo_history::run_erase, ln);
         s_tek->del_c(col, 1);
         put_str(q_ui16(k_y), q_ui16(k_x), 1);
         light_cur();
         return;
     }
     if (ln == all_s && col == 0) {
-        s_tek = s_tek->del();
+        hist.take(ln, 1);
     } else if (ln < all_s) {
         // Pad the line to the cursor so the next line joins there.
         static const q_ui8 space = ' ';
+        hist.keep(ln, 2);
         Q_str *padded = s_tek->ins_c(col, const_cast<q_pui8>(&space), 0, 1);
         if (!padded) return;
         s_tek = padded;
@@ -344,6 +363,7 @@ void T_win::delete_at(q_ui16 col, q_ui16 len)
             return;
         }
         s_tek = joined;
+        hist.now(1);
     } else {
         return;
     }
@@ -357,6 +377,7 @@ void T_win::delete_at(q_ui16 col, q_ui16 len)
 void T_win::backspace(q_ui16 col)
 {
     if (col == 0) return;
+    hist.keep_run(Undo_history::run_erase, cur_line());
     bool scrolled = k_x == 0;
     if (scrolled)
         --n_left;
@@ -374,6 +395,7 @@ void T_win::insert_char(q_ui16 col, q_ui8 c)
 {
     if (flg_lang == 1) c = Q_code::eng_to_rus(c);
     Q_char stored(code(c, 1));
+    hist.keep_run(Undo_history::run_typing, cur_line());
     Q_str *grown = s_tek->ins_c(col, reinterpret_cast<q_pui8>(&stored), 1, 1);
     if (!grown) return;
     s_tek = grown;

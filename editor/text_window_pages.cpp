@@ -33,15 +33,22 @@ bool T_win::convert(Key_pass &kp, q_ui8 target)
 {
     if (all_s == 0) return false;
     q_ui8 old = flg_code;
-    std::array<q_ui16, 256> table;
-    for (q_ui16 v = 0; v < 256; ++v) table[v] = page_code(target, page_code(old, v, 0), 1);
-    each_in_range([&](Q_char *ch, q_ui16 from, q_ui16 to) {
-        for (q_ui16 j = from; j < to; ++j) {
-            q_ui16 v = q_ui16(ch[j]);
-            ch[j] = Q_char(v < 256 ? table[v] : page_code(target, page_code(old, v, 0), 1));
-        }
-    });
-    flg_code = flg_blk == 2 ? old : target;
+    std::array<q_ui8, 256> table;
+    bool same = true;
+    for (q_ui16 v = 0; v < 256; ++v) {
+        table[v] = q_ui8(page_code(target, page_code(old, v, 0), 1));
+        same = same && table[v] == v;
+    }
+    bool blk = flg_blk == 2;
+    Recode_range r;
+    r.first = blk ? blk_s1 : 1;
+    r.n = blk ? blk_lines() : all_s;
+    r.cols = blk && flg_blk_type == 1;
+    r.c1 = blk_c1;
+    r.c2 = blk_c2;
+    // A table that changes nothing converts nothing (and is no change to undo).
+    if (!same) hist.recode(r, table);
+    flg_code = blk ? old : target;
     kp.flg_ref = 1;
     return true;
 }

@@ -54,6 +54,10 @@ public:
     }
     Q_str *text_line(q_ui32 n) const { return tw.str_top.seek_str(q_si32(n), 0); }
     int flg_end(q_ui32 n) const { return tw.str_top.seek_str(q_si32(n), 0)->flg_end; }
+    Q_str &text() const { return tw.str_top; }
+    Undo_history &history() const { return tw.hist; }
+    // The name field's label as drawn.
+    std::string name_shown() const { return reinterpret_cast<const char *>(tw.b[0].p); }
     // The view invariants every key must leave behind.
     void expect_consistent() const
     {

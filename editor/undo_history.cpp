@@ -1,0 +1,324 @@
+// Recording, undo and redo of the text's changes, and the history's bounds.
+#include "editor/undo_history.h"
+#include <algorithm>
+#include <utility>
+#include "platform/call_trace.h"
+#include "platform/diagnostics.h"
+
+namespace {
+// Maps the characters of r's columns, r.n lines from s on, through t, and
+// calls odd(line, col, was) for each character that back does not give back.
+// A character above 255 maps by its low byte, as the code-page keys convert.
+template <class Odd>
+void map_lines(Q_str *s, const Recode_range &r, const std::array<q_ui8, 256> &t,
+               const std::array<q_ui8, 256> &back, Odd odd)
+{
+    for (q_ui32 i = 0; i < r.n && s && !s->is_bottom(); ++i, s = s->down) {
+        q_ui16 len = s->len;
+        q_ui16 from = r.cols ? std::min(r.c1, len) : 0;
+        q_ui16 to = r.cols ? q_ui16(std::min<q_ui32>(r.c2 + 1u, len)) : len;
+        for (q_ui16 j = from; j < to; ++j) {
+            Q_char &c = s->buf[j];
+            q_ui8 v = t[c.c[1]];
+            if (c.c[0] || back[v] != c.c[1]) odd(i, j, q_ui16(c));
+            c = Q_char(v);
+        }
+    }
+}
+}  // namespace
+
+Undo_history::Undo_history(Q_str &t) : text(t) {}
+
+Undo_history::~Undo_history() = default;
+
+std::size_t Undo_history::line_bytes(const Q_str *s) { return sizeof(Q_str) + 2u * s->len; }
+
+Q_str *Undo_history::above(q_ui32 first) { return text.seek_str(q_si32(first) - 1, 0); }
+
+void Undo_history::entry(const Edit_state &s) { pending = s; }
+
+void Undo_history::close(const Edit_state &s)
+{
+    if (open) {
+        Step &st = steps[pos - 1];
+        st.after = s;
+        open = false;
+        if (st.records.empty()) {
+            steps.pop_back();
+            --pos;
+        }
+        trim();
+    }
+    lost = false;
+}
+
+bool Undo_history::recording()
+{
+    if (lost) return false;
+    if (steps_max == 0) {
+        base_id = ++next_id;  // off: every change leaves the saved state
+        return false;
+    }
+    if (open) return true;
+    while (steps.size() > pos) {
+        for (const Record &r : steps.back().records) total -= r.bytes;
+        steps.pop_back();
+    }
+    Step &st = steps.emplace_back();
+    st.id = ++next_id;
+    st.before = st.after = pending;
+    ++pos;
+    open = true;
+    return true;
+}
+
+void Undo_history::lose(const char *why)
+{
+    qwarning("void Undo_history::lose(const char *why)", why, "", "", "", 0, 0);
+    steps.clear();
+    pos = 0;
+    total = 0;
+    open = false;
+    lost = true;
+    run_kind = 0;
+    base_id = ++next_id;
+}
+
+void Undo_history::keep(q_ui32 first, q_ui32 n)
+{
+    Call_trace tr("void Undo_history::keep(q_ui32 first,q_ui32 n)");
+    run_kind = 0;
+    if (n == 0 || !recording()) return;
+    Q_str *s = above(first)->down;
+    std::size_t bytes = 0;
+    q_ui32 count = 0;
+    for (Q_str *p = s; count < n && p && !p->is_bottom(); p = p->down, ++count) bytes += line_bytes(p);
+    if (bytes > bytes_max) return lose("Change too big to undo");
+    Record r;
+    r.first = first;
+    for (q_ui32 i = 0; i < count; ++i, s = s->down) {
+        Q_str *c = s->clone();
+        if (!c) return lose("No memory to undo");
+        if (r.last) {
+            r.last->down = c;
+            c->up = r.last;
+        } else {
+            r.lines.reset(c);
+        }
+        r.last = c;
+    }
+    r.n = r.count = count;
+    r.bytes = bytes;
+    total += bytes;
+    steps[pos - 1].records.push_back(std::move(r));
+}
+
+void Undo_history::now(q_ui32 n)
+{
+    if (!open || lost) return;
+    std::vector<Record> &rs = steps[pos - 1].records;
+    if (rs.empty() || rs.back().codes) return;
+    rs.back().n = n;
+    if (n == 0 && rs.back().count == 0) rs.pop_back();
+}
+
+void Undo_history::inserted(q_ui32 first, q_ui32 n)
+{
+    run_kind = 0;
+    if (n == 0 || !recording()) return;
+    Record r;
+    r.first = first;
+    r.n = n;
+    steps[pos - 1].records.push_back(std::move(r));
+}
+
+q_ui32 Undo_history::take(q_ui32 first, q_ui32 n)
+{
+    Call_trace tr("q_ui32 Undo_history::take(q_ui32 first,q_ui32 n)");
+    run_kind = 0;
+    Q_str *f = nullptr, *l = nullptr;
+    q_ui32 count = above(first)->cut_below(n, f, l);
+    std::unique_ptr<Q_str, Free_chain> chain(f);
+    if (!count || !recording()) return count;
+    std::size_t bytes = 0;
+    for (Q_str *s = f; s; s = s->down) bytes += line_bytes(s);
+    if (bytes > bytes_max) {
+        lose("Change too big to undo");
+        return count;
+    }
+    Record r;
+    r.first = first;
+    r.lines = std::move(chain);
+    r.last = l;
+    r.count = count;
+    r.bytes = bytes;
+    total += bytes;
+    steps[pos - 1].records.push_back(std::move(r));
+    return count;
+}
+
+void Undo_history::recode(const Recode_range &range, const std::array<q_ui8, 256> &table)
+{
+    Call_trace tr("void Undo_history::recode(const Recode_range &range,const q_ui8 *table)");
+    run_kind = 0;
+    auto codes = std::make_unique<Codes>();
+    codes->table = table;
+    codes->range = range;
+    // The inverse gives each character its first source; the sources the
+    // table merges into it are kept one by one.
+    std::array<bool, 256> hit{};
+    for (int v = 0; v < 256; ++v)
+        if (!hit[table[v]]) {
+            hit[table[v]] = true;
+            codes->inverse[table[v]] = q_ui8(v);
+        }
+    bool rec = recording(), too_big = false;
+    std::vector<Codes::Odd> &odd = codes->odd;
+    const std::size_t odd_max = bytes_max / sizeof(Codes::Odd);
+    map_lines(above(range.first)->down, range, table, codes->inverse,
+              [&](q_ui32 line, q_ui16 col, q_ui16 was) {
+                  if (!rec || too_big) return;
+                  too_big = odd.size() >= odd_max;
+                  if (too_big)
+                      std::vector<Codes::Odd>().swap(odd);
+                  else
+                      odd.push_back({line, col, was});
+              });
+    if (!rec) return;
+    if (too_big) return lose("Change too big to undo");
+    odd.shrink_to_fit();
+    std::size_t bytes = sizeof(Codes) + odd.size() * sizeof(Codes::Odd);
+    Record r;
+    r.first = range.first;
+    r.bytes = bytes;
+    total += bytes;
+    r.codes = std::move(codes);
+    steps[pos - 1].records.push_back(std::move(r));
+}
+
+void Undo_history::keep_run(q_ui8 kind, q_ui32 ln)
+{
+    if (kind && kind == run_kind && ln == run_line && pos && pos == steps.size() && !lost) {
+        open = true;  // the run's step takes this change too
+        return;
+    }
+    keep(ln, 1);
+    if (open) {
+        run_kind = kind;
+        run_line = ln;
+    }
+}
+
+void Undo_history::end_run() { run_kind = 0; }
+
+void Undo_history::apply(Record &r)
+{
+    if (r.codes) {
+        Codes &c = *r.codes;
+        Q_str *s = above(r.first)->down;
+        auto none = [](q_ui32, q_ui16, q_ui16) {};
+        c.undone = !c.undone;
+        if (!c.undone) return map_lines(s, c.range, c.table, c.table, none);
+        map_lines(s, c.range, c.inverse, c.inverse, none);
+        q_ui32 at = 0;
+        for (const Codes::Odd &o : c.odd) {
+            for (; at < o.line; ++at) s = s->down;
+            s->buf[o.col] = Q_char(o.was);
+        }
+        return;
+    }
+    Q_str *a = above(r.first), *f = nullptr, *l = nullptr;
+    q_ui32 count = a->cut_below(r.n, f, l);
+    std::size_t bytes = 0;
+    for (Q_str *s = f; s; s = s->down) bytes += line_bytes(s);
+    a->link_chain(r.lines.release(), r.last);
+    total = total - r.bytes + bytes;
+    r.n = r.count;
+    r.lines.reset(f);
+    r.last = l;
+    r.count = count;
+    r.bytes = bytes;
+}
+
+namespace {
+void describe(Undo_result &res, const Edit_state &to, const Edit_state &from, q_ui32 first,
+              bool one)
+{
+    res.state = to;
+    res.code_changed = to.flg_code != from.flg_code;
+    res.one_line = one;
+    res.line = first;
+}
+}  // namespace
+
+bool Undo_history::undo(Undo_result &res)
+{
+    Call_trace tr("bool Undo_history::undo(Undo_result &res)");
+    run_kind = 0;
+    if (open || pos == 0) return false;
+    Step &st = steps[pos - 1];
+    for (auto r = st.records.rbegin(); r != st.records.rend(); ++r) apply(*r);
+    --pos;
+    const Record &r0 = st.records.front();
+    describe(res, st.before, st.after, r0.first,
+             st.records.size() == 1 && !r0.codes && r0.n == 1 && r0.count == 1);
+    return true;
+}
+
+bool Undo_history::redo(Undo_result &res)
+{
+    Call_trace tr("bool Undo_history::redo(Undo_result &res)");
+    run_kind = 0;
+    if (open || pos == steps.size()) return false;
+    Step &st = steps[pos];
+    for (Record &r : st.records) apply(r);
+    ++pos;
+    const Record &r0 = st.records.front();
+    describe(res, st.after, st.before, r0.first,
+             st.records.size() == 1 && !r0.codes && r0.n == 1 && r0.count == 1);
+    return true;
+}
+
+void Undo_history::trim()
+{
+    while (pos > 1 && (steps.size() > steps_max || total > bytes_max)) {
+        for (const Record &r : steps.front().records) total -= r.bytes;
+        base_id = steps.front().id;
+        steps.pop_front();
+        --pos;
+    }
+}
+
+void Undo_history::clear()
+{
+    steps.clear();
+    pos = 0;
+    total = 0;
+    open = lost = false;
+    run_kind = 0;
+    base_id = saved_id = ++next_id;
+}
+
+void Undo_history::saved()
+{
+    run_kind = 0;
+    saved_id = pos ? steps[pos - 1].id : base_id;
+}
+
+bool Undo_history::changed() const { return (pos ? steps[pos - 1].id : base_id) != saved_id; }
+
+void Undo_history::set_bounds(q_ui32 n, std::size_t b)
+{
+    steps_max = n;
+    bytes_max = b;
+    if (n == 0) {
+        bool was = changed();
+        steps.clear();
+        pos = 0;
+        total = 0;
+        base_id = ++next_id;
+        if (!was) saved_id = base_id;
+    } else {
+        trim();
+    }
+}

@@ -1,0 +1,142 @@
+// The undo history of one text. A step is what one key or command changed:
+// a list of records, each a range of lines of the text's line list. Undo
+// and redo swap the lines a record holds with the lines now in its place,
+// so deleted lines move into the history and back without a copy. A
+// code-page conversion keeps its table, an inverse, and the few characters
+// the inverse cannot give back (those the table merges with others).
+//
+// The text window records every change of the text here, in one of three
+// ways, and the changes between entry() and close() form one step:
+//   keep(first, n)   before changing lines first..first+n-1 in place (copies
+//                    them); now(m) afterwards when they have become m lines
+//   inserted(first, n) after inserting n lines that now start at first
+//   take(first, n)   deletes lines first..first+n-1 into the history
+//   recode(...)      converts characters through a table (done here)
+#pragma once
+#include <array>
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <vector>
+#include "editor/line_store.h"
+
+// What a step puts back with the text: the view and the cursor in it, the
+// line count, the block marks and the code page.
+struct Edit_state {
+    q_ui32 n_est = 0, all_s = 0;
+    q_ui16 n_left = 0;
+    q_si16 k_x = 0, k_y = 0;
+    q_ui8 flg_blk = 0, flg_blk_type = 0, flg_code = 0;
+    q_ui32 blk_s1 = 0, blk_s2 = 0;
+    q_ui16 blk_c1 = 0, blk_c2 = 0;
+};
+
+// The state an undo or redo reached, and what it changed.
+struct Undo_result {
+    Edit_state state;
+    bool code_changed = false;  // the step converted the code page
+    bool one_line = false;      // only line `line` changed, in place
+    q_ui32 line = 0;
+};
+
+// Characters of columns c1..c2 (every column when cols is false) of a
+// range of lines, mapped through a 256-entry table.
+struct Recode_range {
+    q_ui32 first = 1, n = 0;
+    bool cols = false;
+    q_ui16 c1 = 0, c2 = 0;
+};
+
+class Undo_history {
+public:
+    static constexpr q_ui32 steps_default = 1000;
+    static constexpr std::size_t bytes_default = std::size_t(256) << 20;
+
+    explicit Undo_history(Q_str &text);
+    ~Undo_history();
+    Undo_history(const Undo_history &) = delete;
+    Undo_history &operator=(const Undo_history &) = delete;
+
+    // A key or command begins: s is what a step it makes restores on undo.
+    void entry(const Edit_state &s);
+    // It ended in state s; the step (if any) is complete.
+    void close(const Edit_state &s);
+
+    void keep(q_ui32 first, q_ui32 n);
+    void now(q_ui32 n);
+    void inserted(q_ui32 first, q_ui32 n);  // after n new lines came to stand at first
+    q_ui32 take(q_ui32 first, q_ui32 n);  // the lines deleted
+    void recode(const Recode_range &r, const std::array<q_ui8, 256> &table);
+    // A typed character or an erase inside line ln: keeps the line, unless
+    // it continues the run of the same kind that made the last step.
+    enum : q_ui8 { run_typing = 1, run_erase = 2 };
+    void keep_run(q_ui8 kind, q_ui32 ln);
+    void end_run();  // the next keep_run starts a new step
+
+    bool undo(Undo_result &r);  // false when there is nothing to undo
+    bool redo(Undo_result &r);
+
+    void clear();   // a new text: no history, and unchanged
+    void saved();   // the text as it is now is in its file
+    bool changed() const;  // the text differs from the one loaded or saved last
+
+    // Bounds: the oldest steps go when either is passed. 0 steps switches
+    // recording off (a benchmark's baseline).
+    void set_bounds(q_ui32 steps, std::size_t bytes);
+    std::size_t bytes() const { return total; }
+    q_ui32 undo_steps() const { return q_ui32(pos); }
+    q_ui32 redo_steps() const { return q_ui32(steps.size() - pos); }
+
+private:
+    struct Free_chain {
+        void operator()(Q_str *p) const { Q_str::free_chain(p); }
+    };
+    struct Codes {
+        std::array<q_ui8, 256> table, inverse;
+        Recode_range range;
+        // Characters the inverse gets wrong, by line of the range and column.
+        struct Odd {
+            q_ui32 line;
+            q_ui16 col;
+            q_ui16 was;
+        };
+        std::vector<Odd> odd;
+        bool undone = false;
+    };
+    struct Record {
+        q_ui32 first = 0;  // first line of the range
+        q_ui32 n = 0;      // lines of the range in the text now
+        std::unique_ptr<Q_str, Free_chain> lines;  // the lines it puts back
+        Q_str *last = nullptr;
+        q_ui32 count = 0;  // lines in that chain
+        std::size_t bytes = 0;
+        std::unique_ptr<Codes> codes;  // a conversion instead of lines
+    };
+    struct Step {
+        q_ui32 id = 0;
+        Edit_state before, after;
+        std::vector<Record> records;
+    };
+
+    bool recording();          // a step is open or opened now; false when off or lost
+    void lose(const char *why);  // the change goes on without history
+    void apply(Record &r);     // swaps the record with the text
+    void trim();               // drops the oldest steps past the bounds
+    Q_str *above(q_ui32 first);
+    static std::size_t line_bytes(const Q_str *s);
+
+    Q_str &text;
+    std::deque<Step> steps;
+    std::size_t pos = 0;        // steps done; the rest can be redone
+    std::size_t total = 0;      // bytes of lines held
+    q_ui32 steps_max = steps_default;
+    std::size_t bytes_max = bytes_default;
+    Edit_state pending;         // the state at the last entry()
+    bool open = false;          // steps[pos - 1] takes the records
+    bool lost = false;          // this command went on without history
+    q_ui8 run_kind = 0;
+    q_ui32 run_line = 0;
+    q_ui32 next_id = 0;
+    q_ui32 base_id = 0;         // the state before the oldest step
+    q_ui32 saved_id = 0;        // the state last loaded or saved
+};

@@ -1,0 +1,208 @@
+// Undo and redo in the text window: random edit sequences undone and redone
+// step by step, the saved state and its mark, Caps Lock.
+#include <random>
+#include <string>
+#include <vector>
+#include "tests/unit/text_model.h"
+#include "tests/unit/text_window_probe.h"
+
+namespace {
+
+enum : q_ui8 {
+    k_ctrl_1 = 2, k_backspace = 14, k_tab = 15, k_ctrl_y = 21, k_enter = 28, k_z = 44,
+    k_f2 = 60, k_f7 = 65, k_f9 = 67, k_f10 = 68, k_home = 71, k_up = 72, k_pgup = 73, k_left = 75,
+    k_right = 77, k_end = 79, k_down = 80, k_pgdn = 81, k_delete = 83, k_f12 = 88
+};
+
+struct View {
+    int k_x, k_y, n_left;
+    q_ui32 n_est;
+    int flg_blk;
+    q_ui32 blk_s1, blk_s2;
+    bool operator==(const View &) const = default;
+};
+
+class Undo_test : public Text_window_test {
+protected:
+    View view() const
+    {
+        return {pr.k_x(), pr.k_y(), pr.n_left(), pr.n_est(), pr.flg_blk(),
+                pr.flg_blk() ? pr.blk_s1() : 0, pr.flg_blk() ? pr.blk_s2() : 0};
+    }
+    Model text() const { return model_of(pr.text()); }
+    void undo() { key(k_z, 0, 1, 0); }
+    void redo()
+    {
+        tw.flg_shift_key = 1;
+        key(k_z, 1, 1, 0);
+        tw.flg_shift_key = 0;
+    }
+    // One random key of every kind that edits, marks or moves.
+    q_ui32 random_key(std::mt19937 &rng)
+    {
+        q_ui32 r = rng();
+        switch (r % 16) {
+        case 0:
+        case 1: tw.in_chr(0x1E, q_ui8('a' + (r >> 8) % 26)); break;
+        case 2: tw.in_chr(k_delete, 0); break;
+        case 3: tw.in_chr(k_backspace, 0); break;
+        case 4: key(k_enter); break;
+        case 5: key(k_ctrl_y, 0, 1, 0); break;
+        case 6: key(k_f7, (r >> 8) & 1); break;
+        case 7: key(k_f9); break;
+        case 8: key(k_f10, (r >> 8) & 1, (r >> 9) % 4 == 0); break;
+        case 9: key(k_f12); break;
+        case 10: key(q_ui8(k_ctrl_1 + (r >> 8) % 4), 0, 1, 0); break;
+        case 11: key(k_f9, 0, 1, 0); break;  // unmark
+        default: {
+            const q_ui8 moves[] = {k_up, k_down, k_left, k_right, k_home, k_end, k_pgup, k_pgdn, k_tab};
+            key(moves[(r >> 8) % sizeof moves], 0, (r >> 12) % 8 == 0);
+        }
+        }
+        // Each key its own step, so that the steps can be counted.
+        tw.end_typing_run();
+        return r;
+    }
+};
+
+std::string random_text(std::mt19937 &rng)
+{
+    std::string t;
+    int lines = int(rng() % 40);
+    for (int i = 0; i < lines; ++i) {
+        int len = rng() % 9 == 0 ? 15000 + int(rng() % 300) : int(rng() % 70);
+        for (int j = 0; j < len; ++j) t += char(rng() % 5 ? 'a' + rng() % 26 : 128 + rng() % 128);
+        t += rng() % 7 ? "\r\n" : "\n";
+    }
+    return t;
+}
+
+TEST_F(Undo_test, RandomEditsUndoAndRedoStepByStep)
+{
+    std::mt19937 rng(12);
+    hs.fake.clipboard = "c1\r\nc2 long\r\n\r\nc4";
+    for (int round = 0; round < 12; ++round) {
+        load(random_text(rng), "r.txt");
+        struct Step {
+            Model before, after;
+            View view_before, view_after;
+            q_ui32 key;
+        };
+        std::vector<Step> steps;
+        for (int i = 0; i < 300; ++i) {
+            Model before = text();
+            View v = view();
+            q_ui32 n = pr.history().undo_steps();
+            q_ui32 r = random_key(rng);
+            if (pr.history().undo_steps() != n) {
+                ASSERT_EQ(pr.history().undo_steps(), n + 1) << "key " << i;
+                steps.push_back({before, text(), v, view(), r});
+            } else {
+                ASSERT_EQ(text(), before) << "a change without an undo step, key " << i;
+            }
+        }
+        const Model last = text();
+        // Undo every step, checking text and view on the way; save at a
+        // few points and compare the file.
+        for (std::size_t i = steps.size(); i-- > 0;) {
+            undo();
+            ASSERT_EQ(text(), steps[i].before) << "round " << round << " undo of step " << i << " key " << steps[i].key % 16 << "/" << (steps[i].key >> 8);
+            ASSERT_EQ(view(), steps[i].view_before) << "round " << round << " step " << i;
+            pr.expect_consistent();
+            if (i % 37 == 0) {
+                key(k_f2);
+                EXPECT_EQ(read_file("r.txt"), normal_form(steps[i].before));
+                EXPECT_FALSE(tw.changed());
+            }
+        }
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            redo();
+            ASSERT_EQ(text(), steps[i].after) << "round " << round << " redo of step " << i;
+            ASSERT_EQ(view(), steps[i].view_after) << "round " << round << " redo of step " << i;
+            pr.expect_consistent();
+        }
+        EXPECT_EQ(text(), last);
+        if (HasFailure()) return;
+    }
+}
+
+TEST_F(Undo_test, TypingRunIsOneStepEndedByAMoveOrATick)
+{
+    load("abc\r\n");
+    pr.place(1, 3);
+    type("xyz");
+    key(k_left);
+    type("1");
+    tw.end_typing_run();
+    type("2");
+    EXPECT_EQ(pr.line(1), "abcxy12z");
+    undo();
+    EXPECT_EQ(pr.line(1), "abcxy1z");
+    undo();
+    EXPECT_EQ(pr.line(1), "abcxyz");
+    undo();
+    EXPECT_EQ(pr.line(1), "abc");
+    EXPECT_EQ(pr.k_x(), 3);
+    redo();
+    EXPECT_EQ(pr.line(1), "abcxyz");
+    EXPECT_EQ(pr.k_x(), 6);
+}
+
+TEST_F(Undo_test, CapsLockNeitherStopsUndoNorMakesItRedo)
+{
+    load("abc\r\n");
+    pr.place(1, 0);
+    type("q");
+    // Caps Lock on: the Shift flag is set, the Shift key is not held.
+    key(k_z, 1, 1, 0);
+    EXPECT_EQ(pr.line(1), "abc");
+    // Caps Lock on and Shift held: the flag is clear, the key is down.
+    tw.flg_shift_key = 1;
+    key(k_z, 0, 1, 0);
+    EXPECT_EQ(pr.line(1), "qabc");
+}
+
+TEST_F(Undo_test, NameFieldMarksUnsavedChangesWithoutTouchingTheName)
+{
+    load("abc\r\n");
+    EXPECT_EQ(pr.name_shown(), "t.txt");
+    pr.place(1, 0);
+    type("x");
+    EXPECT_EQ(pr.name_shown(), "*t.txt");
+    EXPECT_EQ(pr.name(), "t.txt");
+    key(k_f2);
+    EXPECT_EQ(pr.name_shown(), "t.txt");
+    EXPECT_EQ(read_file("t.txt"), "xabc\r\n");
+    key(k_enter);
+    EXPECT_EQ(pr.name_shown(), "*t.txt");
+    undo();
+    EXPECT_EQ(pr.name_shown(), "t.txt");  // back at the saved text
+    undo();
+    EXPECT_EQ(pr.name_shown(), "*t.txt");
+    // A load starts a new history.
+    load("new\r\n", "n.txt");
+    EXPECT_EQ(pr.name_shown(), "n.txt");
+    undo();
+    EXPECT_EQ(pr.lines(), std::vector<std::string>{"new"});
+}
+
+TEST_F(Undo_test, WholeTextConversionUndoesByteForByteWithoutACopy)
+{
+    std::string all;
+    for (int v = 1; v < 256; ++v)
+        if (v != 10 && v != 13) all += char(v);
+    load(all + "\r\n" + all + "\r\n");
+    for (q_ui8 page : {1, 2, 3, 0, 2}) {
+        key(q_ui8(k_ctrl_1 + page), 0, 1, 0);
+        EXPECT_EQ(tw.flg_code, page);
+    }
+    // The tables merge a few characters (box drawing into one sign): only
+    // those are kept, never the lines.
+    EXPECT_LT(pr.history().bytes(), 5 * 2000u) << "a conversion kept lines";
+    for (int i = 0; i < 5; ++i) undo();
+    EXPECT_EQ(tw.flg_code, 0);
+    key(k_f2);
+    EXPECT_EQ(read_file("t.txt"), all + "\r\n" + all + "\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,204 @@
+// The undo history on a bare line list: records, bounds, the saved state.
+#include <gtest/gtest.h>
+#include <cstring>
+#include <string>
+#include <vector>
+#include "editor/undo_history.h"
+#include "tests/unit/fake_host.h"
+#include "tests/unit/text_model.h"
+
+namespace {
+
+class Undo_history_test : public ::testing::Test {
+protected:
+    Fake_host_scope hs;
+    Q_str head{nullptr};
+    Undo_history h{head};
+
+    void SetUp() override
+    {
+        Q_str *at = &head;
+        for (const char *s : {"one", "two", "three", "four"}) at = at->ins(s, q_ui16(std::strlen(s)), 0);
+        h.clear();
+    }
+    void TearDown() override { head.erase_all(); }
+    std::vector<std::string> texts() const
+    {
+        std::vector<std::string> r;
+        for (const Model_line &l : model_of(const_cast<Q_str &>(head))) r.push_back(l.text);
+        return r;
+    }
+    Q_str *line(q_ui32 n) { return head.seek_str(q_si32(n), 0); }
+    // One step: line n gets ch appended.
+    void append_to(q_ui32 n, char ch)
+    {
+        h.entry({});
+        h.keep(n, 1);
+        Q_str *s = line(n);
+        s->ins_c(s->len, &ch, 0, 1);
+        h.close({});
+    }
+    void undo_all()
+    {
+        Undo_result r;
+        while (h.undo(r)) {}
+    }
+};
+
+using V = std::vector<std::string>;
+
+TEST_F(Undo_history_test, DeletedLinesMoveOutAndBackWithoutACopy)
+{
+    Q_str *two = line(2), *three = line(3);
+    h.entry({});
+    EXPECT_EQ(h.take(2, 2), 2u);
+    h.close({});
+    EXPECT_EQ(texts(), (V{"one", "four"}));
+    Undo_result r;
+    ASSERT_TRUE(h.undo(r));
+    EXPECT_EQ(texts(), (V{"one", "two", "three", "four"}));
+    EXPECT_EQ(line(2), two);  // the very nodes, back in their place
+    EXPECT_EQ(line(3), three);
+    ASSERT_TRUE(h.redo(r));
+    EXPECT_EQ(texts(), (V{"one", "four"}));
+    EXPECT_FALSE(h.redo(r));
+}
+
+TEST_F(Undo_history_test, RecordsOfOneStepUndoInReverseOrder)
+{
+    // A move: a copy inserted at the top, then the original deleted.
+    h.entry({});
+    line(0)->ins("four", 4, 0);
+    h.inserted(1, 1);
+    h.take(5, 1);
+    h.keep(2, 1);  // and an edit in place that splits a line
+    line(2)->split(1);
+    h.now(2);
+    h.close({});
+    EXPECT_EQ(texts(), (V{"four", "o", "ne", "two", "three"}));
+    Undo_result r;
+    ASSERT_TRUE(h.undo(r));
+    EXPECT_EQ(texts(), (V{"one", "two", "three", "four"}));
+    ASSERT_TRUE(h.redo(r));
+    EXPECT_EQ(texts(), (V{"four", "o", "ne", "two", "three"}));
+}
+
+TEST_F(Undo_history_test, RunsOfTypingJoinUntilEnded)
+{
+    for (char c : {'a', 'b'}) {
+        h.entry({});
+        h.keep_run(Undo_history::run_typing, 1);
+        line(1)->ins_c(line(1)->len, &c, 0, 1);
+        h.close({});
+    }
+    h.end_run();
+    h.entry({});
+    h.keep_run(Undo_history::run_typing, 1);
+    line(1)->ins_c(0, "c", 0, 1);
+    h.close({});
+    EXPECT_EQ(h.undo_steps(), 2u);
+    Undo_result r;
+    h.undo(r);
+    EXPECT_EQ(texts()[0], "oneab");
+    h.undo(r);
+    EXPECT_EQ(texts()[0], "one");
+}
+
+TEST_F(Undo_history_test, SavedStateFollowsUndoRedoAndLostBranches)
+{
+    EXPECT_FALSE(h.changed());
+    append_to(1, 'x');
+    EXPECT_TRUE(h.changed());
+    h.saved();
+    EXPECT_FALSE(h.changed());
+    Undo_result r;
+    h.undo(r);
+    EXPECT_TRUE(h.changed());
+    h.redo(r);
+    EXPECT_FALSE(h.changed());
+    // Undo, then a new change: the saved state can never come back.
+    h.undo(r);
+    append_to(2, 'y');
+    undo_all();
+    EXPECT_TRUE(h.changed());
+    EXPECT_EQ(texts(), (V{"one", "two", "three", "four"}));
+    h.clear();
+    EXPECT_FALSE(h.changed());
+}
+
+TEST_F(Undo_history_test, OldestStepsGoPastTheBounds)
+{
+    h.saved();
+    h.set_bounds(2, Undo_history::bytes_default);
+    for (char c : {'a', 'b', 'c'}) append_to(1, c);
+    EXPECT_EQ(h.undo_steps(), 2u);
+    undo_all();
+    EXPECT_EQ(texts()[0], "onea");
+    EXPECT_TRUE(h.changed());  // the saved state went with the oldest step
+
+    // Bytes: each step keeps one line of about 40 bytes.
+    h.clear();
+    h.set_bounds(1000, 150);
+    for (char c : {'d', 'e', 'f', 'g'}) append_to(2, c);
+    EXPECT_LE(h.bytes(), 150u);
+    EXPECT_LT(h.undo_steps(), 4u);
+    EXPECT_GE(h.undo_steps(), 1u);
+}
+
+TEST_F(Undo_history_test, AChangeBiggerThanTheBoundGoesOnWithoutHistory)
+{
+    append_to(1, 'a');
+    h.saved();
+    h.set_bounds(1000, 60);
+    h.entry({});
+    EXPECT_EQ(h.take(1, 3), 3u);  // deleted all the same
+    h.keep(1, 1);                 // the rest of the command is not recorded either
+    h.close({});
+    EXPECT_EQ(texts(), (V{"four"}));
+    ASSERT_EQ(hs.fake.boxes.size(), 1u);
+    EXPECT_NE(hs.fake.boxes[0].text.find("Change too big to undo"), std::string::npos);
+    Undo_result r;
+    EXPECT_FALSE(h.undo(r));
+    EXPECT_TRUE(h.changed());
+    EXPECT_EQ(h.bytes(), 0u);
+}
+
+TEST_F(Undo_history_test, ConversionKeepsTablesOrLines)
+{
+    std::array<q_ui8, 256> swap_ab{}, merge{};
+    for (int v = 0; v < 256; ++v) swap_ab[v] = merge[v] = q_ui8(v);
+    swap_ab['a'] = 'b';
+    swap_ab['b'] = 'a';
+    merge['o'] = 'e';  // o and e become one: no inverse
+    Recode_range all{1, 4, false, 0, 0}, cols{1, 4, true, 1, 2};
+    h.entry({});
+    h.recode(cols, merge);
+    h.close({});
+    EXPECT_EQ(texts(), (V{"one", "twe", "three", "feur"}));
+    Undo_result r;
+    h.undo(r);
+    EXPECT_EQ(texts(), (V{"one", "two", "three", "four"}));
+    h.redo(r);
+    EXPECT_EQ(texts(), (V{"one", "twe", "three", "feur"}));
+    undo_all();
+    EXPECT_EQ(texts(), (V{"one", "two", "three", "four"}));
+    h.clear();
+    Q_str *at = head.del_chain();
+    for (const char *s : {"abba", "cab"}) at = at->ins(s, q_ui16(std::strlen(s)), 0);
+    h.entry({});
+    h.recode(all, swap_ab);
+    h.close({});
+    EXPECT_EQ(texts(), (V{"baab", "cba"}));
+    const std::size_t table_only = h.bytes();
+    h.undo(r);
+    EXPECT_EQ(texts(), (V{"abba", "cab"}));
+    h.redo(r);
+    EXPECT_EQ(texts(), (V{"baab", "cba"}));
+    // A merging table keeps the characters it merged, and nothing else.
+    h.entry({});
+    h.recode(all, merge);  // no o and e in "baab", "cba"
+    h.close({});
+    EXPECT_EQ(h.bytes(), 2 * table_only);
+}
+
+}  // namespace
