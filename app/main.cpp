@@ -2,7 +2,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
+#include <iterator>
+#include <new>
 #include <string>
 #include "app/entry.h"
 #include "app/main_window.h"
@@ -24,19 +25,32 @@ void start_code_page(int page)
 
 int run(q_pchr command_line) { return WinMain(0, 0, command_line, 1); }
 
-int run_headless(Options &o)
+// Reads and parses the script: 0, or 2 with the reason on standard error.
+int read_script(const Options &o, std::vector<Script_step> &steps)
 {
     std::ifstream in(o.script, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
     if (!in) {
         std::fprintf(stderr, "tamo: cannot read the script %s\n", o.script.c_str());
         return 2;
     }
-    std::vector<Script_step> steps;
+    // Not through a string stream: it would swallow a failed allocation
+    // and hand on a script cut short.
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::string error;
-    if (!parse_script(text.str(), o.script, steps, error)) {
+    if (!parse_script(text, o.script, steps, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    return 0;
+}
+
+int run_headless(Options &o)
+{
+    std::vector<Script_step> steps;
+    try {
+        if (int rc = read_script(o, steps)) return rc;
+    } catch (const std::bad_alloc &) {
+        std::fprintf(stderr, "tamo: the script %s is too large for the memory\n", o.script.c_str());
         return 2;
     }
     Headless_host h(std::move(steps), o.script, o.w, o.h, open_pdf_sink);

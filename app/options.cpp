@@ -1,6 +1,8 @@
 #include "app/options.h"
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include "graphics/window.h"
 
 const char usage_text[] =
@@ -12,12 +14,20 @@ namespace {
 
 const unsigned max_side = 8192;
 
+// A whole number from lo to max_side; a number too large for any type is
+// refused, not wrapped into range.
+bool side(std::string_view t, unsigned lo, unsigned &v)
+{
+    const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+    return r.ec == std::errc() && r.ptr == t.data() + t.size() && v >= lo && v <= max_side;
+}
+
 bool parse_size(const char *s, q_ui16 &w, q_ui16 &h)
 {
+    const std::string_view t(s);
+    const std::size_t x = t.find('x');
     unsigned a, b;
-    char end;
-    if (std::sscanf(s, "%ux%u%c", &a, &b, &end) != 2 || a < min_client_w || b < min_client_h || a > max_side ||
-        b > max_side)
+    if (x == t.npos || !side(t.substr(0, x), min_client_w, a) || !side(t.substr(x + 1), min_client_h, b))
         return false;
     w = q_ui16(a);
     h = q_ui16(b);

@@ -2,7 +2,6 @@
 #include <cctype>
 #include <charconv>
 #include <cstdio>
-#include <sstream>
 #include "graphics/window.h"
 #include "hosts/headless/key_names.h"
 
@@ -236,9 +235,15 @@ std::int64_t utc_millis_of(int year, int month, int day, int hour, int minute, i
 bool parse_script(const std::string &text, const std::string &name, std::vector<Script_step> &steps,
                   std::string &error)
 {
-    std::istringstream in(text);
+    // Lines and words are cut by hand, not through string streams: those
+    // swallow a failed allocation and would end the script early.
     std::string raw;
-    for (int line = 1; std::getline(in, raw); ++line) {
+    int line = 0;
+    for (std::size_t at = 0, nl; at < text.size(); at = nl + 1) {
+        ++line;
+        nl = text.find('\n', at);
+        if (nl == std::string::npos) nl = text.size();
+        raw.assign(text, at, nl - at);
         if (!raw.empty() && raw.back() == '\r') raw.pop_back();
         const std::size_t start = raw.find_first_not_of(" \t");
         if (start == std::string::npos || raw[start] == '#') continue;
@@ -246,8 +251,11 @@ bool parse_script(const std::string &text, const std::string &name, std::vector<
         const std::size_t end = raw.find_first_of(" \t", start);
         p.verb = raw.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (end != std::string::npos) p.rest = raw.substr(end + 1);
-        std::istringstream ws(p.rest);
-        for (std::string w; ws >> w;) p.words.push_back(w);
+        for (std::size_t w = p.rest.find_first_not_of(" \t\r\n\v\f"); w != std::string::npos;) {
+            const std::size_t e = p.rest.find_first_of(" \t\r\n\v\f", w);
+            p.words.push_back(p.rest.substr(w, e == std::string::npos ? e : e - w));
+            w = e == std::string::npos ? e : p.rest.find_first_not_of(" \t\r\n\v\f", e);
+        }
         Script_step st;
         st.line = line;
         if (!parse_line(p, st)) {

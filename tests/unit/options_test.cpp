@@ -56,6 +56,10 @@ TEST(Options, BadOptionsSayWhy)
         {{"--headless", "--script", "s", "--size", "800"}, "--size wants WxH"},
         {{"--headless", "--script", "s", "--size", "26x480"}, "--size wants WxH"},
         {{"--headless", "--script", "s", "--size", "640x480x"}, "--size wants WxH"},
+        {{"--headless", "--script", "s", "--size", "4294967396x480"}, "--size wants WxH"},  // not 100 x 480
+        {{"--headless", "--script", "s", "--size", "640x99999999999999999999"}, "--size wants WxH"},
+        {{"--headless", "--script", "s", "--size", "+640x480"}, "--size wants WxH"},
+        {{"--headless", "--script", "s", "--size", "640x-480"}, "--size wants WxH"},
         {{"--zoom", "0"}, "--zoom wants"},
         {{"--zoom", "2x"}, "--zoom wants"},
         {{"--zoom"}, "missing value: --zoom"},
