@@ -60,25 +60,25 @@ q_si32 MainWndProc(q_ui32 hWnd, q_ui32 msg, q_ui32 wParam, q_si32 lParam)
         return 0;
     case QM_KEYDOWN:
     case QM_SYSKEYDOWN:
-        if (is_modifier_key(sc)) {
-            mwin.key(sc, c);
-        } else {
-            hide_arrow();
-            mwin.key(sc, c);
-            show_arrow();
-        }
+        // Every call that may draw runs with the arrow off the screen: the
+        // modifier keys redraw their buttons and the tick the clock, the
+        // countdown and the labels, maybe right under the arrow.
+        hide_arrow();
+        mwin.key(sc, c);
+        show_arrow();
         return 0;
     case QM_KEYUP:
     case QM_SYSKEYUP:
-        if (is_modifier_key(sc)) mwin.key(sc, c);
+        if (!is_modifier_key(sc)) return 0;
+        hide_arrow();
+        mwin.key(sc, c);
+        show_arrow();
         return 0;
-    case QM_TIMER: {
-        const q_ui16 i = mwin.in_tik(my);
-        if (!i) hide_arrow();
+    case QM_TIMER:
+        hide_arrow();
         mwin.tik();
-        if (!i) show_arrow();
+        show_arrow();
         return 0;
-    }
     case QM_MOUSEMOVE:
         mx = q_ui16(lParam);
         my = q_ui16(q_ui32(lParam) >> 16);

@@ -60,7 +60,6 @@ public:
     void close_request();
 
     // Timer.
-    q_ui16 in_tik(q_ui16 y);  // 1: the tick may run with the arrow on the screen
     void tik();
 
 private:

@@ -10,12 +10,6 @@ namespace {
 const q_si16 au_ts = 700;  // seconds between automatic saves
 }
 
-q_ui16 M_win::in_tik(q_ui16 y)
-{
-    const Call_trace trace("q_ui16 M_win::in_tik(q_ui16 y)");
-    return q_si32(y) > q_si32(b[16].y2) - 5 ? 1 : 0;
-}
-
 void M_win::tik()
 {
     const Call_trace trace("void M_win::tik(void)");

@@ -374,12 +374,6 @@ TEST_F(Main_window, AutoSaveTimeline)
     EXPECT_EQ(dir.read("t.txt"), "xxxxtext\r\n");
 }
 
-TEST_F(Main_window, TickHidesTheArrowOnlyNearTheTop)
-{
-    EXPECT_EQ(w->in_tik(23), 0);
-    EXPECT_EQ(w->in_tik(24), 1);
-}
-
 TEST_F(Main_window, LoadCommandIsRefusedWhileAPopUpIsOpen)
 {
     dir.write("a.txt", "alpha\r\n");
