@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <random>
 #include <vector>
-#include "platform/png_file.h"
+#include "platform/png/png_file.h"
 #include "tests/unit/scratch_dir.h"
 
 namespace {

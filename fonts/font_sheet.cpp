@@ -7,7 +7,7 @@
 #include "graphics/framebuffer.h"
 #include "graphics/primitives.h"
 #include "graphics/raster.h"
-#include "platform/png_file.h"
+#include "platform/png/png_file.h"
 
 namespace {
 

@@ -7,8 +7,8 @@ cd "$(dirname "$0")/.."
 arch=${1:-i686}
 [ $# -gt 0 ] && shift
 case $arch in
-i686) pkg=g++-mingw-w64-i686 dir=build-win32 ;;
-x86-64) pkg=g++-mingw-w64-x86-64 dir=build-win64 ;;
+i686) pkg=g++-mingw-w64-i686 dir=build-win32 triple=i686-w64-mingw32 ;;
+x86-64) pkg=g++-mingw-w64-x86-64 dir=build-win64 triple=x86_64-w64-mingw32 ;;
 *) echo "usage: tools/build-win32.sh [i686|x86-64] [cmake options]" >&2; exit 2 ;;
 esac
 # libgtest-dev brings the GoogleTest sources the unit tests are built from.
@@ -21,4 +21,9 @@ if [ -n "$missing" ]; then
 fi
 cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="cmake/mingw-$arch.cmake" -DTAMO_BENCH=OFF "$@"
 cmake --build "$dir" -j6
+# The editor itself reads and writes no PNG: the PNG library must stay out.
+if "$triple-nm" "$dir/tamo.exe" | grep -q 'stbi'; then
+    echo "$dir/tamo.exe links PNG code" >&2
+    exit 1
+fi
 echo "built $dir/tamo.exe"

@@ -9,6 +9,7 @@ build_packages=(
     pkg-config
     libsdl2-dev
     libcairo2-dev
+    libstb-dev
 )
 test_packages=(
     libgtest-dev

@@ -4,7 +4,7 @@
 #include "graphics/framebuffer.h"
 #include "platform/key_codes.h"
 #include "platform/scan_codes.h"
-#include "platform/png_file.h"
+#include "platform/png/png_file.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 # the process's command line, and the real-window tests under Xvfb.
 if(NOT WIN32)
   add_executable(tamo_png_compare tests/e2e/png_compare.cpp)
-  target_link_libraries(tamo_png_compare PRIVATE tamo_core)
+  target_link_libraries(tamo_png_compare PRIVATE tamo_png)
 
   file(GLOB E2E_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*/script.txt)
   foreach(script ${E2E_SCRIPTS})

@@ -4,7 +4,7 @@
 // cannot be read.
 #include <cstdio>
 #include <string>
-#include "platform/png_file.h"
+#include "platform/png/png_file.h"
 
 namespace {
 

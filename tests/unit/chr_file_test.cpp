@@ -4,7 +4,7 @@
 #include "fonts/builtin_fonts.h"
 #include "fonts/font_sheet.h"
 #include "platform/memory.h"
-#include "platform/png_file.h"
+#include "platform/png/png_file.h"
 #include "tests/unit/chr_builder.h"
 #include "tests/unit/fake_host.h"
 #include "tests/unit/font_canvas.h"

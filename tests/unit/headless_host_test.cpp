@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include "graphics/framebuffer.h"
 #include "graphics/window.h"
-#include "platform/png_file.h"
+#include "platform/png/png_file.h"
 #include "platform/scan_codes.h"
 #include "tests/unit/scratch_dir.h"
 

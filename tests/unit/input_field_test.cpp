@@ -11,7 +11,7 @@ namespace {
 const Col_rgb keep(0, 0, 0);
 
 // The key of a digit on the digit row.
-q_ui8 digit_key(char d) { return d == '0' ? sc_0 : q_ui8(sc_1 + (d - '1')); }
+q_ui8 digit_key(char d) { return d == '0' ? q_ui8(sc_0) : q_ui8(sc_1 + (d - '1')); }
 
 std::string shown(Q_inp &f) { return reinterpret_cast<const char *>(f.get_chr()); }
 

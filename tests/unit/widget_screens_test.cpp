@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <vector>
-#include "platform/png_file.h"
+#include "platform/png/png_file.h"
 #include "tests/unit/widget_screen.h"
 #include "widgets/input_field.h"
 #include "widgets/menu.h"

@@ -1,0 +1,71 @@
+#include "platform/png/png_file.h"
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+// The libraries' code is compiled here, once, for PNG alone; larger images
+// than the ones we make are refused before anything is allocated for them.
+#define STBI_ONLY_PNG
+#define STBI_NO_STDIO
+#define STBI_MAX_DIMENSIONS 16384
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
+#define STBI_WRITE_NO_STDIO
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+
+namespace {
+
+void append(void *context, void *data, int size)
+{
+    auto *out = static_cast<std::vector<unsigned char> *>(context);
+    const auto *p = static_cast<const unsigned char *>(data);
+    out->insert(out->end(), p, p + size);
+}
+
+}  // namespace
+
+bool png_write(const std::string &path, q_ui32 w, q_ui32 h, const q_ui32 *px)
+{
+    if (w == 0 || h == 0 || w > 16384 || h > 16384) return false;
+    std::vector<unsigned char> rgb(std::size_t(w) * h * 3);
+    for (std::size_t i = 0; i < std::size_t(w) * h; ++i) {
+        rgb[3 * i] = (unsigned char)(px[i] >> 16);
+        rgb[3 * i + 1] = (unsigned char)(px[i] >> 8);
+        rgb[3 * i + 2] = (unsigned char)px[i];
+    }
+    std::vector<unsigned char> file;
+    if (!stbi_write_png_to_func(append, &file, int(w), int(h), 3, rgb.data(), int(w * 3))) return false;
+    // The whole file or a failure: a full disk must not leave a short PNG
+    // that looks written.
+    std::FILE *f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    const bool written = std::fwrite(file.data(), 1, file.size(), f) == file.size();
+    const bool closed = std::fclose(f) == 0;
+    if (!(written && closed)) std::remove(path.c_str());
+    return written && closed;
+}
+
+bool png_read(const std::string &path, Png_image &img, std::string &error)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot open " + path;
+        return false;
+    }
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    int w = 0, h = 0, channels = 0;
+    unsigned char *rgb = stbi_load_from_memory(reinterpret_cast<const unsigned char *>(bytes.data()),
+                                               int(bytes.size()), &w, &h, &channels, 3);
+    if (!rgb) {
+        error = path + ": " + stbi_failure_reason();
+        return false;
+    }
+    img.w = q_ui32(w);
+    img.h = q_ui32(h);
+    img.px.resize(std::size_t(w) * std::size_t(h));
+    for (std::size_t i = 0; i < img.px.size(); ++i)
+        img.px[i] = q_ui32(rgb[3 * i]) << 16 | q_ui32(rgb[3 * i + 1]) << 8 | rgb[3 * i + 2];
+    stbi_image_free(rgb);
+    return true;
+}

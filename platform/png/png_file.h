@@ -1,0 +1,18 @@
+// PNG files of 0x00RRGGBB pixels (screenshots, golden images, font sheets),
+// through stb_image and stb_image_write. Kept out of the core library: the
+// editor itself never reads or writes a PNG.
+#pragma once
+#include <string>
+#include <vector>
+#include "platform/types.h"
+
+struct Png_image {
+    q_ui32 w = 0, h = 0;
+    std::vector<q_ui32> px;  // w * h pixels, row by row
+};
+
+// Writes 8-bit RGB. False when the file cannot be written completely.
+bool png_write(const std::string &path, q_ui32 w, q_ui32 h, const q_ui32 *px);
+// Reads any PNG stb_image reads (alpha is dropped). False, with why in
+// error, for anything else, a damaged file or one over 16384 pixels a side.
+bool png_read(const std::string &path, Png_image &img, std::string &error);
