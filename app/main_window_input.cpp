@@ -51,7 +51,8 @@ void M_win::key(q_ui8 sc, q_ui8 c)
         return;
     }
     key_test(0);
-    clear_note();
+    // Letting go of Ctrl after Ctrl+0 must not take its note away.
+    if (!is_modifier_key(sc)) clear_note();
     if (find_key(sc)) return;
     if (sc == sc_f8 && flg_alt) {
         if (alt_f8.make(x_max / 4, y_max / 4, x_max - x_max / 4, y_max - y_max / 2,

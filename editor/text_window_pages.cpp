@@ -10,8 +10,8 @@
 namespace {
 const char note_editor_page[] = "Page set by editor";
 const char note_too_few[] = "Too few letters";
-const char note_to_utf8[] = "Saved as UTF-8";
-const char note_to_8bit[] = "Saved as 8-bit";
+const char note_to_utf8[] = "File: UTF-8";
+const char note_to_8bit[] = "File: 8-bit";
 const char *const note_guess[4] = {"Guess: Ansi", "Guess: Win1251", "Guess: Koi8", "Guess: Iso8859"};
 }  // namespace
 

@@ -162,7 +162,7 @@ TEST_F(Text_window_test, CtrlFiveTurnsTheFileUtf8AndBack)
     load(cp866 + "\r\n" + in_page(page_cp866, "вторая") + "\r\n");
     key(k_ctrl_5, 1, 1);  // Caps Lock on: Shift is set, Ctrl+5 still counts
     EXPECT_TRUE(tw.is_utf8());
-    EXPECT_STREQ(tw.take_note(), "Saved as UTF-8");
+    EXPECT_STREQ(tw.take_note(), "File: UTF-8");
     EXPECT_EQ(pr.name_field(), "t.txt  UTF-8");
     EXPECT_EQ(pr.line(1), cp866);  // no stored character changes
     key(k_f2);
