@@ -1,9 +1,11 @@
 #include "hosts/sdl/cups_printing.h"
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include "hosts/pdf/pdf_sink.h"
@@ -11,47 +13,40 @@
 namespace {
 // Runs argv[0] from the PATH with the arguments as given; its standard
 // output goes to out (when wanted), standard error is dropped. The exit
-// status, or -1 when it could not run.
+// status, or -1 when it could not run. Everything the child needs is built
+// before the call: after a fork the other threads' locks (SDL has some)
+// may be held, and the child must not allocate.
 int run_program(const std::vector<std::string> &args, std::string *out)
 {
+    std::vector<char *> argv;
+    for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
+    argv.push_back(nullptr);
     int pipe_fd[2] = {-1, -1};
-    if (out && pipe(pipe_fd) != 0) return -1;
-    const pid_t pid = fork();
-    if (pid < 0) {
-        if (out) {
-            close(pipe_fd[0]);
-            close(pipe_fd[1]);
-        }
-        return -1;
-    }
-    if (pid == 0) {
-        const int null_fd = open("/dev/null", O_RDWR);
-        if (null_fd >= 0) {
-            dup2(null_fd, 0);
-            dup2(null_fd, 2);
-            if (!out) dup2(null_fd, 1);
-        }
-        if (out) {
-            dup2(pipe_fd[1], 1);
-            close(pipe_fd[0]);
-            close(pipe_fd[1]);
-        }
-        std::vector<char *> argv;
-        for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
-        argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
+    if (out && pipe2(pipe_fd, O_CLOEXEC) != 0) return -1;
+    posix_spawn_file_actions_t acts;
+    posix_spawn_file_actions_init(&acts);
+    posix_spawn_file_actions_addopen(&acts, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&acts, 2, "/dev/null", O_WRONLY, 0);
+    if (out)
+        posix_spawn_file_actions_adddup2(&acts, pipe_fd[1], 1);
+    else
+        posix_spawn_file_actions_addopen(&acts, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    const int e = posix_spawnp(&pid, argv[0], &acts, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&acts);
     if (out) {
         close(pipe_fd[1]);
-        char buf[4096];
-        for (;;) {
-            const ssize_t n = read(pipe_fd[0], buf, sizeof buf);
-            if (n > 0) out->append(buf, std::size_t(n));
-            else if (n == 0 || errno != EINTR) break;
+        if (e == 0) {
+            char buf[4096];
+            for (;;) {
+                const ssize_t n = read(pipe_fd[0], buf, sizeof buf);
+                if (n > 0) out->append(buf, std::size_t(n));
+                else if (n == 0 || errno != EINTR) break;
+            }
         }
         close(pipe_fd[0]);
     }
+    if (e != 0) return -1;
     int status = 0;
     while (waitpid(pid, &status, 0) < 0)
         if (errno != EINTR) return -1;
@@ -66,7 +61,7 @@ public:
     ~Cups_job() override
     {
         std::error_code ec;
-        std::filesystem::remove(file, ec);
+        std::filesystem::remove_all(file.parent_path(), ec);
     }
     q_ui16 dpi() const override { return pdf->dpi(); }
     q_ui32 page_width() const override { return pdf->page_width(); }
@@ -107,12 +102,17 @@ std::vector<std::string> cups_printers()
 Print_sink *open_cups_job(const std::string &printer, const char *doc_name, q_ui16 dpi)
 {
     std::error_code ec;
-    std::filesystem::path dir = std::filesystem::temp_directory_path(ec);
-    if (ec) dir = "/tmp";
-    static unsigned serial = 0;
-    const std::filesystem::path file =
-        dir / ("tamo_print_" + std::to_string(getpid()) + "_" + std::to_string(++serial) + ".pdf");
+    std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
+    if (ec) tmp = "/tmp";
+    // A directory of its own (mode 0700, a name nobody could guess or
+    // plant a link under) holds the job's file.
+    std::string dir = (tmp / "tamo_print_XXXXXX").string();
+    if (!mkdtemp(dir.data())) return nullptr;
+    const std::filesystem::path file = std::filesystem::path(dir) / "job.pdf";
     Print_sink *pdf = open_pdf_sink(file.string(), doc_name, dpi);
-    if (!pdf) return nullptr;
+    if (!pdf) {
+        std::filesystem::remove_all(dir, ec);
+        return nullptr;
+    }
     return new Cups_job(pdf, printer, file);
 }
