@@ -5,11 +5,15 @@
 //   main_window_input.cpp   keys, modifiers, mouse, pop-ups, commands
 //   main_window_tick.cpp    clock, function-key labels, auto-save
 //   main_window_find.cpp    the find and replace boxes, F5, the status notes
+//   main_window_commands.cpp the command table's keys, the command menu, the
+//                            help screen, clicks on the key labels
 #pragma once
 #include "editor/text_window.h"
 #include "platform/date_time.h"
 #include "platform/types.h"
+#include "app/command_table.h"
 #include "widgets/button.h"
+#include "widgets/help_screen.h"
 #include "widgets/input_field.h"
 #include "widgets/menu.h"
 #include "widgets/text_box.h"
@@ -36,7 +40,8 @@ public:
 
     enum Popup : q_ui16 {
         pop_print_font = 1, pop_print_dpi = 2, pop_goto = 4,
-        pop_find = 5, pop_replace_what = 6, pop_replace_with = 7, pop_replace_ask = 8
+        pop_find = 5, pop_replace_what = 6, pop_replace_with = 7, pop_replace_ask = 8,
+        pop_help = 9, pop_command_menu = 10
     };
 
     M_win();
@@ -63,13 +68,30 @@ public:
     void tik();
 
 private:
+    // main_window_commands.cpp
+    // A key of the main window's own commands (by the table, with the
+    // physical Shift keys); false for every other key.
+    bool window_key(q_ui8 sc);
+    // Carries a command out with these modifiers.
+    void run_command(const Command &c, q_ui8 shift, q_ui8 cntrl, q_ui8 alt);
+    void label_click(q_ui8 k);  // function key k from 0 (F1)
+    void open_command_menu();
+    void menu_chosen(q_ui16 item);
+    void open_help();
+    void help_key(q_ui8 sc);
+    void open_goto();
+    void open_print_menu();
+    // A command key to the text window, with the Working status when asked.
+    void send_key(q_ui8 sc, q_ui8 shift, q_ui8 cntrl, q_ui8 alt, bool status);
+    Help_screen help;
+    q_pchr menu_labels[16];
+
     // main_window_find.cpp
     struct Find_text {
         q_ui8 s[Q_text_box::max];
         q_ui16 n = 0;
     };
-    // Ctrl+F, Ctrl+R, F5 and Shift+F5; false for every other key.
-    bool find_key(q_ui8 sc);
+    void find_step(bool back);  // F5, Shift+F5
     void box_key(q_ui8 sc);       // a key while a text box is open
     void open_box(Popup which);
     void ask_replace();           // the question at the match shown

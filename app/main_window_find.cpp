@@ -9,12 +9,13 @@
 #include "platform/scan_codes.h"
 
 namespace {
-const char *find_caption(bool exact, const char *what)
-{
-    static char s[100];
-    std::snprintf(s, sizeof s, " %s    case: %s (Tab)", what, exact ? "exact" : "ignored");
-    return s;
-}
+struct Caption {
+    char s[60];
+    Caption(bool exact, const char *what)
+    {
+        std::snprintf(s, sizeof s, " %s    case: %s (Tab)", what, exact ? "exact" : "ignored");
+    }
+};
 }  // namespace
 
 T_win::Find_request M_win::request() const
@@ -38,30 +39,20 @@ void M_win::clear_note()
     b[15].refresh();
 }
 
-bool M_win::find_key(q_ui8 sc)
+void M_win::find_step(bool back)
 {
-    // Ctrl decides, whatever Shift (or Caps Lock) says.
-    if (flg_cntrl && !flg_alt && (sc == sc_f || sc == sc_r)) {
-        open_box(sc == sc_f ? pop_find : pop_replace_what);
-        return true;
-    }
-    if (sc != sc_f5 || flg_cntrl || flg_alt) return false;
-    // Caps Lock flips flg_shift; the direction follows the Shift keys alone.
-    const bool back = (flg_upr & 0xC0) != 0;
     show_status(true);
     const T_win::Find_result r = find_what.n ? tw.find(request(), back) : T_win::Find_result::empty;
     show_status(false);
     if (r == T_win::Find_result::not_found) show_note("Not found");
     if (r == T_win::Find_result::wrapped) show_note("Wrapped");
     if (r == T_win::Find_result::empty) open_box(pop_find);
-    return true;
 }
 
 void M_win::open_box(Popup which)
 {
-    const char *caption = which == pop_replace_with ? " Replace with"
-                          : which == pop_find       ? find_caption(find_exact, "Find")
-                                                    : find_caption(find_exact, "Replace");
+    const Caption search(find_exact, which == pop_find ? "Find" : "Replace");
+    const char *caption = which == pop_replace_with ? " Replace with" : search.s;
     const Find_text &t = which == pop_replace_with ? replace_with : find_what;
     box.make(x_max / 4, y_max / 4, x_max - x_max / 4, y_max - y_max / 2, caption, t.s, t.n, true);
     box.refresh();
@@ -90,7 +81,7 @@ void M_win::box_key(q_ui8 sc)
         refresh();
     } else if (r == Q_text_box::tab && menu_fun != pop_replace_with) {
         find_exact = !find_exact;
-        box.set_caption(find_caption(find_exact, menu_fun == pop_find ? "Find" : "Replace"));
+        box.set_caption(Caption(find_exact, menu_fun == pop_find ? "Find" : "Replace").s);
         box.refresh();
     } else if (r == Q_text_box::enter) {
         const q_ui16 which = menu_fun;

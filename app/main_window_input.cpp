@@ -46,6 +46,8 @@ void M_win::key(q_ui8 sc, q_ui8 c)
     if (flg_menu) {
         if (menu_fun >= pop_find && menu_fun <= pop_replace_ask)
             box_key(sc);
+        else if (menu_fun == pop_help)
+            help_key(sc);
         else
             menu_choice(sc, 0);
         return;
@@ -53,16 +55,7 @@ void M_win::key(q_ui8 sc, q_ui8 c)
     key_test(0);
     // Letting go of Ctrl after Ctrl+0 must not take its note away.
     if (!is_modifier_key(sc)) clear_note();
-    if (find_key(sc)) return;
-    if (sc == sc_f8 && flg_alt) {
-        if (alt_f8.make(x_max / 4, y_max / 4, x_max - x_max / 4, y_max - y_max / 2,
-                        Col_rgb(0, 0, 0), Col_rgb(0, 0, 0)) == 0) {
-            alt_f8.refresh();
-            flg_menu = 1;
-            menu_fun = 4;
-        }
-        return;
-    }
+    if (window_key(sc)) return;
     if (is_modifier_key(sc)) {
         // modifiers: the poll above was all they ask for
     } else if (sc == sc_capslock) {
@@ -71,14 +64,7 @@ void M_win::key(q_ui8 sc, q_ui8 c)
     } else if (is_plain_command(sc)) {
         tw.in_upr_chr(sc, flg_shift, flg_cntrl, flg_alt);
     } else if (is_slow_command(sc) || flg_cntrl || flg_alt) {
-        const q_ui8 code_before = tw.flg_code;
-        show_status(true);
-        tw.in_upr_chr(sc, flg_shift, flg_cntrl, flg_alt);
-        show_status(false);
-        if (const char *n = tw.take_note()) show_note(n);
-        // Converting the whole text (Ctrl+1 to Ctrl+4) moves it to another
-        // code page; the code-page button must not go on naming the old one.
-        if (tw.flg_code != code_before) view_code();
+        send_key(sc, flg_shift, flg_cntrl, flg_alt, true);
     } else {
         const q_ui8 cc = key_char(sc, flg_shift & 1);
         // Backspace and Delete act by their scan codes; other keys without
@@ -92,6 +78,18 @@ q_ui8 M_win::typed_char(q_ui8 sc) const
     if (flg_cntrl || flg_alt) return 0;
     const q_ui8 c = key_char(sc, flg_shift & 1);
     return tw.flg_lang == 1 ? Q_code::eng_to_rus(c) : c;
+}
+
+void M_win::send_key(q_ui8 sc, q_ui8 shift, q_ui8 cntrl, q_ui8 alt, bool status)
+{
+    const q_ui8 code_before = tw.flg_code;
+    if (status) show_status(true);
+    tw.in_upr_chr(sc, shift, cntrl, alt);
+    if (status) show_status(false);
+    if (const char *n = tw.take_note()) show_note(n);
+    // Converting the whole text (Ctrl+1 to Ctrl+4), or loading a UTF-8
+    // file, moves it to another code page: the button must follow.
+    if (tw.flg_code != code_before) view_code();
 }
 
 void M_win::key_test(q_ui8 flg)
@@ -176,14 +174,11 @@ void M_win::mouse(q_ui16 mx, q_ui16 my, q_ui8 k)
         case 3: tw.in_upr_chr(sc_f3, flg_shift, flg_cntrl, flg_alt); break;
         case 4: tw.in_upr_chr(sc_f11, flg_shift, flg_cntrl, flg_alt); break;
         case 5: tw.in_upr_chr(sc_f12, flg_shift, flg_cntrl, flg_alt); break;
-        case 6:
-            if (menu.make(x_max / 4, y_max / 4, x_max - x_max / 4, y_max - y_max / 4, 3, pmn01,
-                          Col_rgb(0, 0, 0), Col_rgb(0, 0, 0)) < 2) {
-                menu.refresh();
-                flg_menu = 1;
-                menu_fun = 1;
-            }
-            break;
+        case 0:
+        case 1: open_command_menu(); break;
+        case 6: open_print_menu(); break;
+        case 8: open_box(pop_find); break;
+        case 9: open_box(pop_replace_what); break;
         case 7:
             view_hs();
             refresh();
@@ -207,8 +202,9 @@ void M_win::mouse(q_ui16 mx, q_ui16 my, q_ui8 k)
         case 17: flg_shift ^= 1; bh[0].reverse(); break;
         case 18: flg_cntrl ^= 1; bh[1].reverse(); break;
         case 19: flg_alt ^= 1; bh[2].reverse(); break;
-        case 21: tw.in_upr_chr(sc_f2, flg_shift, flg_cntrl, flg_alt); break;
-        default: break;  // Menu, File, Find, Replace, clock, status, F1, F3..F12
+        default:
+            if (hit >= 20) label_click(q_ui8(hit - 20));
+            break;  // also the clock and the status
         }
     }
     // A loaded UTF-8 file brings its own page, an undone conversion the old one.
@@ -221,8 +217,8 @@ void M_win::menu_choice(q_ui16 x, q_ui16 y)
     const Call_trace trace("void M_win::menu_choice(q_ui16 x,q_ui16 y)");
     if (flg_menu != 1) {
         close_popup();
-    } else if (menu_fun >= pop_find && menu_fun <= pop_replace_ask) {
-        // clicks do nothing in the text boxes, as in the go-to-line dialog
+    } else if ((menu_fun >= pop_find && menu_fun <= pop_replace_ask) || menu_fun == pop_help) {
+        // clicks do nothing in the boxes and the help, as in the go-to-line dialog
     } else if (menu_fun == 4) {
         if (y == 0) {
             const q_ui32 nn = alt_f8.inp(q_ui8(x), 0);
@@ -252,6 +248,9 @@ void M_win::menu_choice(q_ui16 x, q_ui16 y)
                 tw.in_command(240, nullptr, m00_n, i, 0, 0, 0);
                 show_status(false);
                 close_popup();
+            } else if (menu_fun == pop_command_menu) {
+                close_popup();
+                menu_chosen(i);
             } else {
                 close_popup();
             }

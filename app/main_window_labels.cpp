@@ -37,3 +37,9 @@ q_pchr bh_ps[15] = {bh00_s[0], bh00_s[1], bh00_s[2],
                     bh03_s[8][0], bh03_s[9][0], bh03_s[10][0], bh03_s[11][0]};
 q_pchr pmn01[3] = {m00_s[0], m00_s[1], m00_s[2]};
 q_pchr pmn02[7] = {m00_s[3], m00_s[4], m00_s[5], m00_s[6], m00_s[7], m00_s[8], m00_s[9]};
+
+q_ui8 label_variant(q_ui8 c)
+{
+    static const q_ui8 variant[8] = {0, 1, 2, 4, 3, 5, 6, 7};
+    return c < 8 ? variant[c] : 0;
+}

@@ -17,3 +17,7 @@ extern q_pchr b_ps[17];        // first label of each top-bar slot
 extern q_pchr bh_ps[15];       // initial label of each bottom-bar button
 extern q_pchr pmn01[3];        // print-font menu
 extern q_pchr pmn02[7];        // print-resolution menu
+
+// Modifier combination (Shift 1, Ctrl 2, Alt 4) to the variant of the
+// function-key labels.
+q_ui8 label_variant(q_ui8 c);

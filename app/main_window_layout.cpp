@@ -8,13 +8,6 @@
 namespace {
 const q_ui16 yy1 = 2, yy2 = 14, yy3 = 16, yy4 = 28;
 q_ui8 c_old = 0;  // modifier combination the function-key labels show
-
-// Modifier combination (Shift 1, Ctrl 2, Alt 4) to label variant.
-q_ui8 label_variant(q_ui8 c)
-{
-    static const q_ui8 variant[8] = {0, 1, 2, 4, 3, 5, 6, 7};
-    return c < 8 ? variant[c] : 0;
-}
 }  // namespace
 
 M_win::M_win()
@@ -113,6 +106,8 @@ void M_win::refresh()
             alt_f8.refresh();
         else if (menu_fun >= pop_find && menu_fun <= pop_replace_ask)
             box.refresh();
+        else if (menu_fun == pop_help)
+            help.refresh();
         else
             menu.refresh();
     }

@@ -101,6 +101,7 @@ public:
     void replace_rest(const Find_request &rq, const q_ui8 *with, q_ui16 n);
     q_ui32 replaced() const { return run.count; }  // by the run so far
     q_ui16 cursor_y() const;  // top of the cursor's row on the screen
+    const Coord &text_area() const { return wt; }
 
     q_ui8 flg_lang = 0; // keyboard layout: 0 English, 1 Russian
     q_ui8 flg_code = 0; // code page of the text: 0 Ansi, 1 Win1251, 2 KOI8, 3 ISO 8859-5

@@ -1,0 +1,123 @@
+// M_win and the command table: its own keys, the command menu of the Menu
+// and File buttons, the help screen, and clicks on the function-key labels.
+#include "app/main_window.h"
+#include "app/main_window_labels.h"
+#include "platform/call_trace.h"
+#include "platform/scan_codes.h"
+
+namespace {
+q_ui8 mods_of(q_ui8 shift, q_ui8 cntrl, q_ui8 alt)
+{
+    return q_ui8((shift ? mod_shift : 0) | (cntrl ? mod_ctrl : 0) | (alt ? mod_alt : 0));
+}
+
+bool is_window_action(Cmd_action a)
+{
+    return a == Cmd_action::find || a == Cmd_action::find_next || a == Cmd_action::find_previous ||
+           a == Cmd_action::replace || a == Cmd_action::go_to_line || a == Cmd_action::help;
+}
+
+const q_ui8 function_keys[12] = {sc_f1, sc_f2, sc_f3, sc_f4, sc_f5, sc_f6,
+                                 sc_f7, sc_f8, sc_f9, sc_f10, sc_f11, sc_f12};
+}  // namespace
+
+bool M_win::window_key(q_ui8 sc)
+{
+    // Caps Lock and the Shift button flip flg_shift; Shift+F5 and F5 go by
+    // the Shift keys themselves.
+    const Command *c = command_for(sc, mods_of(tw.flg_shift_key, flg_cntrl, flg_alt));
+    if (!c || !is_window_action(c->action)) return false;
+    run_command(*c, flg_shift, flg_cntrl, flg_alt);
+    return true;
+}
+
+void M_win::run_command(const Command &c, q_ui8 shift, q_ui8 cntrl, q_ui8 alt)
+{
+    const Call_trace trace("void M_win::run_command(Command &c,q_ui8 shift,q_ui8 cntrl,q_ui8 alt)");
+    switch (c.action) {
+    case Cmd_action::none: break;
+    case Cmd_action::text:
+    case Cmd_action::exit: send_key(c.sc, shift, cntrl, alt, true); break;
+    case Cmd_action::find: open_box(pop_find); break;
+    case Cmd_action::find_next: find_step(false); break;
+    case Cmd_action::find_previous: find_step(true); break;
+    case Cmd_action::replace: open_box(pop_replace_what); break;
+    case Cmd_action::go_to_line: open_goto(); break;
+    case Cmd_action::print: open_print_menu(); break;
+    case Cmd_action::help: open_help(); break;
+    }
+}
+
+void M_win::label_click(q_ui8 k)
+{
+    // The key the label names for the flags (the label may lag a tick).
+    const q_ui8 v = label_variant(mods_of(flg_shift, flg_cntrl, flg_alt));
+    q_ui8 sc = function_keys[k];
+    if (k == 3 && v <= 1) sc = sc_tab;                           // " Tab"
+    if (v == 2 && k >= 3 && k <= 6) sc = q_ui8(sc_1 + (k - 3));  // " 1-ANSI" .. " 4-ISO8859"
+    if (v == 3 && k >= 4 && k <= 6) return;                      // the exit keys stay inert
+    const Command *c = command_for(sc, mods_of(flg_shift, flg_cntrl, flg_alt));
+    if (!c || c->action == Cmd_action::exit) return;
+    if (c->action == Cmd_action::text)
+        send_key(c->sc, flg_shift, flg_cntrl, flg_alt, false);  // as the Save button: no Working
+    else
+        run_command(*c, flg_shift, flg_cntrl, flg_alt);
+}
+
+void M_win::open_command_menu()
+{
+    const q_ui16 n = menu_size();
+    for (q_ui16 i = 0; i < n; ++i)
+        menu_labels[i] = reinterpret_cast<q_pchr>(const_cast<char *>(menu_command(i + 1)->menu_label));
+    if (menu.make(x_max / 4, y_max / 8, x_max - x_max / 4, y_max - y_max / 8, n, menu_labels,
+                  Col_rgb(0, 0, 0), Col_rgb(0, 0, 0)) < 2) {
+        menu.refresh();
+        flg_menu = 1;
+        menu_fun = pop_command_menu;
+    }
+}
+
+void M_win::menu_chosen(q_ui16 item)
+{
+    const Command *c = menu_command(item);
+    if (c) run_command(*c, c->mods & mod_shift ? 1 : 0, c->mods & mod_ctrl ? 1 : 0, c->mods & mod_alt ? 1 : 0);
+}
+
+void M_win::open_help()
+{
+    std::vector<Help_screen::Row> rows;
+    for (std::size_t i = 0; i < n_commands; ++i) {
+        if (i == 0 || commands[i].group != commands[i - 1].group)
+            rows.push_back({nullptr, group_name(commands[i].group)});
+        rows.push_back({commands[i].keys, commands[i].what});
+    }
+    // Over the text area: the status fields above it stay in view.
+    help.open(tw.text_area(), std::move(rows));
+    flg_menu = 1;
+    menu_fun = pop_help;
+}
+
+void M_win::help_key(q_ui8 sc)
+{
+    if (!help.key(sc)) close_popup();
+}
+
+void M_win::open_goto()
+{
+    if (alt_f8.make(x_max / 4, y_max / 4, x_max - x_max / 4, y_max - y_max / 2, Col_rgb(0, 0, 0),
+                    Col_rgb(0, 0, 0)) == 0) {
+        alt_f8.refresh();
+        flg_menu = 1;
+        menu_fun = pop_goto;
+    }
+}
+
+void M_win::open_print_menu()
+{
+    if (menu.make(x_max / 4, y_max / 4, x_max - x_max / 4, y_max - y_max / 4, 3, pmn01, Col_rgb(0, 0, 0),
+                  Col_rgb(0, 0, 0)) < 2) {
+        menu.refresh();
+        flg_menu = 1;
+        menu_fun = pop_print_font;
+    }
+}
