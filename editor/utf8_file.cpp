@@ -1,6 +1,7 @@
 // Recognising and decoding UTF-8 files after they are loaded as bytes.
 #include "editor/utf8_file.h"
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -27,8 +28,16 @@ template <class Put, class End> bool walk(Q_str *first, Q_str *last, Put put, En
         const std::size_t n = carry + len;
         std::size_t i = 0;
         while (i < n) {
-            if (bytes[i] < 0x80) {
-                put(s, char32_t(bytes[i++]));
+            const q_ui8 b = bytes[i];
+            if (b < 0x80) {
+                put(s, char32_t(b));
+                ++i;
+                continue;
+            }
+            // Two-byte sequences (all of Cyrillic) without a call.
+            if (b >= 0xC2 && b <= 0xDF && i + 1 < n && (bytes[i + 1] & 0xC0) == 0x80) {
+                put(s, char32_t((b & 0x1F) << 6 | (bytes[i + 1] & 0x3F)));
+                i += 2;
                 continue;
             }
             char32_t u = next_utf8(bytes.data(), n, i);
@@ -44,6 +53,19 @@ template <class Put, class End> bool walk(Q_str *first, Q_str *last, Put put, En
     }
 }
 
+// The masks and bytes of the characters below U+0800 (all two-byte
+// sequences), looked up once for a whole file.
+struct Two_byte_chars {
+    std::array<q_ui8, 0x800> pages, byte;
+    explicit Two_byte_chars(q_ui8 page)
+    {
+        for (char32_t u = 0; u < 0x800; ++u) {
+            pages[u] = pages_holding(u);
+            byte[u] = page_byte(page, u);
+        }
+    }
+};
+
 struct Scan {
     bool valid = false, bom = false, non_ascii = false;
     q_ui8 pages = pages_all;
@@ -53,6 +75,7 @@ Scan scan(Q_str *first, Q_str *last)
 {
     Scan r;
     bool at_start = true;
+    const Two_byte_chars two(0);
     r.valid = walk(
         first, last,
         [&](Q_str *, char32_t u) {
@@ -60,7 +83,7 @@ Scan scan(Q_str *first, Q_str *last)
                 r.bom = true;
             } else if (u >= 0x80) {
                 r.non_ascii = true;
-                r.pages &= pages_holding(u);
+                r.pages &= u < 0x800 ? two.pages[u] : pages_holding(u);
             }
             at_start = false;
         },
@@ -71,6 +94,7 @@ Scan scan(Q_str *first, Q_str *last)
 void decode(Q_str *first, Q_str *last, q_ui8 page, bool drop_bom)
 {
     q_ui16 out = 0;
+    const Two_byte_chars two(page);
     walk(
         first, last,
         [&](Q_str *s, char32_t u) {
@@ -78,7 +102,7 @@ void decode(Q_str *first, Q_str *last, q_ui8 page, bool drop_bom)
                 drop_bom = false;
                 return;
             }
-            s->buf[out++] = Q_char(page_byte(page, u));
+            s->buf[out++] = Q_char(u < 0x800 ? two.byte[u] : page_byte(page, u));
         },
         [&](Q_str *s) {
             s->len = out;
@@ -101,6 +125,14 @@ void read_line_ends(const char *fname, File_form &form)
     unsigned char last = 0;
     for (std::size_t got; (got = std::fread(buf.data(), 1, buf.size(), f)) > 0;) {
         for (std::size_t i = 0; i < got; ++i) {
+            // Eight bytes at a time while none is below 14 (CR is 13, LF 10)
+            // and no line end waits for its partner.
+            if (!pending)
+                for (std::uint64_t x; i + 8 <= got; i += 8) {
+                    std::memcpy(&x, buf.data() + i, 8);
+                    if ((x - 0x0E0E0E0E0E0E0E0Eu) & ~x & 0x8080808080808080u) break;
+                }
+            if (i >= got) break;
             const unsigned char c = buf[i];
             if (c != '\r' && c != '\n') {
                 if (pending) ++count[pending == '\r' ? 2 : 1];

@@ -241,3 +241,23 @@ TEST_F(Text_window_test, TheClipboardTakesAUtf8TextsLineEndsAndItsOwnBytes)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Text_window_test, AMixedFileGetsTheLineEndItUsedMost)
+{
+    const struct {
+        std::string file, saved;
+    } cases[] = {
+        {"первая строка\tс табом\r\nвторая строка\nтретья\n", "первая строка\tс табом\nвторая строка\nтретья\n"},
+        {"ж\r\nз\r\nи\rк", "ж\r\nз\r\nи\r\nк"},
+        {"одна строка без конца", "одна строка без конца"},
+    };
+    for (const auto &c : cases) {
+        load(c.file);
+        key(k_f2);
+        EXPECT_EQ(read_file("t.txt"), c.saved) << c.file;
+    }
+}
+
+}  // namespace
