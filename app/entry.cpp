@@ -9,6 +9,9 @@ namespace {
 
 // Last mouse position: where the arrow stands and where clicks happen.
 q_ui16 mx = 0, my = 0;
+// Where the left button went down, while it is held.
+bool pressed = false;
+q_ui16 press_x = 0, press_y = 0;
 
 // Takes the arrow off the screen, restoring what lay under it, and draws it
 // again at (mx, my) over the new picture.
@@ -85,7 +88,27 @@ q_si32 MainWndProc(q_ui32 hWnd, q_ui32 msg, q_ui32 wParam, q_si32 lParam)
         hide_arrow();
         show_arrow();
         return 0;
-    case QM_LBUTTONUP: click(1); return 0;
+    case QM_LBUTTONDOWN:
+        pressed = true;
+        press_x = mx;
+        press_y = my;
+        return 0;
+    case QM_LBUTTONUP: {
+        const bool was_pressed = pressed;
+        pressed = false;
+        hide_arrow();
+        // A release in another cell of the text than the press marks a block.
+        if (!(was_pressed && mwin.drag(press_x, press_y, mx, my))) mwin.mouse(mx, my, 1);
+        show_arrow();
+        return 0;
+    }
+    case QM_MOUSEWHEEL:
+    case QM_MOUSEHWHEEL:
+        hide_arrow();
+        mwin.wheel(wheel_delta(wParam), msg == QM_MOUSEHWHEEL, (wParam & QMK_SHIFT) != 0,
+                   (wParam & QMK_CONTROL) != 0);
+        show_arrow();
+        return 0;
     case QM_RBUTTONUP: click(2); return 0;
     case QM_MBUTTONUP: click(3); return 0;
     default:

@@ -63,6 +63,12 @@ public:
     bool guess_at_start = false;  // the first load command guesses the code page (Ctrl+0)
     // The window is asked to close.
     void close_request();
+    // The mouse wheel turned by delta (wheel_notch a notch, positive away
+    // from the user, or to the right when sideways).
+    void wheel(int delta, bool sideways, bool shift, bool ctrl);
+    // The left button went down at (x1, y1) and up at (x2, y2): true when
+    // that marked a block, false when it is a click at (x2, y2).
+    bool drag(q_ui16 x1, q_ui16 y1, q_ui16 x2, q_ui16 y2);
 
     // Timer.
     void tik();
@@ -104,6 +110,7 @@ private:
     Find_text find_what, replace_with;
     bool find_exact = false;
     bool note_shown = false;
+    int wheel_rest[2] = {0, 0};  // wheel turns short of a notch: up-down, sideways
     q_ui8 note_s[24];
 
     q_ui8 typed_char(q_ui8 sc) const;  // the display character a key types, 0 for none

@@ -6,6 +6,7 @@
 #include "platform/code_tables.h"
 #include "platform/file_dialog.h"
 #include "platform/keyboard.h"
+#include "platform/messages.h"
 #include "platform/scan_codes.h"
 
 namespace {
@@ -256,6 +257,31 @@ void M_win::menu_choice(q_ui16 x, q_ui16 y)
             }
         }
     }
+}
+
+void M_win::wheel(int delta, bool sideways, bool shift, bool ctrl)
+{
+    const Call_trace trace("void M_win::wheel(int delta,bool sideways,bool shift,bool ctrl)");
+    if (flg_menu || ctrl) return;  // with Ctrl the wheel zooms, in the host
+    // Shift turns the wheel sideways, away from the user to the left.
+    const bool across = sideways || shift;
+    int &rest = wheel_rest[across ? 1 : 0];
+    rest += sideways ? delta : -delta;  // now positive down or to the right
+    const int notches = rest / wheel_notch;
+    rest -= notches * wheel_notch;
+    if (notches == 0) return;
+    const int lines = 3 * notches;
+    tw.scroll_view(across ? 0 : lines, across ? lines : 0);
+}
+
+bool M_win::drag(q_ui16 x1, q_ui16 y1, q_ui16 x2, q_ui16 y2)
+{
+    const Call_trace trace("bool M_win::drag(q_ui16 x1,q_ui16 y1,q_ui16 x2,q_ui16 y2)");
+    if (flg_menu) return false;
+    // The physical Shift key, whatever Caps Lock or the Shift button say.
+    if (!tw.in_drag(x1, y1, x2, y2, test_key(sc_lshift, 0) != 0)) return false;
+    key_test(0);
+    return true;
 }
 
 void M_win::close_request()

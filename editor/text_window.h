@@ -60,6 +60,14 @@ public:
     void in_chr(q_ui8 sc, q_ui8 c);
     void in_upr_chr(q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt);
     void in_mouse(q_ui16 mx, q_ui16 my, q_ui16 k);
+    // Scrolls the view by rows and columns (positive down and right), within
+    // the text; the cursor moves only as far as it must to stay in view.
+    void scroll_view(int rows, int cols);
+    // A press at (x1, y1) and release at (x2, y2) in other cells of the text
+    // area mark the lines between them as a block, or the rectangle when
+    // columns; the cursor goes to the release cell. False, and nothing
+    // changed, when it is no drag (one cell, outside the area, no text line).
+    bool in_drag(q_ui16 x1, q_ui16 y1, q_ui16 x2, q_ui16 y2, bool columns);
     // The timer's save: as F2, except that a text without a name never asks
     // for one and never replaces a "Noname" this run did not write or load.
     void auto_save();

@@ -1,5 +1,6 @@
 // The key dispatcher of the text window, typing, cursor keys and the mouse.
 #include <algorithm>
+#include <cstdint>
 #include "editor/text_window.h"
 #include "platform/call_trace.h"
 #include "platform/code_tables.h"
@@ -408,6 +409,57 @@ void T_win::insert_char(q_ui16 col, q_ui8 c)
         refresh_str();
     }
     light_cur();
+}
+
+void T_win::scroll_view(int rows, int cols)
+{
+    Call_trace tr("void T_win::scroll_view(int rows,int cols)");
+    const q_ui32 line = cur_line(), col = cur_col();
+    // Down to the last page, as Page Down goes; a view already further
+    // down (the arrows take it there) is not pulled back.
+    const std::int64_t last = std::max<std::int64_t>(std::int64_t(all_s) + 2 - n_st, 0);
+    const std::int64_t top = std::clamp<std::int64_t>(std::int64_t(n_est) + rows, 0, std::max<std::int64_t>(last, n_est));
+    const std::int64_t left = std::clamp<std::int64_t>(std::int64_t(n_left) + cols, 0, 0xFFFF - n_c);
+    if (top == std::int64_t(n_est) && left == n_left) return;
+    n_est = q_ui32(top);
+    n_left = q_ui16(left);
+    k_y = q_si16(std::clamp<std::int64_t>(std::int64_t(line) - top, 0, n_st - 1));
+    k_x = q_si16(std::clamp<std::int64_t>(std::int64_t(col) - left, 0, n_c - 1));
+    set_view();
+    refresh_str();
+    light_cur();
+    view_pos();
+    view_str();
+    view_all();
+}
+
+bool T_win::in_drag(q_ui16 x1, q_ui16 y1, q_ui16 x2, q_ui16 y2, bool columns)
+{
+    Call_trace tr("bool T_win::in_drag(q_ui16 x1,q_ui16 y1,q_ui16 x2,q_ui16 y2,bool columns)");
+    if (!wt.in(x1, y1) || !wt.in(x2, y2)) return false;
+    const q_ui16 c1 = std::min<q_ui16>((x1 - wt.x1) / xxt, n_c - 1), r1 = std::min<q_ui16>((y1 - wt.y1) / yyt, n_st - 1);
+    const q_ui16 c2 = std::min<q_ui16>((x2 - wt.x1) / xxt, n_c - 1), r2 = std::min<q_ui16>((y2 - wt.y1) / yyt, n_st - 1);
+    if (c1 == c2 && r1 == r2) return false;
+    // Only text lines belong to a block: the sentinels and the rows below
+    // the text are cut off.
+    const q_ui32 first = std::max<q_ui32>(n_est + std::min(r1, r2), 1);
+    const q_ui32 last = std::min<q_ui32>(n_est + std::max(r1, r2), all_s);
+    if (first > last) return false;
+    flg_blk = 2;
+    flg_blk_type = columns ? 1 : 0;
+    blk_s1 = first;
+    blk_s2 = last;
+    blk_c1 = q_ui16(n_left + std::min(c1, c2));
+    blk_c2 = q_ui16(n_left + std::max(c1, c2));
+    k_x = q_si16(c2);
+    k_y = q_si16(r2);
+    set_view();
+    refresh_str();
+    light_cur();
+    view_pos();
+    view_str();
+    view_all();
+    return true;
 }
 
 void T_win::in_mouse(q_ui16 mx, q_ui16 my, q_ui16)

@@ -90,6 +90,18 @@ void Headless_host::run_step(const Script_step &st)
         queue(down + 1, 0, xy(st.x, st.y));
         break;
     }
+    case K::drag:
+        queue(QM_MOUSEMOVE, 0, xy(st.x, st.y));
+        queue(QM_LBUTTONDOWN, 0, xy(st.x, st.y));
+        queue(QM_MOUSEMOVE, 0, xy(st.x2, st.y2));
+        queue(QM_LBUTTONUP, 0, xy(st.x2, st.y2));
+        break;
+    case K::wheel: {
+        // The key flags as Windows gives them: the keys held at the turn.
+        const q_ui32 flags = (held_queued[42] || held_queued[54] ? QMK_SHIFT : 0) | (held_queued[29] ? QMK_CONTROL : 0);
+        queue(QM_MOUSEWHEEL, wheel_wparam(-st.notches * wheel_notch, flags), 0);
+        break;
+    }
     case K::tick:
         for (q_ui32 i = 0; i < st.count; ++i) queue(QM_TIMER, 1, 0);
         break;

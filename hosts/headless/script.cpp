@@ -181,6 +181,25 @@ bool parse_line(Line_parser &p, Script_step &st)
         }
         return true;
     }
+    if (v == "drag") {
+        st.kind = K::drag;
+        return p.arity(4, 4) && p.number(0, 0, 65535, st.x) && p.number(1, 0, 65535, st.y) &&
+               p.number(2, 0, 65535, st.x2) && p.number(3, 0, 65535, st.y2);
+    }
+    if (v == "wheel") {
+        st.kind = K::wheel;
+        if (!p.arity(1, 1)) return false;
+        const std::string &w = p.words[0];
+        const bool minus = !w.empty() && w[0] == '-';
+        q_ui32 n;
+        const auto r = std::from_chars(w.data() + minus, w.data() + w.size(), n);
+        if (r.ec != std::errc() || r.ptr != w.data() + w.size() || n < 1 || n > 100) {
+            p.why = "wheel wants a number of notches from 1 to 100, or -1 to -100";
+            return false;
+        }
+        st.notches = minus ? -int(n) : int(n);
+        return true;
+    }
     if (v == "tick") {
         st.kind = K::tick;
         st.count = 1;

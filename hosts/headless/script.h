@@ -13,13 +13,15 @@ struct Key_stroke {
 
 struct Script_step {
     enum Kind {
-        keys, move, click, tick, clock, resize, paint, screenshot, quit, close,
+        keys, move, click, drag, wheel, tick, clock, resize, paint, screenshot, quit, close,
         answer_open, answer_save, answer_cancel, answer_print, clipboard, clipboard_dump,
     };
     Kind kind = paint;
     int line = 0;
     std::vector<Key_stroke> strokes;  // keys: in the order a keyboard sends them
-    q_ui32 x = 0, y = 0;              // move, click: position; resize: width, height
+    q_ui32 x = 0, y = 0;              // move, click, drag: position; resize: width, height
+    q_ui32 x2 = 0, y2 = 0;            // drag: where the button goes up
+    int notches = 0;                  // wheel: positive towards the user (down)
     q_ui8 button = 1;                 // click: 1 left, 2 right, 3 middle
     q_ui32 count = 0;                 // tick
     std::int64_t utc_millis = 0;      // clock

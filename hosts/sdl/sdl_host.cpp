@@ -84,6 +84,35 @@ void Sdl_host::take_client_size()
     ch = q_ui16(std::max(h / zoom, int(min_client_h)));
 }
 
+bool Sdl_host::zoom_key(const SDL_Keysym &k)
+{
+    if (!(k.mod & KMOD_CTRL) || (k.mod & KMOD_ALT)) return false;
+    switch (k.scancode) {
+    case SDL_SCANCODE_EQUALS:
+    case SDL_SCANCODE_KP_PLUS: change_zoom(1); return true;
+    case SDL_SCANCODE_MINUS:
+    case SDL_SCANCODE_KP_MINUS: change_zoom(-1); return true;
+    default: return false;
+    }
+}
+
+void Sdl_host::change_zoom(int step)
+{
+    // The window keeps its size and the picture grows in it: no larger than
+    // leaves room for the smallest layout.
+    int w, h;
+    SDL_GetWindowSize(window, &w, &h);
+    const int most = std::clamp(std::min(w / min_client_w, h / min_client_h), 1, max_zoom);
+    const int z = zoom + step;
+    if (z < 1 || (step > 0 && z > most)) return;
+    zoom = z;
+    SDL_SetWindowMinimumSize(window, min_client_w * zoom, min_client_h * zoom);
+    take_client_size();
+    // The layout follows as after a resize.
+    queue(QM_SIZE, 0, xy_lparam(cw, ch));
+    queue(QM_PAINT, 0, 0);
+}
+
 void Sdl_host::present()
 {
     const Framebuffer &fb = screen_fb();
@@ -119,6 +148,7 @@ void Sdl_host::translate(const SDL_Event &e)
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
+        if (e.type == SDL_KEYDOWN && zoom_key(e.key.keysym)) break;
         const q_ui8 sc = set1_of_sdl_scancode(e.key.keysym.scancode);
         if (!sc) break;
         const bool up = e.type == SDL_KEYUP;
@@ -136,6 +166,19 @@ void Sdl_host::translate(const SDL_Event &e)
                             : e.button.button == SDL_BUTTON_MIDDLE ? QM_MBUTTONDOWN
                                                                    : q_ui32(0);
         if (down) queue(down + (e.type == SDL_MOUSEBUTTONUP), 0, xy_lparam(e.button.x / zoom, e.button.y / zoom));
+        break;
+    }
+    case SDL_MOUSEWHEEL: {
+        const int flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+        const int y = e.wheel.y * flip, x = e.wheel.x * flip;
+        const SDL_Keymod mod = SDL_GetModState();
+        if (mod & KMOD_CTRL) {
+            if (y) change_zoom(y > 0 ? 1 : -1);
+            break;
+        }
+        const q_ui32 flags = (mod & KMOD_SHIFT) ? QMK_SHIFT : 0;
+        if (y) queue(QM_MOUSEWHEEL, wheel_wparam(y * wheel_notch, flags), 0);
+        if (x) queue(QM_MOUSEHWHEEL, wheel_wparam(x * wheel_notch, flags), 0);
         break;
     }
     default:

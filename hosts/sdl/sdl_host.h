@@ -1,5 +1,7 @@
 // The SDL2 desktop host: one resizable window showing the framebuffer,
-// scaled by an integer zoom without smoothing.
+// scaled by an integer zoom without smoothing. Ctrl with =, -, the keypad's
+// + and - or the wheel change the zoom while it runs; the core never sees
+// those.
 #pragma once
 #include <SDL.h>
 #include <atomic>
@@ -54,7 +56,10 @@ private:
     void translate(const SDL_Event &e);  // queues the messages of one event
     void queue(q_ui32 msg, q_ui32 wparam, q_si32 lparam);
     void take_client_size();
+    bool zoom_key(const SDL_Keysym &k);  // Ctrl with = - or the keypad's + -: zooms, true
+    void change_zoom(int step);           // one step larger or smaller, within the limits
 
+    static constexpr int max_zoom = 16;  // as --zoom allows
     int zoom;
     bool video_up = false;
     SDL_Window *window = nullptr;

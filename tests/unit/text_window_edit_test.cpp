@@ -273,6 +273,59 @@ TEST_F(Text_window_test, ClicksPlaceTheCursorAndEdgeCellsScroll)
     pr.expect_consistent();
 }
 
+TEST_F(Text_window_test, TheWheelScrollsWithinTheTextAndTakesTheCursorOnlyAtTheEdge)
+{
+    load(numbered(30));  // 22 rows: the last page starts at line 10
+    pr.place(5, 0);
+    tw.scroll_view(3, 0);
+    EXPECT_EQ(pr.n_est(), 3u);
+    EXPECT_EQ(pr.k_y(), 2) << "the cursor stays on line 5";
+    tw.scroll_view(9, 0);
+    EXPECT_EQ(pr.n_est(), 10u) << "no further than the last page";
+    EXPECT_EQ(pr.k_y(), 0) << "the cursor is taken along, onto the first row";
+    tw.scroll_view(-30, 4);
+    EXPECT_EQ(pr.n_est(), 0u);
+    EXPECT_EQ(pr.n_left(), 4);
+    EXPECT_EQ(pr.k_x(), 0);
+    EXPECT_EQ(pr.k_y(), 10);
+    tw.scroll_view(0, -9);
+    EXPECT_EQ(pr.n_left(), 0);
+    pr.expect_consistent();
+}
+
+TEST_F(Text_window_test, ADragMarksTextLinesOnly)
+{
+    load(numbered(5));
+    Coord wt = pr.wt();
+    auto at = [&](int col, int row, int &x, int &y) {
+        x = wt.x1 + col * 10 + 5;
+        y = wt.y1 + row * 18 + 5;
+    };
+    int x1, y1, x2, y2;
+    at(3, 2, x1, y1);
+    EXPECT_FALSE(tw.in_drag(q_ui16(x1), q_ui16(y1), q_ui16(x1 + 2), q_ui16(y1 + 2), false)) << "one cell: a click";
+    EXPECT_EQ(pr.flg_blk(), 0);
+    // From the top sentinel to the row below the bottom one, upwards: the
+    // block is every text line, the cursor in the release cell.
+    at(6, 7, x1, y1);
+    at(1, 0, x2, y2);
+    EXPECT_TRUE(tw.in_drag(q_ui16(x1), q_ui16(y1), q_ui16(x2), q_ui16(y2), true));
+    EXPECT_EQ(pr.flg_blk(), 2);
+    EXPECT_EQ(pr.flg_blk_type(), 1);
+    EXPECT_EQ(pr.blk_s1(), 1u);
+    EXPECT_EQ(pr.blk_s2(), 5u);
+    EXPECT_EQ(pr.blk_c1(), 1);
+    EXPECT_EQ(pr.blk_c2(), 6);
+    EXPECT_EQ(pr.k_x(), 1);
+    EXPECT_EQ(pr.k_y(), 0);
+    // Rows holding no text line mark nothing.
+    at(0, 7, x1, y1);
+    at(0, 9, x2, y2);
+    EXPECT_FALSE(tw.in_drag(q_ui16(x1), q_ui16(y1), q_ui16(x2), q_ui16(y2), false));
+    EXPECT_EQ(pr.blk_s2(), 5u);
+    pr.expect_consistent();
+}
+
 TEST_F(Text_window_test, CtrlYDeletesTheLineButNotASentinel)
 {
     load("a\r\nb\r\nc\r\n");
