@@ -81,8 +81,8 @@ void Win32_host::show_window()
 // anyway in ordinary resizing.
 void Win32_host::fit_to_client(q_ui16 w, q_ui16 h)
 {
-    cw = std::max(w, min_client_w);
-    ch = std::max(h, min_client_h);
+    cw = std::max<q_ui16>(w / zoom, min_client_w);
+    ch = std::max<q_ui16>(h / zoom, min_client_h);
     screen_fb().resize(cw, ch);
 }
 
@@ -122,7 +122,12 @@ void Win32_host::blit(HDC dc)
     }
     GdiFlush();  // GDI is done with the bits before we write them
     std::memcpy(dib_bits, fb.px.data(), fb.px.size() * sizeof(q_ui32));
-    BitBlt(dc, 0, 0, dib_w, dib_h, dib_dc, 0, 0, SRCCOPY);
+    if (zoom == 1) {
+        BitBlt(dc, 0, 0, dib_w, dib_h, dib_dc, 0, 0, SRCCOPY);
+    } else {
+        SetStretchBltMode(dc, COLORONCOLOR);  // whole pixels, no smoothing
+        StretchBlt(dc, 0, 0, dib_w * zoom, dib_h * zoom, dib_dc, 0, 0, dib_w, dib_h, SRCCOPY);
+    }
 }
 
 q_si32 Win32_host::call_core(const Q_msg &m)
@@ -143,7 +148,7 @@ LRESULT CALLBACK Win32_host::native_proc(HWND w, UINT msg, WPARAM wp, LPARAM lp)
 LRESULT Win32_host::handle(HWND w, UINT msg, WPARAM wp, LPARAM lp)
 {
     if (msg == WM_GETMINMAXINFO) {
-        RECT r{0, 0, min_client_w, min_client_h};
+        RECT r{0, 0, min_client_w * zoom, min_client_h * zoom};
         AdjustWindowRect(&r, WS_OVERLAPPEDWINDOW, FALSE);
         reinterpret_cast<MINMAXINFO *>(lp)->ptMinTrackSize = POINT{r.right - r.left, r.bottom - r.top};
         return 0;
@@ -159,8 +164,9 @@ LRESULT Win32_host::handle(HWND w, UINT msg, WPARAM wp, LPARAM lp)
     }
     if (ending) return while_ending(w, msg, wp, lp);
     if (!core_proc || !is_core_message(msg)) return DefWindowProcA(w, msg, wp, lp);
+    if (zoom_message(msg, wp)) return 0;
 
-    const Q_msg m{msg, q_ui32(wp), q_si32(lp)};
+    const Q_msg m = to_core(msg, wp, lp);
     q_si32 result;
     if (msg == WM_PAINT) {
         PAINTSTRUCT ps;
@@ -190,6 +196,49 @@ LRESULT Win32_host::while_ending(HWND w, UINT msg, WPARAM wp, LPARAM lp)
     return DefWindowProcA(w, msg, wp, lp);
 }
 
+Q_msg Win32_host::to_core(UINT msg, WPARAM wp, LPARAM lp) const
+{
+    // Mouse positions in the picture's pixels, which the zoom makes larger.
+    if (msg >= WM_MOUSEMOVE && msg <= WM_MBUTTONDBLCLK && zoom > 1) {
+        const int x = short(LOWORD(lp)), y = short(HIWORD(lp));
+        lp = MAKELPARAM(std::max(x, 0) / zoom, std::max(y, 0) / zoom);
+    }
+    return Q_msg{msg, q_ui32(wp), q_si32(lp)};
+}
+
+bool Win32_host::zoom_message(UINT msg, WPARAM wp)
+{
+    const bool ctrl = GetKeyState(VK_CONTROL) < 0, alt = GetKeyState(VK_MENU) < 0;
+    if (msg == WM_MOUSEWHEEL && (GET_KEYSTATE_WPARAM(wp) & MK_CONTROL)) {
+        if (GET_WHEEL_DELTA_WPARAM(wp)) change_zoom(GET_WHEEL_DELTA_WPARAM(wp) > 0 ? 1 : -1);
+        return true;
+    }
+    if (msg != WM_KEYDOWN || !ctrl || alt) return false;
+    switch (wp) {
+    case VK_OEM_PLUS:
+    case VK_ADD: change_zoom(1); return true;
+    case VK_OEM_MINUS:
+    case VK_SUBTRACT: change_zoom(-1); return true;
+    default: return false;
+    }
+}
+
+void Win32_host::change_zoom(int step)
+{
+    // The window keeps its size and the picture grows in it: no larger than
+    // leaves room for the smallest layout.
+    RECT r;
+    GetClientRect(hwnd, &r);
+    const int most = std::clamp(std::min<int>(r.right / min_client_w, r.bottom / min_client_h), 1, max_zoom);
+    const int z = zoom + step;
+    if (z < 1 || (step > 0 && z > most)) return;
+    zoom = z;
+    fit_to_client(q_ui16(r.right), q_ui16(r.bottom));
+    // The layout follows as after a resize.
+    call_core(Q_msg{QM_SIZE, 0, q_si32(MAKELPARAM(cw, ch))});
+    InvalidateRect(hwnd, nullptr, FALSE);
+}
+
 bool Win32_host::get_message(Q_msg &m)
 {
     const BOOL r = GetMessageA(&last, nullptr, 0, 0);
@@ -197,7 +246,7 @@ bool Win32_host::get_message(Q_msg &m)
     // A paint taken from the queue is done once taken: a drawn box's loop
     // hands it to the core itself, and the window would ask again forever.
     if (r > 0 && last.message == WM_PAINT && last.hwnd == hwnd && hwnd) ValidateRect(hwnd, nullptr);
-    m = Q_msg{last.message, q_ui32(last.wParam), q_si32(last.lParam)};
+    m = to_core(last.message, last.wParam, last.lParam);
     return r > 0;
 }
 
@@ -210,8 +259,8 @@ q_si32 Win32_host::dispatch_message(const Q_msg &m)
         present();
         return r;
     }
-    if (last_valid && m.msg == last.message && m.wparam == q_ui32(last.wParam) &&
-        m.lparam == q_si32(last.lParam)) {
+    const Q_msg taken = to_core(last.message, last.wParam, last.lParam);
+    if (last_valid && m.msg == taken.msg && m.wparam == taken.wparam && m.lparam == taken.lparam) {
         last_valid = false;
         TranslateMessage(&last);
         return q_si32(DispatchMessageA(&last));
@@ -224,7 +273,7 @@ bool Win32_host::peek_message(Q_msg &m, q_ui32 first, q_ui32 last_msg, bool remo
 {
     MSG msg;
     if (!PeekMessageA(&msg, hwnd, first, last_msg, remove ? PM_REMOVE : PM_NOREMOVE)) return false;
-    m = Q_msg{msg.message, q_ui32(msg.wParam), q_si32(msg.lParam)};
+    m = to_core(msg.message, msg.wParam, msg.lParam);
     if (remove) {
         last = msg;
         last_valid = true;

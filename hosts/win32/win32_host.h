@@ -1,6 +1,7 @@
 // The Win32 host: one window over USER and GDI whose native messages reach
 // the core's window procedure unchanged (our message numbers are Win32's),
-// with the framebuffer shown through a DIB section.
+// with the framebuffer shown through a DIB section, zoomed by Ctrl with =,
+// -, the keypad's + and - or the wheel (the core never sees those).
 #pragma once
 #include "hosts/win32/win_api.h"
 #include "platform/host.h"
@@ -45,6 +46,9 @@ private:
     void fit_to_client(q_ui16 w, q_ui16 h);  // the framebuffer (and so the DIB) follows
     void blit(HDC dc);
     q_si32 call_core(const Q_msg &m);
+    Q_msg to_core(UINT msg, WPARAM wp, LPARAM lp) const;  // mouse positions in picture pixels
+    bool zoom_message(UINT msg, WPARAM wp);  // Ctrl with = - or the wheel: zooms, true
+    void change_zoom(int step);
 
     HINSTANCE inst;
     int cmd_show;
@@ -55,7 +59,9 @@ private:
     HBITMAP dib = nullptr, dib_old = nullptr;
     void *dib_bits = nullptr;
     q_ui16 dib_w = 0, dib_h = 0;
-    q_ui16 cw = 0, ch = 0;      // client size, not below the smallest layout
+    q_ui16 cw = 0, ch = 0;      // the picture's size, not below the smallest layout
+    static constexpr int max_zoom = 16;
+    int zoom = 1;               // window pixels a picture pixel, each way
     Q_wndproc core_proc = nullptr;
     MSG last{};                 // the native message behind the last Q_msg taken
     bool last_valid = false;
