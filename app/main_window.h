@@ -113,7 +113,12 @@ private:
     int wheel_rest[2] = {0, 0};  // wheel turns short of a notch: up-down, sideways
     q_ui8 note_s[24];
 
-    q_ui8 typed_char(q_ui8 sc) const;  // the display character a key types, 0 for none
+    // The display character a key types in the keyboard layout of the
+    // language button: with the held modifiers (0 with Ctrl or Alt), with
+    // the given Shift, and for the drawn modal boxes.
+    q_ui8 typed_char(q_ui8 sc) const;
+    q_ui8 layout_char(q_ui8 sc, bool shift) const;
+    static q_ui8 box_typed(q_ui8 sc, bool shift);
     void switch_lang();
     void view_code();  // relabels the code-page button after tw.flg_code
     void show_status(bool working);

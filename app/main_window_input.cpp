@@ -74,12 +74,15 @@ void M_win::key(q_ui8 sc, q_ui8 c)
     }
 }
 
-q_ui8 M_win::typed_char(q_ui8 sc) const
+q_ui8 M_win::layout_char(q_ui8 sc, bool shift) const
 {
-    if (flg_cntrl || flg_alt) return 0;
-    const q_ui8 c = key_char(sc, flg_shift & 1);
+    const q_ui8 c = key_char(sc, shift);
     return tw.flg_lang == 1 ? Q_code::eng_to_rus(c) : c;
 }
+
+q_ui8 M_win::typed_char(q_ui8 sc) const { return flg_cntrl || flg_alt ? 0 : layout_char(sc, flg_shift & 1); }
+
+q_ui8 M_win::box_typed(q_ui8 sc, bool shift) { return mwin.layout_char(sc, shift); }
 
 void M_win::send_key(q_ui8 sc, q_ui8 shift, q_ui8 cntrl, q_ui8 alt, bool status)
 {
@@ -219,7 +222,9 @@ void M_win::menu_choice(q_ui16 x, q_ui16 y)
     if (flg_menu != 1) {
         close_popup();
     } else if ((menu_fun >= pop_find && menu_fun <= pop_replace_ask) || menu_fun == pop_help) {
-        // clicks do nothing in the boxes and the help, as in the go-to-line dialog
+        // Clicks do nothing in the boxes and the help, as in the go-to-line
+        // dialog; the language button still switches the layout for typing.
+        if (menu_fun != pop_help && y != 0 && b[12].in(x, y)) switch_lang();
     } else if (menu_fun == 4) {
         if (y == 0) {
             const q_ui32 nn = alt_f8.inp(q_ui8(x), 0);

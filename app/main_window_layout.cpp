@@ -4,6 +4,7 @@
 #include "app/main_window_labels.h"
 #include "graphics/graphics.h"
 #include "platform/call_trace.h"
+#include "widgets/modal_box.h"
 
 namespace {
 const q_ui16 yy1 = 2, yy2 = 14, yy3 = 16, yy4 = 28;
@@ -15,6 +16,7 @@ M_win::M_win()
 {
     const Call_trace trace("M_win::M_win(void)");
     init();
+    set_key_typer(&M_win::box_typed);
 }
 
 M_win::~M_win()

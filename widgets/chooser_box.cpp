@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <utility>
 #include "graphics/graphics.h"
-#include "platform/keyboard.h"
+#include "platform/unicode_pages.h"
 #include "platform/scan_codes.h"
 
 namespace {
@@ -134,9 +134,10 @@ bool Chooser_box::key(q_ui8 sc, bool shift)
         from_list = false;
         return true;
     default: {
-        const char c = char(us_key_char(sc, shift));
+        // Typed in the editor's layout (Russian too), kept as UTF-8.
+        const q_ui8 c = box_key_char(sc, shift);
         if (c >= ' ') {
-            field += c;
+            field += page_to_utf8(page_cp866, &c, 1);
             from_list = false;
         }
         return true;

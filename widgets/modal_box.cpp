@@ -4,6 +4,7 @@
 #include "graphics/arrow.h"
 #include "graphics/graphics.h"
 #include "platform/host.h"
+#include "platform/keyboard.h"
 #include "platform/scan_codes.h"
 #include "platform/unicode_pages.h"
 
@@ -42,6 +43,14 @@ void cells(q_ui16 x, q_ui16 y, const std::string &utf8, q_ui16 n, Col_rgb ink_c)
     }
 }
 }  // namespace box_look
+
+namespace {
+Key_typer key_typer = nullptr;  // the editor's layout; null: the US one
+}  // namespace
+
+void set_key_typer(Key_typer t) { key_typer = t; }
+
+q_ui8 box_key_char(q_ui8 sc, bool shift) { return key_typer ? key_typer(sc, shift) : us_key_char(sc, shift); }
 
 namespace {
 // The screen under the box, kept so that the main window's own drawing
@@ -94,8 +103,15 @@ void run_modal(Modal_box &box, Q_wndproc proc)
         }
         switch (m.msg) {
         case QM_KEYDOWN:  // keys held with Alt type nothing here
+            if (is_modifier_key(key_scan_code(m.lparam))) {
+                pass_on(m);  // the modifier poll and the language switch
+                break;
+            }
             open = box.key(key_scan_code(m.lparam), host().key_is_down(sc_lshift, false));
             if (open) show_box();
+            break;
+        case QM_KEYUP:
+            if (is_modifier_key(key_scan_code(m.lparam))) pass_on(m);
             break;
         case QM_LBUTTONUP:
         case QM_RBUTTONUP:

@@ -24,8 +24,17 @@ protected:
 };
 
 // Returns once the box is done, or when the window is being closed (the quit
-// request then stays pending for the main loop).
+// request then stays pending for the main loop). Shift, Ctrl and Alt still
+// reach the window procedure, so the language switch of both Shift keys
+// works in a box.
 void run_modal(Modal_box &box, Q_wndproc proc);
+
+// How a key types in a box: the display-code (code page 866) character of
+// a scan code, 0 for none. The editor sets its keyboard layout here; the US
+// layout until then.
+using Key_typer = q_ui8 (*)(q_ui8 sc, bool shift);
+void set_key_typer(Key_typer t);
+q_ui8 box_key_char(q_ui8 sc, bool shift);
 
 // Drawing helpers shared by the boxes, in the editor's colours.
 namespace box_look {

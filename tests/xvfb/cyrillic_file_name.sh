@@ -1,0 +1,42 @@
+#!/bin/bash
+# The drawn open dialog types in the editor's layout: both Shift keys
+# switch to Russian there too, and a file with a Cyrillic name is loaded.
+. "$(dirname "$0")/xvfb_lib.bash"
+work=$out/work
+mkdir -p "$work"
+cd "$work" || fail "no work directory"
+printf 'first\r\n' >a.txt
+printf 'cat\r\n' >кот.txt
+
+keys() { xdotool key --delay 40 "$@"; }
+both_shifts() { xdotool keydown Shift_L keydown 62 keyup 62 keyup Shift_L; }
+
+start_xvfb
+start_tamo a.txt
+wait_window
+xdotool windowfocus --sync "$win"
+xdotool mousemove --window "$win" 12 76 click 1
+
+# F3 offers a.txt; the name is replaced by "кот.txt" typed as r j n.
+keys F3
+sleep 0.3
+keys BackSpace BackSpace BackSpace BackSpace BackSpace
+both_shifts
+xdotool type --delay 40 rjn
+both_shifts
+xdotool type --delay 40 .txt
+keys Return
+sleep 0.3
+# The loaded text is the Cyrillic file's: a letter typed on its first line
+# and F2 write it back there.
+xdotool mousemove --window "$win" 12 76 click 1
+keys z F2
+for _ in $(seq 100); do
+    [ "$(cat кот.txt)" = "$(printf 'zcat\r')" ] && break
+    sleep 0.05
+done
+[ "$(cat кот.txt)" = "$(printf 'zcat\r')" ] || fail "кот.txt holds '$(od -An -c кот.txt | head -2)'"
+[ "$(cat a.txt)" = "$(printf 'first\r')" ] || fail "a.txt changed"
+keys alt+z
+wait_tamo_exit
+echo "ok"
