@@ -80,6 +80,9 @@ public:
     void redo();
     void end_typing_run();  // the next typed character starts a new undo step
     bool changed() const { return hist.changed(); }  // unsaved changes
+    // The history's bounds (steps, bytes of kept lines); 0 steps keeps no
+    // history at all, a benchmark's baseline.
+    void undo_bounds(q_ui32 steps, std::size_t bytes) { hist.set_bounds(steps, bytes); }
 
     // Block operations.
     Q_str *blk_int_fill(); // copies the block into str_blk; its first line

@@ -229,7 +229,7 @@ void T_win::key_enter(Key_pass &kp)
     // The line splits in two; on a sentinel a new empty line appears.
     bool real = !s_tek->is_sentinel();
     q_ui32 ln = real ? cur_line() : below_cursor();
-    if (real) hist.keep(ln, 1);
+    if (real) hist.keep(ln, 1, s_tek);
     Q_str *old = s_tek;
     s_tek = s_tek->split(cur_col());
     if (real)
@@ -255,7 +255,7 @@ void T_win::key_enter(Key_pass &kp)
 bool T_win::key_ctrl_y(Key_pass &kp)
 {
     if (cur_line() == 0 || cur_line() >= all_s + 1) return false;
-    all_s -= hist.take(cur_line(), 1);
+    all_s -= hist.take(cur_line(), 1, s_tek);
     kp.flg_ref = 1;
     set_view();
     return true;
@@ -342,18 +342,18 @@ void T_win::delete_at(q_ui16 col, q_ui16 len)
 {
     q_ui32 ln = cur_line();
     if (col < len) {
-        hist.keep_run(Undo_history::run_erase, ln);
+        hist.keep_run(Undo_history::run_erase, ln, s_tek);
         s_tek->del_c(col, 1);
         put_str(q_ui16(k_y), q_ui16(k_x), 1);
         light_cur();
         return;
     }
     if (ln == all_s && col == 0) {
-        hist.take(ln, 1);
+        hist.take(ln, 1, s_tek);
     } else if (ln < all_s) {
         // Pad the line to the cursor so the next line joins there.
         static const q_ui8 space = ' ';
-        hist.keep(ln, 2);
+        hist.keep(ln, 2, s_tek);
         Q_str *padded = s_tek->ins_c(col, const_cast<q_pui8>(&space), 0, 1);
         if (!padded) return;
         s_tek = padded;
@@ -378,7 +378,7 @@ void T_win::delete_at(q_ui16 col, q_ui16 len)
 void T_win::backspace(q_ui16 col)
 {
     if (col == 0) return;
-    hist.keep_run(Undo_history::run_erase, cur_line());
+    hist.keep_run(Undo_history::run_erase, cur_line(), s_tek);
     bool scrolled = k_x == 0;
     if (scrolled)
         --n_left;
@@ -396,7 +396,7 @@ void T_win::insert_char(q_ui16 col, q_ui8 c)
 {
     if (flg_lang == 1) c = Q_code::eng_to_rus(c);
     Q_char stored(code(c, 1));
-    hist.keep_run(Undo_history::run_typing, cur_line());
+    hist.keep_run(Undo_history::run_typing, cur_line(), s_tek);
     Q_str *grown = s_tek->ins_c(col, reinterpret_cast<q_pui8>(&stored), 1, 1);
     if (!grown) return;
     s_tek = grown;

@@ -84,12 +84,12 @@ void Undo_history::lose(const char *why)
     base_id = ++next_id;
 }
 
-void Undo_history::keep(q_ui32 first, q_ui32 n)
+void Undo_history::keep(q_ui32 first, q_ui32 n, Q_str *at)
 {
-    Call_trace tr("void Undo_history::keep(q_ui32 first,q_ui32 n)");
+    Call_trace tr("void Undo_history::keep(q_ui32 first,q_ui32 n,Q_str *at)");
     run_kind = 0;
     if (n == 0 || !recording()) return;
-    Q_str *s = above(first)->down;
+    Q_str *s = at ? at : above(first)->down;
     std::size_t bytes = 0;
     q_ui32 count = 0;
     for (Q_str *p = s; count < n && p && !p->is_bottom(); p = p->down, ++count) bytes += line_bytes(p);
@@ -132,12 +132,12 @@ void Undo_history::inserted(q_ui32 first, q_ui32 n)
     steps[pos - 1].records.push_back(std::move(r));
 }
 
-q_ui32 Undo_history::take(q_ui32 first, q_ui32 n)
+q_ui32 Undo_history::take(q_ui32 first, q_ui32 n, Q_str *at)
 {
-    Call_trace tr("q_ui32 Undo_history::take(q_ui32 first,q_ui32 n)");
+    Call_trace tr("q_ui32 Undo_history::take(q_ui32 first,q_ui32 n,Q_str *at)");
     run_kind = 0;
     Q_str *f = nullptr, *l = nullptr;
-    q_ui32 count = above(first)->cut_below(n, f, l);
+    q_ui32 count = (at ? at->up : above(first))->cut_below(n, f, l);
     std::unique_ptr<Q_str, Free_chain> chain(f);
     if (!count || !recording()) return count;
     std::size_t bytes = 0;
@@ -196,13 +196,13 @@ void Undo_history::recode(const Recode_range &range, const std::array<q_ui8, 256
     steps[pos - 1].records.push_back(std::move(r));
 }
 
-void Undo_history::keep_run(q_ui8 kind, q_ui32 ln)
+void Undo_history::keep_run(q_ui8 kind, q_ui32 ln, Q_str *at)
 {
     if (kind && kind == run_kind && ln == run_line && pos && pos == steps.size() && !lost) {
         open = true;  // the run's step takes this change too
         return;
     }
-    keep(ln, 1);
+    keep(ln, 1, at);
     if (open) {
         run_kind = kind;
         run_line = ln;

@@ -62,15 +62,17 @@ public:
     // It ended in state s; the step (if any) is complete.
     void close(const Edit_state &s);
 
-    void keep(q_ui32 first, q_ui32 n);
+    // at, where the caller has it, is the node of line first: it spares a
+    // walk from the top of the text (keys on the cursor's line).
+    void keep(q_ui32 first, q_ui32 n, Q_str *at = nullptr);
     void now(q_ui32 n);
     void inserted(q_ui32 first, q_ui32 n);  // after n new lines came to stand at first
-    q_ui32 take(q_ui32 first, q_ui32 n);  // the lines deleted
+    q_ui32 take(q_ui32 first, q_ui32 n, Q_str *at = nullptr);  // the lines deleted
     void recode(const Recode_range &r, const std::array<q_ui8, 256> &table);
     // A typed character or an erase inside line ln: keeps the line, unless
     // it continues the run of the same kind that made the last step.
     enum : q_ui8 { run_typing = 1, run_erase = 2 };
-    void keep_run(q_ui8 kind, q_ui32 ln);
+    void keep_run(q_ui8 kind, q_ui32 ln, Q_str *at);
     void end_run();  // the next keep_run starts a new step
 
     bool undo(Undo_result &r);  // false when there is nothing to undo

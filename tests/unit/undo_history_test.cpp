@@ -87,13 +87,13 @@ TEST_F(Undo_history_test, RunsOfTypingJoinUntilEnded)
 {
     for (char c : {'a', 'b'}) {
         h.entry({});
-        h.keep_run(Undo_history::run_typing, 1);
+        h.keep_run(Undo_history::run_typing, 1, nullptr);
         line(1)->ins_c(line(1)->len, &c, 0, 1);
         h.close({});
     }
     h.end_run();
     h.entry({});
-    h.keep_run(Undo_history::run_typing, 1);
+    h.keep_run(Undo_history::run_typing, 1, nullptr);
     line(1)->ins_c(0, "c", 0, 1);
     h.close({});
     EXPECT_EQ(h.undo_steps(), 2u);
