@@ -206,6 +206,7 @@ void T_win::load_file(Key_pass &kp, q_pui8 name)
 void T_win::start_new_file(Key_pass &kp, q_pui8 name)
 {
     str_top.del_chain();
+    hist.clear();
     all_s = 0;
     form = File_form();
     set_name(name);

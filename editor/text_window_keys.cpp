@@ -414,6 +414,7 @@ void T_win::insert_char(q_ui16 col, q_ui8 c)
 void T_win::scroll_view(int rows, int cols)
 {
     Call_trace tr("void T_win::scroll_view(int rows,int cols)");
+    hist.end_run();
     const q_ui32 line = cur_line(), col = cur_col();
     // Down to the last page, as Page Down goes; a view already further
     // down (the arrows take it there) is not pulled back.
@@ -437,6 +438,7 @@ bool T_win::in_drag(q_ui16 x1, q_ui16 y1, q_ui16 x2, q_ui16 y2, bool columns)
 {
     Call_trace tr("bool T_win::in_drag(q_ui16 x1,q_ui16 y1,q_ui16 x2,q_ui16 y2,bool columns)");
     if (!wt.in(x1, y1) || !wt.in(x2, y2)) return false;
+    hist.end_run();
     const q_ui16 c1 = std::min<q_ui16>((x1 - wt.x1) / xxt, n_c - 1), r1 = std::min<q_ui16>((y1 - wt.y1) / yyt, n_st - 1);
     const q_ui16 c2 = std::min<q_ui16>((x2 - wt.x1) / xxt, n_c - 1), r2 = std::min<q_ui16>((y2 - wt.y1) / yyt, n_st - 1);
     if (c1 == c2 && r1 == r2) return false;
@@ -466,6 +468,7 @@ void T_win::in_mouse(q_ui16 mx, q_ui16 my, q_ui16)
 {
     Call_trace tr("void T_win::in_mouse(q_ui16 mx,q_ui16 my,q_ui16 k)");
     if (!wt.in(mx, my)) return;
+    hist.end_run();
     // The cell goes on whole: a wide window has more than 255 columns.
     Key_pass kp;
     key_click(kp, 255, q_ui16((mx - wt.x1) / xxt), q_ui16((my - wt.y1) / yyt));

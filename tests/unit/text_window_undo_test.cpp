@@ -10,7 +10,7 @@ namespace {
 
 enum : q_ui8 {
     k_ctrl_1 = 2, k_backspace = 14, k_tab = 15, k_ctrl_y = 21, k_enter = 28, k_z = 44,
-    k_f2 = 60, k_f7 = 65, k_f9 = 67, k_f10 = 68, k_home = 71, k_up = 72, k_pgup = 73, k_left = 75,
+    k_f2 = 60, k_f3 = 61, k_f7 = 65, k_f9 = 67, k_f10 = 68, k_home = 71, k_up = 72, k_pgup = 73, k_left = 75,
     k_right = 77, k_end = 79, k_down = 80, k_pgdn = 81, k_delete = 83, k_f12 = 88
 };
 
@@ -38,12 +38,15 @@ protected:
         tw.flg_shift_key = 0;
     }
     // One random key of every kind that edits, marks or moves.
-    q_ui32 random_key(std::mt19937 &rng)
+    // A replace shows its first match before it changes anything: that is
+    // the state its undo gives back.
+    const T_win::Find_request rq{reinterpret_cast<const q_ui8 *>("ab"), 2, true};
+    bool prepare(q_ui32 r) { return r % 18 == 12 && tw.replace_first(rq) == T_win::Find_result::found; }
+    void press(q_ui32 r, bool prepared)
     {
-        q_ui32 r = rng();
-        switch (r % 16) {
+        switch (r % 18) {
         case 0:
-        case 1: tw.in_chr(0x1E, q_ui8('a' + (r >> 8) % 26)); break;
+        case 1: tw.in_chr(0x1E, q_ui8('a' + (r >> 8) % 3)); break;
         case 2: tw.in_chr(k_delete, 0); break;
         case 3: tw.in_chr(k_backspace, 0); break;
         case 4: key(k_enter); break;
@@ -54,6 +57,18 @@ protected:
         case 9: key(k_f12); break;
         case 10: key(q_ui8(k_ctrl_1 + (r >> 8) % 4), 0, 1, 0); break;
         case 11: key(k_f9, 0, 1, 0); break;  // unmark
+        case 12:  // replace every "ab" from the cursor on
+            if (prepared) tw.replace_rest(rq, reinterpret_cast<const q_ui8 *>("Q"), 1);
+            break;
+        case 13:  // Alt+F3 inserts a file
+            hs.fake.dialog_answers.push_back("ins.txt");
+            key(k_f3, 0, 0, 1);
+            break;
+        case 14: {  // a click on a cell
+            Coord wt = pr.wt();
+            tw.in_mouse(q_ui16(wt.x1 + (r >> 8) % 600), q_ui16(wt.y1 + (r >> 18) % 400), 1);
+            break;
+        }
         default: {
             const q_ui8 moves[] = {k_up, k_down, k_left, k_right, k_home, k_end, k_pgup, k_pgdn, k_tab};
             key(moves[(r >> 8) % sizeof moves], 0, (r >> 12) % 8 == 0);
@@ -61,7 +76,6 @@ protected:
         }
         // Each key its own step, so that the steps can be counted.
         tw.end_typing_run();
-        return r;
     }
 };
 
@@ -71,7 +85,7 @@ std::string random_text(std::mt19937 &rng)
     int lines = int(rng() % 40);
     for (int i = 0; i < lines; ++i) {
         int len = rng() % 9 == 0 ? 15000 + int(rng() % 300) : int(rng() % 70);
-        for (int j = 0; j < len; ++j) t += char(rng() % 5 ? 'a' + rng() % 26 : 128 + rng() % 128);
+        for (int j = 0; j < len; ++j) t += char(rng() % 5 ? 'a' + rng() % 6 : 128 + rng() % 128);
         t += rng() % 7 ? "\r\n" : "\n";
     }
     return t;
@@ -81,6 +95,7 @@ TEST_F(Undo_test, RandomEditsUndoAndRedoStepByStep)
 {
     std::mt19937 rng(12);
     hs.fake.clipboard = "c1\r\nc2 long\r\n\r\nc4";
+    write_file("ins.txt", "inserted\r\nab file\r\n");
     for (int round = 0; round < 12; ++round) {
         load(random_text(rng), "r.txt");
         struct Step {
@@ -90,10 +105,12 @@ TEST_F(Undo_test, RandomEditsUndoAndRedoStepByStep)
         };
         std::vector<Step> steps;
         for (int i = 0; i < 300; ++i) {
+            q_ui32 r = rng();
+            bool prepared = prepare(r);
             Model before = text();
             View v = view();
             q_ui32 n = pr.history().undo_steps();
-            q_ui32 r = random_key(rng);
+            press(r, prepared);
             if (pr.history().undo_steps() != n) {
                 ASSERT_EQ(pr.history().undo_steps(), n + 1) << "key " << i;
                 steps.push_back({before, text(), v, view(), r});
@@ -184,6 +201,12 @@ TEST_F(Undo_test, NameFieldMarksUnsavedChangesWithoutTouchingTheName)
     EXPECT_EQ(pr.name_shown(), "n.txt");
     undo();
     EXPECT_EQ(pr.lines(), std::vector<std::string>{"new"});
+    // So does a new file (a name not on disk).
+    type("y");
+    tw.in_command(61, const_cast<char *>("absent.txt"), 0, 0, 0, 0, 0);
+    undo();
+    EXPECT_EQ(pr.all_s(), 0u);
+    EXPECT_FALSE(tw.changed());
 }
 
 TEST_F(Undo_test, WholeTextConversionUndoesByteForByteWithoutACopy)
