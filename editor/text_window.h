@@ -264,6 +264,9 @@ private:
     // The clipboard's view of the stored bytes: the page, or UTF-8 itself
     // for a UTF-8 text that no page holds.
     q_ui8 clip_page() const;
+    // Typed (display code) characters as the bytes the text stores: in its
+    // page, or as UTF-8 for a text kept as UTF-8 bytes (up to 3 n bytes).
+    q_ui16 to_stored(const q_ui8 *display, q_ui16 n, q_ui8 *out);
     bool copy_to_clipboard();
     void paste_from_clipboard(Key_pass &kp);
     // Inserts n bytes as a line below at, in pieces when too long; the last line made.

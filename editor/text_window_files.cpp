@@ -229,7 +229,8 @@ void T_win::reset_view(Key_pass &kp)
 void T_win::insert_file(Key_pass &kp, q_pui8 name)
 {
     const q_ui32 at = below_cursor(), n = s_tek->load(name);
-    if (n) {
+    // A text kept as UTF-8 bytes takes a file's bytes as they are.
+    if (n && !(form.utf8 && form.raw)) {
         // The file's lines went below the current line, or above it when
         // that is the bottom sentinel; the text keeps its page and form.
         Q_str *first = s_tek->is_bottom() ? s_tek->seek_str(-q_si32(n), 1) : s_tek->down;

@@ -15,9 +15,8 @@ bool before(q_ui32 line_a, q_ui32 col_a, q_ui32 line_b, q_ui32 col_b)
 
 Text_search T_win::searcher(const Find_request &rq)
 {
-    q_ui8 stored[find_max];
-    const q_ui16 n = rq.n < find_max ? rq.n : find_max;
-    for (q_ui16 i = 0; i < n; ++i) stored[i] = q_ui8(code(rq.pattern[i], 1));
+    q_ui8 stored[3 * find_max];
+    const q_ui16 n = to_stored(rq.pattern, rq.n < find_max ? rq.n : find_max, stored);
     return Text_search(stored, n, flg_code, rq.exact);
 }
 
@@ -87,14 +86,13 @@ Q_str *T_win::replace_match(const Text_match &m, const q_ui8 *with, q_ui16 n, bo
     // What the first line holds afterwards: its text before the match, the
     // text after it when the match ends there, and the replacement.
     const q_ui32 tail = m.last.s == s ? s->len - m.last.col - 1u : 0u;
-    done = q_ui32(m.first.col) + tail + n <= Q_str::len_max;
+    q_ui8 stored[3 * find_max];
+    const q_ui16 k = to_stored(with, n < find_max ? n : find_max, stored);
+    done = q_ui32(m.first.col) + tail + k <= Q_str::len_max;
     if (!done) {
         if (warn) qwarning(p_name, "Line too long", "", "", "", 0, 0);
         return s;
     }
-    q_ui8 stored[find_max];
-    const q_ui16 k = n < find_max ? n : find_max;
-    for (q_ui16 i = 0; i < k; ++i) stored[i] = q_ui8(code(with[i], 1));
     hist.keep(m.first.line, m.last.line - m.first.line + 1);
     if (m.last.s == s) {
         s->del_c(m.first.col, q_ui16(m.last.col - m.first.col + 1));

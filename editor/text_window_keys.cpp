@@ -395,17 +395,18 @@ void T_win::backspace(q_ui16 col)
 void T_win::insert_char(q_ui16 col, q_ui8 c)
 {
     if (flg_lang == 1) c = Q_code::eng_to_rus(c);
-    Q_char stored(code(c, 1));
+    q_ui8 stored[3];
+    const q_ui16 n = to_stored(&c, 1, stored);
     hist.keep_run(Undo_history::run_typing, cur_line(), s_tek);
-    Q_str *grown = s_tek->ins_c(col, reinterpret_cast<q_pui8>(&stored), 1, 1);
+    Q_str *grown = s_tek->ins_c(col, stored, 0, n);
     if (!grown) return;
     s_tek = grown;
     if (k_y == 0) s_e = s_tek;
     put_str(q_ui16(k_y), q_ui16(k_x), 1);
-    ++k_x;
+    k_x = q_si16(k_x + n);
     if (k_x >= n_c) {
+        n_left = q_ui16(n_left + k_x - (n_c - 1));
         k_x = q_si16(n_c - 1);
-        ++n_left;
         refresh_str();
     }
     light_cur();

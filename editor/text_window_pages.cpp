@@ -6,6 +6,7 @@
 #include "editor/page_guess.h"
 #include "editor/text_window.h"
 #include "platform/clipboard.h"
+#include "platform/unicode_pages.h"
 
 namespace {
 const char note_editor_page[] = "Page set by editor";
@@ -93,6 +94,22 @@ bool T_win::guess_code(Key_pass &kp)
         kp.flg_ref = 1;
     }
     return true;
+}
+
+q_ui16 T_win::to_stored(const q_ui8 *display, q_ui16 n, q_ui8 *out)
+{
+    q_ui16 k = 0;
+    for (q_ui16 i = 0; i < n; ++i) {
+        // A UTF-8 text that no page holds is kept as UTF-8 bytes: a letter
+        // goes in as its own bytes, or the save would break the file.
+        if (form.utf8 && form.raw && display[i] >= 0x80) {
+            const Utf8_seq &u = utf8_of(page_cp866, display[i]);
+            for (q_ui8 j = 0; j < u.n; ++j) out[k++] = q_ui8(u.b[j]);
+        } else {
+            out[k++] = q_ui8(code(display[i], 1));
+        }
+    }
+    return k;
 }
 
 q_ui8 T_win::clip_page() const { return form.utf8 && form.raw ? clip_utf8 : flg_code; }

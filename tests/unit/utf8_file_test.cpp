@@ -261,3 +261,27 @@ TEST_F(Text_window_test, AMixedFileGetsTheLineEndItUsedMost)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Text_window_test, ATextKeptAsUtf8BytesTakesTypingAndFilesAsUtf8)
+{
+    write_file("more.txt", "ещё\n");
+    load("😀\n");
+    pr.place(1, 4);
+    type(in_page(page_cp866, " ж"));
+    hs.fake.dialog_answers.push_back("more.txt");
+    key(k_f3, 0, 0, 1);
+    key(k_f2);
+    EXPECT_EQ(read_file("t.txt"), "😀 ж\nещё\n");
+    // Found and replaced as UTF-8 too.
+    const std::string what = in_page(page_cp866, "ещё"), with = in_page(page_cp866, "уже");
+    const T_win::Find_request rq{reinterpret_cast<const q_ui8 *>(what.data()), q_ui16(what.size()), false};
+    pr.place(1, 0);
+    ASSERT_EQ(tw.replace_first(rq), T_win::Find_result::found);
+    tw.replace_next(rq, reinterpret_cast<const q_ui8 *>(with.data()), q_ui16(with.size()), true);
+    key(k_f2);
+    EXPECT_EQ(read_file("t.txt"), "😀 ж\nуже\n");
+}
+
+}  // namespace
