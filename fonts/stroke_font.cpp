@@ -48,7 +48,7 @@ Font_chr::Font_chr(q_pchr flname)
 Font_chr::Font_chr(q_pui8 s, q_pui8 e) : Font_chr(s, q_ui32(e > s ? e - s : 0)) {}
 
 Font_chr::Font_chr(q_pui8 s, q_ui32 l)
-    : buf(s), k_buf_file(0), p_end(s + l + 1), off_90h(0), name{}, first_sim(0), n_sim(0), p_cod(s),
+    : buf(s), k_buf_file(0), p_end(s ? s + l + 1 : nullptr), off_90h(0), name{}, first_sim(0), n_sim(0), p_cod(s),
       h_p(0), h_m(0), x(100), y(100), alf(0), alf_cos(1), alf_sin(0), kx(1), ky(1), ylin(0)
 {
     Call_trace t("Font_chr::Font_chr(q_pui8 s,q_ui32 l)");

@@ -26,6 +26,11 @@ test_packages=(
     fortunes-ru
     developers-reference-ru
 )
+# The fuzzers of fuzz/ (tools/fuzz.sh): clang and its libFuzzer runtime.
+fuzz_packages=(
+    clang
+    libclang-rt-dev
+)
 # The Windows build and its tests under Wine (wine32 is an i386 package:
 # tests/wine/run.sh adds that architecture first).
 win32_test_packages=(

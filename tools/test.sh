@@ -2,7 +2,8 @@
 # Builds everything and runs every test: the release build with all tests
 # (units, headless end-to-end cases, real-window tests under Xvfb), then a
 # sanitizer build (AddressSanitizer + UBSan) with its unit and end-to-end tests,
-# then the Windows build with its tests under Wine.
+# a short run of each fuzzer (tools/fuzz.sh --smoke), then the Windows build
+# with its tests under Wine.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/tools/packages.sh"
@@ -19,6 +20,9 @@ cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAMO_
 cmake --build "$root/build-asan" -j"$jobs"
 # The real-window tests would mostly report the X libraries' own leaks.
 ctest --test-dir "$root/build-asan" --output-on-failure -j"$jobs" -LE xvfb
+
+echo "== fuzz smoke (each harness over its seeds, then a fixed run)"
+"$root/tools/fuzz.sh" --smoke
 
 echo "== Windows build under Wine"
 "$root/tests/wine/run.sh" "$root/build-test/tamo"
