@@ -74,8 +74,17 @@ void Headless_host::run_step(const Script_step &st)
     current_line = st.line;
     const auto xy = [](q_ui32 x, q_ui32 y) { return q_si32(x | y << 16); };
     switch (st.kind) {
+    case K::held:
+        held_queued.set(st.strokes[0].sc);
+        held.set(st.strokes[0].sc);
+        focus_keys.mark_stale(st.strokes[0].sc);
+        break;
     case K::keys:
         for (const Key_stroke &k : st.strokes) {
+            if (focus_keys.drop(k.sc, k.up)) {  // not ours: the window never sees it
+                if (k.up) held_queued.reset(k.sc), held.reset(k.sc);
+                continue;
+            }
             const Q_msg m =
                 key_message(k.sc, k.up, k.sc == sc_alt ? !k.up : bool(held_queued[sc_alt]));
             queue(m.msg, m.wparam, m.lparam);
@@ -180,7 +189,8 @@ void Headless_host::post_quit(int code)
 
 bool Headless_host::key_is_down(q_ui8 sc, bool distinguish)
 {
-    return held[sc] || (!distinguish && sc == sc_lshift && held[sc_rshift]);
+    const auto down = [this](q_ui8 s) { return held[s] && !focus_keys.is_stale(s); };
+    return down(sc) || (!distinguish && sc == sc_lshift && down(sc_rshift));
 }
 
 void Headless_host::message_box(const char *text, const char *caption)

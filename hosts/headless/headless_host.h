@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 #include "hosts/headless/script.h"
+#include "platform/focus_keys.h"
 #include "platform/host.h"
 
 // Opens a print job writing the PDF file path; null when it cannot.
@@ -75,6 +76,7 @@ private:
     q_ui16 cw, ch;
     Q_wndproc proc = nullptr;
     std::bitset<256> held_queued, held;  // keys down after the queued / the delivered messages
+    Focus_keys focus_keys;               // keys held since before the run
     std::int64_t clock_ms;
     std::optional<std::string> clip;
     std::deque<Answer> answers;

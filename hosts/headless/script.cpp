@@ -148,8 +148,8 @@ bool parse_line(Line_parser &p, Script_step &st)
         st.kind = K::keys;
         return p.arity(1, 1) && parse_key_combo(p.words[0], st.strokes, p.why);
     }
-    if (v == "down" || v == "up") {
-        st.kind = K::keys;
+    if (v == "down" || v == "up" || v == "held") {
+        st.kind = v == "held" ? K::held : K::keys;
         q_ui8 sc;
         if (!p.arity(1, 1)) return false;
         if (!scan_code_of_key_name(p.words[0], sc)) {

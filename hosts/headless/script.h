@@ -13,12 +13,12 @@ struct Key_stroke {
 
 struct Script_step {
     enum Kind {
-        keys, move, click, drag, wheel, tick, clock, resize, paint, screenshot, quit, close,
+        keys, held, move, click, drag, wheel, tick, clock, resize, paint, screenshot, quit, close,
         answer_open, answer_save, answer_cancel, answer_print, clipboard, clipboard_dump,
     };
     Kind kind = paint;
     int line = 0;
-    std::vector<Key_stroke> strokes;  // keys: in the order a keyboard sends them
+    std::vector<Key_stroke> strokes;  // keys: in the order a keyboard sends them; held: the key
     q_ui32 x = 0, y = 0;              // move, click, drag: position; resize: width, height
     q_ui32 x2 = 0, y2 = 0;            // drag: where the button goes up
     int notches = 0;                  // wheel: positive towards the user (down)

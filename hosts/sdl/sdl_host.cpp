@@ -144,6 +144,10 @@ void Sdl_host::translate(const SDL_Event &e)
             queue(QM_PAINT, 0, 0);
         } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
             queue(QM_PAINT, 0, 0);
+        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+            // SDL reports the modifiers held as the focus came; whatever is
+            // down now was pressed elsewhere.
+            focus_keys.focus_gained([](q_ui8 sc) { return sdl_key_is_down(sc, sc == sc_lshift); });
         }
         break;
     case SDL_KEYDOWN:
@@ -152,6 +156,7 @@ void Sdl_host::translate(const SDL_Event &e)
         const q_ui8 sc = set1_of_sdl_scancode(e.key.keysym.scancode);
         if (!sc) break;
         const bool up = e.type == SDL_KEYUP;
+        if (focus_keys.drop(sc, up)) break;
         const bool alt = sc == sc_alt ? !up : (e.key.keysym.mod & KMOD_ALT) != 0;
         const Q_msg m = key_message(sc, up, alt);
         // A repeated key-down says that the key was down before.
@@ -273,7 +278,11 @@ void Sdl_host::kill_timer(q_ui32 id)
     t->second->sdl_id = 0;
 }
 
-bool Sdl_host::key_is_down(q_ui8 sc, bool distinguish) { return sdl_key_is_down(sc, distinguish); }
+bool Sdl_host::key_is_down(q_ui8 sc, bool distinguish)
+{
+    if (!distinguish && sc == sc_lshift) return key_is_down(sc_lshift, true) || key_is_down(sc_rshift, true);
+    return !focus_keys.is_stale(sc) && sdl_key_is_down(sc, distinguish);
+}
 
 void Sdl_host::fatal_exit(const char *text)
 {

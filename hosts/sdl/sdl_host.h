@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include "platform/focus_keys.h"
 #include "platform/host.h"
 
 class Sdl_host : public Host {
@@ -72,4 +73,5 @@ private:
     int quit_code = 0;
     std::map<q_ui32, std::unique_ptr<Timer>> timers;
     Uint32 timer_event = 0;
+    Focus_keys focus_keys;  // keys held since before the window had the focus
 };

@@ -8,6 +8,7 @@
 #include "hosts/win32/clipboard.h"
 #include "hosts/win32/file_dialog.h"
 #include "hosts/win32/print_job.h"
+#include "platform/scan_codes.h"
 
 namespace {
 
@@ -162,6 +163,11 @@ LRESULT Win32_host::handle(HWND w, UINT msg, WPARAM wp, LPARAM lp)
         hwnd = nullptr;
         own_dc = nullptr;
     }
+    if (msg == WM_SETFOCUS)  // whatever is down now was pressed elsewhere
+        focus_keys.focus_gained([](q_ui8 sc) { return async_key_down(sc, sc == sc_lshift); });
+    const bool key_up = msg == WM_KEYUP || msg == WM_SYSKEYUP;
+    if ((key_up || msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN) && focus_keys.drop(q_ui8(q_ui32(lp) >> 16), key_up))
+        return 0;
     if (ending) return while_ending(w, msg, wp, lp);
     if (!core_proc || !is_core_message(msg)) return DefWindowProcA(w, msg, wp, lp);
     if (zoom_message(msg, wp)) return 0;
@@ -282,6 +288,12 @@ bool Win32_host::peek_message(Q_msg &m, q_ui32 first, q_ui32 last_msg, bool remo
 }
 
 bool Win32_host::key_is_down(q_ui8 sc, bool distinguish)
+{
+    if (!distinguish && sc == sc_lshift) return key_is_down(sc_lshift, true) || key_is_down(sc_rshift, true);
+    return !focus_keys.is_stale(sc) && async_key_down(sc, distinguish);
+}
+
+bool Win32_host::async_key_down(q_ui8 sc, bool distinguish)
 {
     UINT vk = MapVirtualKeyA(sc, distinguish ? MAPVK_VSC_TO_VK_EX : MAPVK_VSC_TO_VK);
     if (vk == 0) vk = MapVirtualKeyA(sc, MAPVK_VSC_TO_VK);

@@ -4,6 +4,7 @@
 // -, the keypad's + and - or the wheel (the core never sees those).
 #pragma once
 #include "hosts/win32/win_api.h"
+#include "platform/focus_keys.h"
 #include "platform/host.h"
 
 class Win32_host : public Host {
@@ -49,6 +50,7 @@ private:
     Q_msg to_core(UINT msg, WPARAM wp, LPARAM lp) const;  // mouse positions in picture pixels
     bool zoom_message(UINT msg, WPARAM wp);  // Ctrl with = - or the wheel: zooms, true
     void change_zoom(int step);
+    static bool async_key_down(q_ui8 sc, bool distinguish);  // the keyboard's own state
 
     HINSTANCE inst;
     int cmd_show;
@@ -66,5 +68,6 @@ private:
     MSG last{};                 // the native message behind the last Q_msg taken
     bool last_valid = false;
     bool ending = false;        // the fatal exit's box is open
+    Focus_keys focus_keys;      // keys held since before the window had the focus
     std::string class_name;
 };
