@@ -4,8 +4,10 @@
 #include "fonts/chr_steps.h"
 #include "fonts/stroke_font.h"
 #include "graphics/primitives.h"
+#include "graphics/print.h"
 #include "platform/call_trace.h"
 #include "platform/diagnostics.h"
+#include "platform/unicode_pages.h"
 
 namespace {
 
@@ -97,6 +99,8 @@ void Font_chr::put_char(q_ui16 n)
     Call_trace t(put_char_name);
     const q_ui8 *p = strokes(n);
     if (!p) return;
+    // On paper the character may become a glyph of the page's font.
+    Print_glyph glyph(x, y, n < 256 ? page_to_unicode(page_cp866, q_ui8(n)) : 0);
     q_si16 xmax = -32000;
     Chr_step s;
     while (next_chr_step(p, image_end(), s)) {
@@ -104,6 +108,7 @@ void Font_chr::put_char(q_ui16 n)
         q_si16 tx = s.op == Chr_op::end ? xmax : s.x, ty = s.op == Chr_op::end ? 0 : s.y;
         transformed(tx, ty);
         if (s.op == Chr_op::end) {
+            glyph.advance(tx);
             x = q_ui16(x + tx);
             y = q_ui16(y - ty);
             return;

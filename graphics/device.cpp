@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 #include "graphics/framebuffer.h"
 #include "graphics/palette.h"
 #include "graphics/print_sink.h"
@@ -13,6 +14,13 @@ struct Point {
 };
 
 Print_sink *job = nullptr;
+// The character being gathered between device_glyph_begin and _end.
+struct Glyph_capture {
+    bool on = false;
+    Point at;
+    char32_t text = 0;
+    std::vector<Print_mark> marks;
+} glyph_capture;
 Point window_pen, page_pen;
 Point origin;
 bool clip_on = false;
@@ -110,7 +118,11 @@ void page_line(q_si32 x1, q_si32 y1, q_si32 x2, q_si32 y2)
     if (x1 == x2 && y1 == y2) return;
     if (y1 == y2) x2 -= x2 > x1 ? 1 : -1;
     else if (x1 == x2) y2 -= y2 > y1 ? 1 : -1;
-    job->line(x1, y1, x2, y2);
+    Glyph_capture &g = glyph_capture;
+    if (g.on)
+        g.marks.push_back({x1 - g.at.x, y1 - g.at.y, x2 - g.at.x, y2 - g.at.y, 0, false});
+    else
+        job->line(x1, y1, x2, y2);
 }
 
 }  // namespace
@@ -121,6 +133,24 @@ void set_print_job(Print_sink *sink)
 {
     job = sink;
     page_pen = {};
+    glyph_capture.on = false;
+}
+
+void device_glyph_begin(q_si32 x, q_si32 y, char32_t text)
+{
+    if (!job) return;
+    glyph_capture.on = true;
+    glyph_capture.at = {x, y};
+    glyph_capture.text = text;
+    glyph_capture.marks.clear();
+}
+
+void device_glyph_end(q_si32 advance)
+{
+    Glyph_capture &g = glyph_capture;
+    if (!g.on) return;
+    g.on = false;
+    if (job) job->glyph(g.at.x, g.at.y, g.text, advance, g.marks);
 }
 
 void device_pen(q_si32 &x, q_si32 &y)
@@ -154,7 +184,13 @@ void device_pixel(q_si32 x, q_si32 y, q_ui32 rgb) { device_write_row(x, y, 1, &r
 void device_write_row(q_si32 x, q_si32 y, q_si32 n, const q_ui32 *rgb)
 {
     if (job) {
-        for (q_si32 i = 0; i < n; ++i) job->pixel(x + i, y, rgb[i]);
+        Glyph_capture &g = glyph_capture;
+        for (q_si32 i = 0; i < n; ++i) {
+            if (g.on)
+                g.marks.push_back({x + i - g.at.x, y - g.at.y, 0, 0, rgb[i], true});
+            else
+                job->pixel(x + i, y, rgb[i]);
+        }
         return;
     }
     x += origin.x;

@@ -14,6 +14,12 @@ Print_sink *print_job();
 // pen at (0, 0). Ownership stays with the caller.
 void set_print_job(Print_sink *sink);
 
+// While a job is open: the page's lines and pixels from now on are one
+// character placed at (x, y), until device_glyph_end hands them to the job
+// with the pen's move across.
+void device_glyph_begin(q_si32 x, q_si32 y, char32_t text);
+void device_glyph_end(q_si32 advance);
+
 // Pen position of the current target, in logical coordinates.
 void device_pen(q_si32 &x, q_si32 &y);
 void device_move(q_si32 x, q_si32 y);

@@ -1,6 +1,7 @@
 #include "graphics/print.h"
 #include "graphics/device.h"
 #include "graphics/print_sink.h"
+#include "graphics/raster.h"
 #include "platform/host.h"
 
 namespace {
@@ -31,4 +32,24 @@ q_ui8 print_close()
     const bool written = sink->close();
     delete sink;
     return written ? 1 : 0;
+}
+
+void Print_sink::glyph(q_si32 x, q_si32 y, char32_t, q_si32, const std::vector<Print_mark> &marks)
+{
+    for (const Print_mark &m : marks) {
+        if (m.pixel)
+            pixel(x + m.x1, y + m.y1, m.rgb);
+        else
+            line(x + m.x1, y + m.y1, x + m.x2, y + m.y2);
+    }
+}
+
+Print_glyph::Print_glyph(q_si32 x, q_si32 y, char32_t text) : on(print_job() != nullptr)
+{
+    if (on) device_glyph_begin(x, y, text);
+}
+
+Print_glyph::~Print_glyph()
+{
+    if (on) device_glyph_end(moved);
 }

@@ -15,3 +15,19 @@ void print_next_page();  // nothing without a job
 // Ends the last page and the job: 1 when the output was written, 0 when it
 // failed or no job was open.
 q_ui8 print_close();
+
+// While a job is open, what one character draws between the construction
+// and the end of this guard goes to the job as that character, placed at
+// the pen position (x, y); without a job it does nothing.
+class Print_glyph {
+public:
+    Print_glyph(q_si32 x, q_si32 y, char32_t text);
+    ~Print_glyph();
+    void advance(q_si32 dx) { moved = dx; }  // the pen's move across
+    Print_glyph(const Print_glyph &) = delete;
+    Print_glyph &operator=(const Print_glyph &) = delete;
+
+private:
+    bool on;
+    q_si32 moved = 0;
+};

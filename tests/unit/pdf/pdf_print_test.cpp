@@ -3,6 +3,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include "fonts/builtin_fonts.h"
+#include "graphics/print_sink.h"
 #include "hosts/pdf/pdf_sink.h"
 #include "tests/unit/drawing_fixture.h"
 #include "tests/unit/scratch_dir.h"
@@ -116,6 +118,98 @@ TEST(Printing_pdf, PagesKeepTheirPhysicalLayoutAtEveryResolution)
             EXPECT_GT(p2.at(200 * k, 152 * k), 192) << where << ": page 2 is a page of its own";
         }
     }
+}
+
+// Ink (gray below 128) in the box [x1, x2] x [y1, y2] of a page.
+int ink(const Gray_page &p, int x1, int y1, int x2, int y2)
+{
+    int n = 0;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x) n += p.at(x, y) < 128;
+    return n;
+}
+
+TEST(Printing_pdf, AZeroLengthLineAmongOthersKeepsEveryStroke)
+{
+    if (std::system("pdftoppm -v >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftoppm (poppler-utils) is missing";
+    Scratch_dir dir;
+    Print_sink *sink = open_pdf_sink(dir.file("z.pdf"), "Tamo_print", 75);
+    ASSERT_NE(sink, nullptr);
+    sink->line(100, 100, 300, 100);
+    sink->line(100, 150, 100, 150);
+    sink->line(100, 200, 300, 200);
+    EXPECT_TRUE(sink->close());
+    delete sink;
+    ASSERT_EQ(std::system(("pdftoppm -gray -r 75 " + dir.file("z.pdf") + " " + dir.file("z")).c_str()), 0);
+    const Gray_page p = read_pgm(dir.file("z-1.pgm"));
+    EXPECT_GE(ink(p, 100, 99, 300, 101), 190) << "the line before";
+    EXPECT_GE(ink(p, 99, 149, 102, 151), 1) << "the short line";
+    EXPECT_GE(ink(p, 100, 199, 300, 201), 190) << "the line after";
+}
+
+// Hands every character on as its strokes, as a sink without fonts does.
+class Strokes_only : public Print_sink {
+public:
+    explicit Strokes_only(Print_sink *s) : pdf(s) {}
+    ~Strokes_only() override { delete pdf; }
+    q_ui16 dpi() const override { return pdf->dpi(); }
+    q_ui32 page_width() const override { return pdf->page_width(); }
+    q_ui32 page_height() const override { return pdf->page_height(); }
+    void line(q_si32 x1, q_si32 y1, q_si32 x2, q_si32 y2) override { pdf->line(x1, y1, x2, y2); }
+    void pixel(q_si32 x, q_si32 y, q_ui32 rgb) override { pdf->pixel(x, y, rgb); }
+    void next_page() override { pdf->next_page(); }
+    bool close() override { return pdf->close(); }
+
+private:
+    Print_sink *pdf;
+};
+
+class Strokes_host : public Pdf_host {
+public:
+    Print_sink *open_print_job(const char *doc, q_ui16 d) override { return new Strokes_only(Pdf_host::open_print_job(doc, d)); }
+};
+
+// Prints a row of characters with the sans font at 300 dpi into path.
+void print_row(Pdf_host &h, const std::string &path, const std::string &cp866)
+{
+    h.path = path;
+    set_host(&h);
+    ASSERT_EQ(print_open(300), 1);
+    draw_set_color_rgb(0, 0, 0);
+    f_sans.set_scale(1.2, 1.2);
+    for (std::size_t i = 0; i < cp866.size(); ++i) {
+        f_sans.set_xy(q_ui16(50 + 30 * i), 54);
+        f_sans.put_char(q_ui8(cp866[i]));
+    }
+    EXPECT_EQ(print_close(), 1);
+    set_host(nullptr);
+}
+
+TEST(Printing_pdf, PrintedCharactersAreTextThatLooksAsTheirStrokes)
+{
+    if (std::system("pdftoppm -v >/dev/null 2>&1 && pdftotext -v >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "pdftoppm or pdftotext (poppler-utils) is missing";
+    Scratch_dir dir;
+    const std::string row = "\x8C\xA8\xE0 \x8C\xA8\xE0 Tamo";  // "Мир Мир Tamo" in code page 866
+    Pdf_host glyphs;
+    Strokes_host strokes;
+    print_row(glyphs, dir.file("g.pdf"), row);
+    print_row(strokes, dir.file("s.pdf"), row);
+    EXPECT_EQ(run("pdftotext " + dir.file("g.pdf") + " -"), "Мир Мир Tamo\n\n\f");
+    EXPECT_NE(run("pdffonts " + dir.file("g.pdf")).find("Type 3"), std::string::npos);
+
+    for (const char *name : {"g", "s"})
+        ASSERT_EQ(std::system(("pdftoppm -gray -r 300 " + dir.file(std::string(name) + ".pdf") + " " + dir.file(name)).c_str()), 0);
+    const Gray_page g = read_pgm(dir.file("g-1.pgm")), s = read_pgm(dir.file("s-1.pgm"));
+    ASSERT_EQ(g.px.size(), s.px.size());
+    // The same dots, up to the odd dot a rounding of the glyph's place moves.
+    int inked = 0, apart = 0;
+    for (std::size_t i = 0; i < g.px.size(); ++i) {
+        inked += s.px[i] < 128;
+        apart += (g.px[i] < 128) != (s.px[i] < 128);
+    }
+    EXPECT_GT(inked, 500);
+    EXPECT_LT(apart, inked / 50);
 }
 
 TEST(Printing_pdf, UnwritableDestinationOpensNoJob)
