@@ -61,7 +61,8 @@ public:
     void set_lang_w95();
     void in_command(q_ui8 code, void *p, q_ui32 n1, q_ui32 n2, q_ui32 n3, q_ui32 n4, q_ui32 n5);
     bool guess_at_start = false;  // the first load command guesses the code page (Ctrl+0)
-    // The window is asked to close.
+    // The window is asked to close: ends the program unless unsaved changes
+    // are to be kept.
     void close_request();
     // The mouse wheel turned by delta (wheel_notch a notch, positive away
     // from the user, or to the right when sideways).

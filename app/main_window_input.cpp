@@ -90,6 +90,9 @@ void M_win::send_key(q_ui8 sc, q_ui8 shift, q_ui8 cntrl, q_ui8 alt, bool status)
     if (status) show_status(true);
     tw.in_upr_chr(sc, shift, cntrl, alt);
     if (status) show_status(false);
+    // A question or dialog that was open took the modifier keys' releases:
+    // the buttons show the keys as they are now.
+    key_test(0);
     if (const char *n = tw.take_note()) show_note(n);
     // Converting the whole text (Ctrl+1 to Ctrl+4), or loading a UTF-8
     // file, moves it to another code page: the button must follow.
@@ -292,7 +295,7 @@ bool M_win::drag(q_ui16 x1, q_ui16 y1, q_ui16 x2, q_ui16 y2)
 void M_win::close_request()
 {
     const Call_trace trace("void M_win::close_request(void)");
-    q_exit();
+    if (tw.may_drop_text()) q_exit();
 }
 
 void M_win::set_lang_w95()

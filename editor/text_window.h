@@ -68,6 +68,10 @@ public:
     // columns; the cursor goes to the release cell. False, and nothing
     // changed, when it is no drag (one cell, outside the area, no text line).
     bool in_drag(q_ui16 x1, q_ui16 y1, q_ui16 x2, q_ui16 y2, bool columns);
+    // Whether the text may be replaced or dropped: it has no unsaved
+    // changes, or the user had them saved or discarded. False keeps it
+    // (cancelled, or the save failed).
+    bool may_drop_text();
     // The timer's save: as F2, except that a text without a name never asks
     // for one and never replaces a "Noname" this run did not write or load.
     void auto_save();
@@ -168,6 +172,7 @@ private:
     q_pui8 buf_scroll = nullptr;
     q_ui32 buf_scroll_size = 0;
     q_pui8 name_cmd = nullptr;  // the name command 61 loads, while it runs
+    bool asking = false;        // the unsaved-changes question is open
     File_form form;             // how the text's file is written
     std::string name_field;     // the name field's label for a UTF-8 text
     const char *note = nullptr;  // for the status field, until taken

@@ -14,6 +14,7 @@
 #include "platform/clipboard.h"
 #include "platform/diagnostics.h"
 #include "platform/file_dialog.h"
+#include "platform/host.h"
 
 namespace {
 q_ui8 s_quick_load[] = "a.a";
@@ -90,6 +91,17 @@ bool T_win::save_text()
     return save_as(name_label()) == 0;
 }
 
+bool T_win::may_drop_text()
+{
+    if (!changed()) return true;
+    if (asking) return false;  // a second request while the question is open
+    asking = true;
+    const Unsaved_answer a = host().ask_unsaved(reinterpret_cast<const char *>(name_label()));
+    asking = false;
+    if (a == Unsaved_answer::discard) return true;
+    return a == Unsaved_answer::save && save_text();
+}
+
 void T_win::auto_save()
 {
     Call_trace tr("void T_win::auto_save(void)");
@@ -128,7 +140,9 @@ bool T_win::claim_noname()
 
 bool T_win::key_load(Key_pass &kp, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt)
 {
+    // Inserting a file loses nothing; every other load replaces the text.
     const bool inserts = flg_alt && !flg_shift && !flg_cntrl;
+    if (!inserts && !may_drop_text()) return false;
     if (flg_shift == 255 && flg_cntrl == 255 && flg_alt == 255) {
         q_pui8 name = name_cmd ? name_cmd : name_label();
         if (is_new_name(reinterpret_cast<const char *>(name)))

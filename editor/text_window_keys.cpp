@@ -315,12 +315,12 @@ void T_win::in_chr(q_ui8 sc, q_ui8 c)
 {
     Call_trace tr("void T_win::in_chr(q_ui8 sc,q_ui8 c)");
     q_ui32 ln = cur_line();
-    if (ln > all_s + 1) return;
+    const bool on_sentinel = ln == 0 || ln == all_s + 1;
+    if (ln > all_s + 1 || (on_sentinel && (sc == sc_delete || sc == sc_backspace))) return;
     edit_begin();
-    if (ln == 0 || ln == all_s + 1) {
+    if (on_sentinel) {
         // Nothing typed is dropped: a sentinel first gets a line of its
         // own, as Enter makes it, and the character goes into that.
-        if (sc == sc_delete || sc == sc_backspace) return;
         Key_pass kp;
         key_enter(kp);
         refresh_str();

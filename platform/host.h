@@ -8,6 +8,8 @@
 
 class Print_sink;  // graphics/print_sink.h
 
+enum class Unsaved_answer { save, discard, cancel };
+
 class Host {
 public:
     virtual ~Host() = default;
@@ -45,6 +47,9 @@ public:
     [[noreturn]] virtual void fatal_exit(const char *text) = 0;
     // path: in, the offered name; out, the chosen full path. False on cancel.
     virtual bool file_dialog(bool save, std::string &path) = 0;
+    // Asks what to do with the unsaved changes of the text named name
+    // before they would be lost.
+    virtual Unsaved_answer ask_unsaved(const char *name) = 0;
     // Opens a print job (destination chosen by the host), or null on cancel.
     virtual Print_sink *open_print_job(const char *doc_name, q_ui16 dpi) = 0;
 

@@ -5,6 +5,7 @@
 #include "platform/key_codes.h"
 #include "platform/scan_codes.h"
 #include "platform/png/png_file.h"
+#include "widgets/unsaved_box.h"
 
 namespace {
 
@@ -227,6 +228,12 @@ bool Headless_host::file_dialog(bool save, std::string &path)
     if (!a) return false;
     path = as_dialog_path(a->path);
     return true;
+}
+
+// The drawn box: the script's keys and clicks answer it, screenshots show it.
+Unsaved_answer Headless_host::ask_unsaved(const char *name)
+{
+    return proc ? run_unsaved_box(name, proc) : Unsaved_answer::cancel;
 }
 
 Print_sink *Headless_host::open_print_job(const char *doc_name, q_ui16 dpi)

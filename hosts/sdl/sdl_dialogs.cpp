@@ -1,5 +1,6 @@
 // The modal dialogs of the desktop host, drawn by the editor itself over its
-// window: the warning box, the file-name dialog and the print dialog.
+// window: the warning box, the file-name dialog, the print dialog and the
+// question before unsaved changes are lost.
 #include <cstdio>
 #include <string>
 #include "hosts/pdf/pdf_sink.h"
@@ -7,6 +8,7 @@
 #include "hosts/sdl/sdl_host.h"
 #include "widgets/file_name_box.h"
 #include "widgets/print_box.h"
+#include "widgets/unsaved_box.h"
 #include "widgets/warning_box.h"
 
 void Sdl_host::message_box(const char *text, const char *caption)
@@ -19,6 +21,11 @@ void Sdl_host::message_box(const char *text, const char *caption)
 }
 
 bool Sdl_host::file_dialog(bool save, std::string &path) { return proc && run_file_name_box(save, path, proc); }
+
+Unsaved_answer Sdl_host::ask_unsaved(const char *name)
+{
+    return proc ? run_unsaved_box(name, proc) : Unsaved_answer::cancel;
+}
 
 Print_sink *Sdl_host::open_print_job(const char *doc_name, q_ui16 dpi)
 {

@@ -9,6 +9,7 @@
 #include "hosts/win32/file_dialog.h"
 #include "hosts/win32/print_job.h"
 #include "platform/scan_codes.h"
+#include "widgets/unsaved_box.h"
 
 namespace {
 
@@ -324,6 +325,12 @@ void Win32_host::fatal_exit(const char *text)
 bool Win32_host::file_dialog(bool save, std::string &path)
 {
     return run_file_dialog(hwnd, save, path);
+}
+
+// Drawn like the editor's other pop-ups; the timer and the auto-save go on.
+Unsaved_answer Win32_host::ask_unsaved(const char *name)
+{
+    return core_proc ? run_unsaved_box(name, core_proc) : Unsaved_answer::cancel;
 }
 
 Print_sink *Win32_host::open_print_job(const char *doc_name, q_ui16 dpi)

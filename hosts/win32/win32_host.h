@@ -33,6 +33,7 @@ public:
     void message_box(const char *text, const char *caption) override;
     [[noreturn]] void fatal_exit(const char *text) override;
     bool file_dialog(bool save, std::string &path) override;
+    Unsaved_answer ask_unsaved(const char *name) override;
     Print_sink *open_print_job(const char *doc_name, q_ui16 dpi) override;
 
     bool clipboard_get(std::string &utf8) override;

@@ -67,6 +67,15 @@ bool Fake_host::file_dialog(bool, std::string &path)
     return true;
 }
 
+Unsaved_answer Fake_host::ask_unsaved(const char *name)
+{
+    unsaved_asked.push_back(name);
+    if (unsaved_answers.empty()) return Unsaved_answer::discard;
+    const Unsaved_answer a = unsaved_answers.front();
+    unsaved_answers.pop_front();
+    return a;
+}
+
 bool Fake_host::clipboard_get(std::string &utf8)
 {
     if (!clipboard) return false;

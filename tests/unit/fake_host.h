@@ -33,6 +33,11 @@ public:
     // cancel. Each dialog records the name it was offered.
     std::deque<std::optional<std::string>> dialog_answers;
     std::vector<std::string> dialogs_offered;
+    // Answers to the unsaved-changes question, taken in turn; none left:
+    // discard, so that loads in tests replace the text as before. Each
+    // question records the name it showed.
+    std::deque<Unsaved_answer> unsaved_answers;
+    std::vector<std::string> unsaved_asked;
     Print_sink *print_job = nullptr;  // what open_print_job returns
     std::deque<Q_msg> queue;
     std::map<q_ui32, q_ui32> timers;  // id -> period
@@ -61,6 +66,7 @@ public:
     void message_box(const char *text, const char *caption) override;
     [[noreturn]] void fatal_exit(const char *text) override;
     bool file_dialog(bool save, std::string &path) override;
+    Unsaved_answer ask_unsaved(const char *name) override;
     Print_sink *open_print_job(const char *, q_ui16) override { return print_job; }
 
     bool clipboard_get(std::string &utf8) override;

@@ -107,6 +107,44 @@ TEST_F(Text_window_test, AnUnnamedTextAsksForANameAndAutoSavesBesideAForeignNona
     EXPECT_EQ(read_file("named.txt"), "xy\r\n");
 }
 
+TEST_F(Text_window_test, UnsavedChangesAreKeptUnlessSavedOrDiscarded)
+{
+    using A = Unsaved_answer;
+    load("one\r\n");
+    EXPECT_TRUE(tw.may_drop_text());
+    EXPECT_TRUE(hs.fake.unsaved_asked.empty()) << "no question without changes";
+    pr.place(1, 0);
+    type("x");
+    // F3 answered Cancel: no dialog, the text and its name stay.
+    hs.fake.unsaved_answers = {A::cancel};
+    key(sc_f3);
+    EXPECT_TRUE(hs.fake.dialogs_offered.empty());
+    EXPECT_EQ(pr.lines(), Lines{"xone"});
+    EXPECT_EQ(hs.fake.unsaved_asked, std::vector<std::string>{"t.txt"});
+    // Alt+F3 inserts: nothing is lost, nothing asked.
+    key(sc_f3, 0, 0, 1);
+    EXPECT_EQ(hs.fake.unsaved_asked.size(), 1u);
+    // A save that fails keeps the text: the file's folder is gone.
+    tw.in_command(61, const_cast<char *>("gone/new.txt"), 0, 0, 0, 0, 0);  // discards (the fake's default)
+    type("y");
+    hs.fake.unsaved_answers = {A::save};
+    EXPECT_FALSE(tw.may_drop_text());
+    ASSERT_FALSE(hs.fake.boxes.empty());
+    EXPECT_NE(hs.fake.boxes.back().text.find("Can't"), std::string::npos);
+    hs.fake.unsaved_answers = {A::save};
+    std::filesystem::create_directory("gone");
+    EXPECT_TRUE(tw.may_drop_text());
+    EXPECT_EQ(read_file("gone/new.txt"), "y\r\n");
+    EXPECT_TRUE(tw.may_drop_text()) << "saved: nothing left to ask";
+    // An unnamed text's Save asks for a name; cancelling that keeps the text.
+    T_win other;
+    other.set_size(2, 31, 637, 463);
+    other.in_chr(sc_a, 'z');
+    hs.fake.unsaved_answers = {A::save, A::discard};
+    EXPECT_FALSE(other.may_drop_text());
+    EXPECT_TRUE(other.may_drop_text());
+}
+
 TEST_F(Text_window_test, ALoadCutShortByMemoryKeepsTextAndName)
 {
     load("keep me\r\n");

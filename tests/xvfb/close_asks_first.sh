@@ -1,0 +1,50 @@
+#!/bin/bash
+# The frame's close button with unsaved changes shows the question over the
+# real window (its picture is kept beside the editor, xvfb-close-question.png);
+# Esc keeps the editor running, D then ends it and leaves the file as it was,
+# and in a second run S saves before the end.
+. "$(dirname "$0")/xvfb_lib.bash"
+shots=$(dirname "$tamo")
+work=$out/work
+mkdir -p "$work"
+cd "$work" || fail "no work directory"
+printf 'first\r\n' >a.txt
+start_xvfb
+
+# The window's picture from the root window (xwdtopnm misreads SDL's own).
+snap() {
+    local x y w h
+    read -r x y w h < <(xwininfo -id "$win" | awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4}
+        /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}')
+    xwd -silent -root | xwdtopnm 2>/dev/null | pamcut -left "$x" -top "$y" -width "$w" -height "$h" | pnmtopng >"$1"
+}
+change_and_close() {
+    start_tamo a.txt
+    wait_window
+    xdotool windowfocus --sync "$win"
+    xdotool mousemove --window "$win" 12 76 click 1  # line 1, column 1
+    xdotool type --delay 40 new
+    sleep 0.3
+    "$x11_close" "$win"
+    sleep 0.5
+    kill -0 "$tamo_pid" 2>/dev/null || fail "the close ended the editor without asking"
+}
+
+change_and_close
+snap "$shots/xvfb-close-question.png"
+xdotool key Escape
+sleep 0.5
+kill -0 "$tamo_pid" 2>/dev/null || fail "Esc at the question ended the editor"
+"$x11_close" "$win"
+sleep 0.5
+xdotool key d
+wait_tamo_exit
+[ "$status" = 0 ] || fail "D ended with status $status"
+[ "$(cat a.txt)" = "$(printf 'first\r\n')" ] || fail "D changed the file"
+
+change_and_close
+xdotool key s
+wait_tamo_exit
+[ "$status" = 0 ] || fail "S ended with status $status"
+[ "$(cat a.txt)" = "$(printf 'newfirst\r\n')" ] || fail "S wrote $(od -An -c a.txt)"
+echo "ok, the question in $shots/xvfb-close-question.png"
