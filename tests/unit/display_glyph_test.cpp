@@ -23,8 +23,12 @@ TEST(DisplayGlyph, Windows1251PunctuationGetsTheNearestGlyph)
         const q_ui16 d = page_code(page_win1251, q_ui16(b), 0);
         // Only the no-break space is still drawn blank; what the table
         // converts to a glyph keeps it, and other pages are untouched.
-        if (b >= 0x80 && b != 0xA0) EXPECT_NE(display_glyph(page_win1251, q_ui16(b)), ' ') << b;
-        if (d != ' ') EXPECT_EQ(display_glyph(page_win1251, q_ui16(b)), d) << b;
+        if (b >= 0x80 && b != 0xA0) {
+            EXPECT_NE(display_glyph(page_win1251, q_ui16(b)), ' ') << b;
+        }
+        if (d != ' ') {
+            EXPECT_EQ(display_glyph(page_win1251, q_ui16(b)), d) << b;
+        }
         for (q_ui8 p : {page_cp866, page_koi8r, page_iso8859_5})
             EXPECT_EQ(display_glyph(p, q_ui16(b)), page_code(p, q_ui16(b), 0)) << b;
     }

@@ -182,7 +182,7 @@ TEST_F(Text_window_test, CtrlFiveTurnsTheFileUtf8AndBack)
 TEST_F(Text_window_test, ConvertingAUtf8TextKeepsTheFileUtf8)
 {
     load("Ёлка\n");
-    key(k_ctrl_1 + page_koi8r, 0, 1);  // Ctrl+3
+    key(q_ui8(k_ctrl_1 + 2), 0, 1);  // Ctrl+3: to KOI8
     EXPECT_EQ(tw.flg_code, page_koi8r);
     EXPECT_EQ(pr.line(1), in_page(page_koi8r, "Ёлка"));
     key(k_f2);
