@@ -156,8 +156,10 @@ private:
     q_ui16 xxt = 10, yyt = 18;
     q_fl64 mxt = 1.0, myt = 1.0;
     q_ui16 xt0 = 1, yt0 = 7;
-    Q_str str_top;
-    Q_str str_blk;
+    // Line nodes are packed: the two heads keep their pointers aligned
+    // wherever the members above leave them.
+    alignas(8) Q_str str_top;
+    alignas(8) Q_str str_blk;
     Q_str *str_bottom;  // the text's bottom sentinel, which never moves; null without memory
     Q_str *s_tek = nullptr;
     Q_str *s_e = nullptr;
