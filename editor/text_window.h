@@ -146,33 +146,38 @@ private:
         q_si16 k_y_old = 0, k_x_old = 0;
     };
 
+    // Colours, background (f) and characters (c): 1 ordinary cells, 2 the
+    // marked block, c3 the frame, 4 the status fields (c4 also the printed
+    // text), 5 the cursor cell.
     Col_rgb c_f1, c_c1, c_f2, c_c2, c_c3, c_f4, c_c4, c_f5, c_c5;
-    Button b[4];
+    Button b[4];            // status fields: name, column, line, line count
     q_pui8 b0_s = nullptr;  // file name, at most 7000 characters; null without memory
-    q_ui8 b1_s[16], b2_s[16], b3_s[16];  // room for the widest 32-bit numbers
-    Coord w;
-    q_ui32 all_s = 0;
-    Coord wt;
-    q_ui16 xxt = 10, yyt = 18;
-    q_fl64 mxt = 1.0, myt = 1.0;
-    q_ui16 xt0 = 1, yt0 = 7;
+    // Labels of b[1] to b[3] ("Pos", "Str", "All" and a number); room for
+    // the widest 32-bit numbers.
+    q_ui8 b1_s[16], b2_s[16], b3_s[16];
+    Coord w;                     // the whole window, frame and status fields included
+    q_ui32 all_s = 0;            // text lines, the two sentinels not counted
+    Coord wt;                    // the text area, a grid of n_st by n_c cells
+    q_ui16 xxt = 10, yyt = 18;   // cell width and row pitch in pixels
+    q_fl64 mxt = 1.0, myt = 1.0; // the cell font's scale that fills a cell
+    q_ui16 xt0 = 1, yt0 = 7;     // a character's top left within its cell
     // Line nodes are packed: the two heads keep their pointers aligned
     // wherever the members above leave them.
-    alignas(8) Q_str str_top;
-    alignas(8) Q_str str_blk;
+    alignas(8) Q_str str_top;    // head of the text: the top sentinel, line 0
+    alignas(8) Q_str str_blk;    // head of the copy of the block (F9, F10)
     Q_str *str_bottom;  // the text's bottom sentinel, which never moves; null without memory
-    Q_str *s_tek = nullptr;
-    Q_str *s_e = nullptr;
-    q_ui16 n_st = 1, n_c = 1;
-    q_ui16 n_left = 0;
-    q_si16 k_x = 0, k_y = 0;
-    q_ui32 n_est = 0;
-    q_ui8 flg_blk = 0;
-    q_ui8 flg_blk_type = 0;
-    q_ui32 blk_s1 = 0, blk_s2 = 0;
-    q_ui16 blk_c1 = 0, blk_c2 = 0;
-    q_pui8 buf_scroll = nullptr;
-    q_ui32 buf_scroll_size = 0;
+    Q_str *s_tek = nullptr;      // the cursor's line; drawing moves it and puts it back
+    Q_str *s_e = nullptr;        // the line in the first row
+    q_ui16 n_st = 1, n_c = 1;    // rows and columns of the text area
+    q_ui16 n_left = 0;           // the text column in the first column (sideways scroll)
+    q_si16 k_x = 0, k_y = 0;     // the cursor's column and row in the text area
+    q_ui32 n_est = 0;            // line number of s_e
+    q_ui8 flg_blk = 0;           // block: 0 none, 1 start marked (the cursor moves the end), 2 marked
+    q_ui8 flg_blk_type = 0;      // 0 whole lines, 1 a column block (a rectangle)
+    q_ui32 blk_s1 = 0, blk_s2 = 0;  // the block's first and last line
+    q_ui16 blk_c1 = 0, blk_c2 = 0;  // a column block's first and last text column
+    q_pui8 buf_scroll = nullptr;     // the screen image scroll copies through
+    q_ui32 buf_scroll_size = 0;      // its size in bytes
     q_pui8 name_cmd = nullptr;  // the name command 61 loads, while it runs
     bool asking = false;        // the unsaved-changes question is open
     File_form form;             // how the text's file is written

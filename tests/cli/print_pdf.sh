@@ -4,7 +4,8 @@
 set -u
 tamo=$1
 case_dir=$(dirname "$0")/../e2e/print-pdf
-command -v pdfinfo >/dev/null || { echo "SKIP: pdfinfo (poppler-utils) is missing"; exit 0; }
+# 77: skipped (the status CTest counts as a skip, never as a pass).
+command -v pdfinfo >/dev/null || { echo "SKIP: pdfinfo (poppler-utils) is missing"; exit 77; }
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }

@@ -9,8 +9,8 @@ printf 'quit\n' > "$dir/small.txt"
 { printf 'type '; head -c 30000000 /dev/zero | tr '\0' a; printf '\n'; } > "$dir/big.txt"
 limit=150000  # KB of address space: the editor runs, the line does not fit
 if ! (ulimit -v $limit; "$tamo" --headless --script "$dir/small.txt") >/dev/null 2>&1; then
-    echo "ok (skipped: this build does not run in $limit KB, as under the address sanitizer)"
-    exit 0
+    echo "SKIP: this build does not run in $limit KB, as under the address sanitizer"
+    exit 77
 fi
 err=$( (ulimit -v $limit; "$tamo" --headless --script "$dir/big.txt") 2>&1 >/dev/null)
 status=$?

@@ -18,7 +18,8 @@ if(NOT WIN32)
   foreach(script ${CLI_SCRIPTS})
     get_filename_component(name ${script} NAME_WE)
     add_test(NAME cli.${name} COMMAND bash ${script} $<TARGET_FILE:tamo> $<TARGET_FILE:tamo_png_compare>)
-    set_tests_properties(cli.${name} PROPERTIES LABELS cli)
+    # A script that cannot run here (a tool missing) exits 77: a skip.
+    set_tests_properties(cli.${name} PROPERTIES LABELS cli SKIP_RETURN_CODE 77)
   endforeach()
 
   pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)

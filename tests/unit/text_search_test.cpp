@@ -49,7 +49,9 @@ TEST(TextSearch, CaseFoldingInEveryCodePage)
             Text_list t(in_page(page, {"before", c.text}));
             const Text_match m = searcher(page, c.pattern, c.exact).forward(t.head, Text_pos(), false);
             EXPECT_EQ(m.found, c.found) << int(page) << " " << c.text << " / " << c.pattern;
-            if (m.found && c.found) EXPECT_EQ(m.first.line, 2u);
+            if (m.found && c.found) {
+                EXPECT_EQ(m.first.line, 2u);
+            }
         }
 }
 

@@ -8,11 +8,6 @@
 
 namespace {
 
-enum : q_ui8 {
-    k_ctrl_1 = 2, k_backspace = 14, k_tab = 15, k_ctrl_y = 21, k_enter = 28, k_z = 44,
-    k_f2 = 60, k_f3 = 61, k_f7 = 65, k_f9 = 67, k_f10 = 68, k_home = 71, k_up = 72, k_pgup = 73, k_left = 75,
-    k_right = 77, k_end = 79, k_down = 80, k_pgdn = 81, k_delete = 83, k_f12 = 88
-};
 
 struct View {
     int k_x, k_y, n_left;
@@ -30,11 +25,11 @@ protected:
                 pr.flg_blk() ? pr.blk_s1() : 0, pr.flg_blk() ? pr.blk_s2() : 0};
     }
     Model text() const { return model_of(pr.text()); }
-    void undo() { key(k_z, 0, 1, 0); }
+    void undo() { key(sc_z, 0, 1, 0); }
     void redo()
     {
         tw.flg_shift_key = 1;
-        key(k_z, 1, 1, 0);
+        key(sc_z, 1, 1, 0);
         tw.flg_shift_key = 0;
     }
     // One random key of every kind that edits, marks or moves.
@@ -46,23 +41,23 @@ protected:
     {
         switch (r % 18) {
         case 0:
-        case 1: tw.in_chr(0x1E, q_ui8('a' + (r >> 8) % 3)); break;
-        case 2: tw.in_chr(k_delete, 0); break;
-        case 3: tw.in_chr(k_backspace, 0); break;
-        case 4: key(k_enter); break;
-        case 5: key(k_ctrl_y, 0, 1, 0); break;
-        case 6: key(k_f7, (r >> 8) & 1); break;
-        case 7: key(k_f9); break;
-        case 8: key(k_f10, (r >> 8) & 1, (r >> 9) % 4 == 0); break;
-        case 9: key(k_f12); break;
-        case 10: key(q_ui8(k_ctrl_1 + (r >> 8) % 4), 0, 1, 0); break;
-        case 11: key(k_f9, 0, 1, 0); break;  // unmark
+        case 1: tw.in_chr(sc_a, q_ui8('a' + (r >> 8) % 3)); break;
+        case 2: tw.in_chr(sc_delete, 0); break;
+        case 3: tw.in_chr(sc_backspace, 0); break;
+        case 4: key(sc_enter); break;
+        case 5: key(sc_y, 0, 1, 0); break;
+        case 6: key(sc_f7, (r >> 8) & 1); break;
+        case 7: key(sc_f9); break;
+        case 8: key(sc_f10, (r >> 8) & 1, (r >> 9) % 4 == 0); break;
+        case 9: key(sc_f12); break;
+        case 10: key(q_ui8(q_ui8(sc_1) + (r >> 8) % 4), 0, 1, 0); break;
+        case 11: key(sc_f9, 0, 1, 0); break;  // unmark
         case 12:  // replace every "ab" from the cursor on
             if (prepared) tw.replace_rest(rq, reinterpret_cast<const q_ui8 *>("Q"), 1);
             break;
         case 13:  // Alt+F3 inserts a file
             hs.fake.dialog_answers.push_back("ins.txt");
-            key(k_f3, 0, 0, 1);
+            key(sc_f3, 0, 0, 1);
             break;
         case 14: {  // a click on a cell
             Coord wt = pr.wt();
@@ -70,7 +65,7 @@ protected:
             break;
         }
         default: {
-            const q_ui8 moves[] = {k_up, k_down, k_left, k_right, k_home, k_end, k_pgup, k_pgdn, k_tab};
+            const q_ui8 moves[] = {sc_up, sc_down, sc_left, sc_right, sc_home, sc_end, sc_page_up, sc_page_down, sc_tab};
             key(moves[(r >> 8) % sizeof moves], 0, (r >> 12) % 8 == 0);
         }
         }
@@ -127,7 +122,7 @@ TEST_F(Undo_test, RandomEditsUndoAndRedoStepByStep)
             ASSERT_EQ(view(), steps[i].view_before) << "round " << round << " step " << i;
             pr.expect_consistent();
             if (i % 37 == 0) {
-                key(k_f2);
+                key(sc_f2);
                 EXPECT_EQ(read_file("r.txt"), normal_form(steps[i].before));
                 EXPECT_FALSE(tw.changed());
             }
@@ -148,7 +143,7 @@ TEST_F(Undo_test, TypingRunIsOneStepEndedByAMoveOrATick)
     load("abc\r\n");
     pr.place(1, 3);
     type("xyz");
-    key(k_left);
+    key(sc_left);
     type("1");
     tw.end_typing_run();
     type("2");
@@ -171,11 +166,11 @@ TEST_F(Undo_test, CapsLockNeitherStopsUndoNorMakesItRedo)
     pr.place(1, 0);
     type("q");
     // Caps Lock on: the Shift flag is set, the Shift key is not held.
-    key(k_z, 1, 1, 0);
+    key(sc_z, 1, 1, 0);
     EXPECT_EQ(pr.line(1), "abc");
     // Caps Lock on and Shift held: the flag is clear, the key is down.
     tw.flg_shift_key = 1;
-    key(k_z, 0, 1, 0);
+    key(sc_z, 0, 1, 0);
     EXPECT_EQ(pr.line(1), "qabc");
 }
 
@@ -187,10 +182,10 @@ TEST_F(Undo_test, NameFieldMarksUnsavedChangesWithoutTouchingTheName)
     type("x");
     EXPECT_EQ(pr.name_shown(), "*t.txt");
     EXPECT_EQ(pr.name(), "t.txt");
-    key(k_f2);
+    key(sc_f2);
     EXPECT_EQ(pr.name_shown(), "t.txt");
     EXPECT_EQ(read_file("t.txt"), "xabc\r\n");
-    key(k_enter);
+    key(sc_enter);
     EXPECT_EQ(pr.name_shown(), "*t.txt");
     undo();
     EXPECT_EQ(pr.name_shown(), "t.txt");  // back at the saved text
@@ -216,7 +211,7 @@ TEST_F(Undo_test, WholeTextConversionUndoesByteForByteWithoutACopy)
         if (v != 10 && v != 13) all += char(v);
     load(all + "\r\n" + all + "\r\n");
     for (q_ui8 page : {1, 2, 3, 0, 2}) {
-        key(q_ui8(k_ctrl_1 + page), 0, 1, 0);
+        key(q_ui8(q_ui8(sc_1) + page), 0, 1, 0);
         EXPECT_EQ(tw.flg_code, page);
     }
     // The tables merge a few characters (box drawing into one sign): only
@@ -224,7 +219,7 @@ TEST_F(Undo_test, WholeTextConversionUndoesByteForByteWithoutACopy)
     EXPECT_LT(pr.history().bytes(), 5 * 2000u) << "a conversion kept lines";
     for (int i = 0; i < 5; ++i) undo();
     EXPECT_EQ(tw.flg_code, 0);
-    key(k_f2);
+    key(sc_f2);
     EXPECT_EQ(read_file("t.txt"), all + "\r\n" + all + "\r\n");
 }
 

@@ -7,7 +7,6 @@
 
 namespace {
 
-enum : q_ui8 { k_f2 = 60, k_f3 = 61, k_f7 = 65, k_down = 80, k_end = 79 };
 using Lines = std::vector<std::string>;
 
 // Text in a page, from UTF-8 (the test's own source text).
@@ -46,7 +45,7 @@ TEST_F(Text_window_test, Utf8FilesLoadIntoAPageAndSaveBackByteForByte)
         for (const std::string &l : c.lines) want.push_back(in_page(c.page, l));
         EXPECT_EQ(pr.lines(), want) << c.what;
         EXPECT_EQ(pr.name_field(), "t.txt  UTF-8") << c.what;
-        key(k_f2);
+        key(sc_f2);
         EXPECT_EQ(read_file("t.txt"), c.file) << c.what;
     }
     // A line longer than a piece, cut inside a character, comes back whole.
@@ -56,7 +55,7 @@ TEST_F(Text_window_test, Utf8FilesLoadIntoAPageAndSaveBackByteForByte)
     EXPECT_EQ(pr.flg_end(1), 0);
     EXPECT_EQ(pr.line(1).size() + pr.line(2).size(), 10001u);
     EXPECT_EQ(pr.line(1) + pr.line(2), in_page(0, long_line));
-    key(k_f2);
+    key(sc_f2);
     EXPECT_EQ(read_file("t.txt"), long_line + "\n");
     EXPECT_TRUE(hs.fake.boxes.empty());
 }
@@ -80,7 +79,7 @@ TEST_F(Text_window_test, FilesThatAreNotUtf8StayEightBit)
         EXPECT_FALSE(tw.is_utf8()) << c.what;
         EXPECT_EQ(tw.flg_code, 0) << c.what;
         EXPECT_EQ(pr.name_field(), "t.txt") << c.what;
-        key(k_f2);
+        key(sc_f2);
         // The 8-bit form: the same bytes, CR LF after every line.
         std::string want;
         for (char ch : c.file) want += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
@@ -99,7 +98,7 @@ TEST_F(Text_window_test, Utf8ThatNoPageHoldsLoadsAsBytesWithAWarning)
         ASSERT_EQ(hs.fake.boxes.size(), 1u) << file;
         EXPECT_NE(hs.fake.boxes[0].text.find("no code page holds"), std::string::npos);
         EXPECT_EQ(pr.line(1).substr(0, 3), file.substr(0, 3));
-        key(k_f2);
+        key(sc_f2);
         EXPECT_EQ(read_file("t.txt"), file);
     }
 }
@@ -110,9 +109,9 @@ TEST_F(Text_window_test, TypingIntoAUtf8TextSavesUtf8)
     ASSERT_EQ(tw.flg_code, page_win1251);
     pr.place(1, 5);
     type(in_page(page_cp866, " труд"));  // typed in the display code
-    key(28);                                // Enter: a new line
+    key(sc_enter);                                // Enter: a new line
     type(in_page(page_cp866, "май"));
-    key(k_f2);
+    key(sc_f2);
     EXPECT_EQ(read_file("t.txt"), "«Мир» труд\nмай\n");
 }
 
@@ -125,7 +124,7 @@ TEST_F(Text_window_test, InsertingAUtf8FileKeepsTheTextsPage)
     pr.place(2, 0);  // the bottom sentinel: the files go to the end
     for (const char *f : {"more.txt", "greek.txt"}) {
         hs.fake.dialog_answers.push_back(f);
-        key(k_f3, 0, 0, 1);
+        key(sc_f3, 0, 0, 1);
     }
     Lines got = pr.lines(), want{in_page(page_koi8r, "текст"), in_page(page_koi8r, "ёлка"), "\xCE\xB1"};
     EXPECT_TRUE(std::is_permutation(got.begin(), got.end(), want.begin(), want.end()));
@@ -139,12 +138,12 @@ TEST_F(Text_window_test, BlockSaveOfAUtf8TextWritesUtf8)
 {
     load("один\nдва\nтри");
     pr.place(1, 1);
-    key(k_f7, 1);  // a column block: columns 1 and 2 of the first two lines
-    key(k_down);
-    key(77);
-    key(k_f7);
+    key(sc_f7, 1);  // a column block: columns 1 and 2 of the first two lines
+    key(sc_down);
+    key(sc_right);
+    key(sc_f7);
     hs.fake.dialog_answers.push_back("blk.txt");
-    key(k_f2, 0, 0, 1);
+    key(sc_f2, 0, 0, 1);
     // The file's line ends, and none after the block's last line as the
     // file had none after its own.
     EXPECT_EQ(read_file("blk.txt"), "ди\nва");
@@ -154,38 +153,37 @@ TEST_F(Text_window_test, BlockSaveOfAUtf8TextWritesUtf8)
 
 namespace {
 
-enum : q_ui8 { k_ctrl_1 = 2, k_ctrl_5 = 6, k_ctrl_0 = 11 };
 
 TEST_F(Text_window_test, CtrlFiveTurnsTheFileUtf8AndBack)
 {
     const std::string cp866 = in_page(page_cp866, "Старый файл");
     load(cp866 + "\r\n" + in_page(page_cp866, "вторая") + "\r\n");
-    key(k_ctrl_5, 1, 1);  // Caps Lock on: Shift is set, Ctrl+5 still counts
+    key(sc_5, 1, 1);  // Caps Lock on: Shift is set, Ctrl+5 still counts
     EXPECT_TRUE(tw.is_utf8());
     EXPECT_STREQ(tw.take_note(), "File: UTF-8");
     EXPECT_EQ(pr.name_field(), "t.txt  UTF-8");
     EXPECT_EQ(pr.line(1), cp866);  // no stored character changes
-    key(k_f2);
+    key(sc_f2);
     EXPECT_EQ(read_file("t.txt"), std::string("Старый файл") + native_line_end + "вторая" + native_line_end);
-    key(k_ctrl_5, 0, 1);
+    key(sc_5, 0, 1);
     EXPECT_FALSE(tw.is_utf8());
-    key(k_f2);
+    key(sc_f2);
     EXPECT_EQ(read_file("t.txt"), cp866 + "\r\n" + in_page(page_cp866, "вторая") + "\r\n");
     // A UTF-8 file keeps its own form through a turn to 8-bit and back.
     load("\xEF\xBB\xBFж\r\nя");
-    key(k_ctrl_5, 0, 1);
-    key(k_ctrl_5, 0, 1);
-    key(k_f2);
+    key(sc_5, 0, 1);
+    key(sc_5, 0, 1);
+    key(sc_f2);
     EXPECT_EQ(read_file("t.txt"), "\xEF\xBB\xBFж\r\nя");
 }
 
 TEST_F(Text_window_test, ConvertingAUtf8TextKeepsTheFileUtf8)
 {
     load("Ёлка\n");
-    key(q_ui8(k_ctrl_1 + 2), 0, 1);  // Ctrl+3: to KOI8
+    key(sc_3, 0, 1);  // Ctrl+3: to KOI8
     EXPECT_EQ(tw.flg_code, page_koi8r);
     EXPECT_EQ(pr.line(1), in_page(page_koi8r, "Ёлка"));
-    key(k_f2);
+    key(sc_f2);
     EXPECT_EQ(read_file("t.txt"), "Ёлка\n");
 }
 
@@ -194,26 +192,26 @@ TEST_F(Text_window_test, CtrlZeroGuessesThePageOfTheTextOrTheBlock)
     const std::string prose = "Мороз и солнце; день чудесный! Ещё ты дремлешь, друг прелестный.";
     load(in_page(page_koi8r, prose) + "\r\n" + in_page(page_win1251, prose) + "\r\nok\r\n");
     const std::string bytes = pr.line(1) + pr.line(2);
-    key(k_ctrl_0, 1, 1);
+    key(sc_0, 1, 1);
     EXPECT_EQ(tw.flg_code, page_koi8r);
     EXPECT_STREQ(tw.take_note(), "Guess: Koi8");
     EXPECT_EQ(pr.line(1) + pr.line(2), bytes);  // only the view's page changes
     pr.place(2, 0);
-    key(k_f7);
-    key(k_f7);  // a block of line 2
-    key(k_ctrl_0, 0, 1);
+    key(sc_f7);
+    key(sc_f7);  // a block of line 2
+    key(sc_0, 0, 1);
     EXPECT_EQ(tw.flg_code, page_win1251);
     EXPECT_STREQ(tw.take_note(), "Guess: Win1251");
     pr.place(3, 0);
-    key(k_f7);
-    key(k_f7);  // a block of "ok"
-    key(k_ctrl_0, 0, 1);
+    key(sc_f7);
+    key(sc_f7);  // a block of "ok"
+    key(sc_0, 0, 1);
     EXPECT_EQ(tw.flg_code, page_win1251);
     EXPECT_STREQ(tw.take_note(), "Too few letters");
     // A UTF-8 text's page is the editor's choice.
     load("Мороз и солнце\n");
     const q_ui8 page = tw.flg_code;
-    key(k_ctrl_0, 0, 1);
+    key(sc_0, 0, 1);
     EXPECT_EQ(tw.flg_code, page);
     EXPECT_STREQ(tw.take_note(), "Page set by editor");
     EXPECT_STREQ(tw.note_for_page_button(), "Page set by editor");
@@ -226,17 +224,17 @@ namespace {
 TEST_F(Text_window_test, TheClipboardTakesAUtf8TextsLineEndsAndItsOwnBytes)
 {
     load("«да»\nнет\n");
-    tw.in_upr_chr(87, 0, 0, 0);  // F11
+    tw.in_upr_chr(sc_f11, 0, 0, 0);  // F11
     EXPECT_EQ(*hs.fake.clipboard, "«да»\nнет\n");
     // UTF-8 that no page holds goes out and comes back as it is.
     load("😀 ж\r\n");
-    tw.in_upr_chr(87, 0, 0, 0);
+    tw.in_upr_chr(sc_f11, 0, 0, 0);
     EXPECT_EQ(*hs.fake.clipboard, "😀 ж\r\n");
     hs.fake.clipboard = "中\r\n";
     pr.place(1, 0);
-    tw.in_upr_chr(88, 0, 0, 0);  // F12
+    tw.in_upr_chr(sc_f12, 0, 0, 0);  // F12
     EXPECT_EQ(pr.lines(), (Lines{"😀 ж", "中"}));
-    key(k_f2);
+    key(sc_f2);
     EXPECT_EQ(read_file("t.txt"), "😀 ж\r\n中\r\n");
 }
 
@@ -255,7 +253,7 @@ TEST_F(Text_window_test, AMixedFileGetsTheLineEndItUsedMost)
     };
     for (const auto &c : cases) {
         load(c.file);
-        key(k_f2);
+        key(sc_f2);
         EXPECT_EQ(read_file("t.txt"), c.saved) << c.file;
     }
 }
@@ -271,8 +269,8 @@ TEST_F(Text_window_test, ATextKeptAsUtf8BytesTakesTypingAndFilesAsUtf8)
     pr.place(1, 4);
     type(in_page(page_cp866, " ж"));
     hs.fake.dialog_answers.push_back("more.txt");
-    key(k_f3, 0, 0, 1);
-    key(k_f2);
+    key(sc_f3, 0, 0, 1);
+    key(sc_f2);
     EXPECT_EQ(read_file("t.txt"), "😀 ж\nещё\n");
     // Found and replaced as UTF-8 too.
     const std::string what = in_page(page_cp866, "ещё"), with = in_page(page_cp866, "уже");
@@ -280,7 +278,7 @@ TEST_F(Text_window_test, ATextKeptAsUtf8BytesTakesTypingAndFilesAsUtf8)
     pr.place(1, 0);
     ASSERT_EQ(tw.replace_first(rq), T_win::Find_result::found);
     tw.replace_next(rq, reinterpret_cast<const q_ui8 *>(with.data()), q_ui16(with.size()), true);
-    key(k_f2);
+    key(sc_f2);
     EXPECT_EQ(read_file("t.txt"), "😀 ж\nуже\n");
 }
 

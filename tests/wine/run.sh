@@ -18,7 +18,7 @@ ensure_packages cmake "${test_packages[@]}" "${win32_test_packages[@]}"
 
 for arch in i686 x86-64; do
     echo "== MinGW $arch build"
-    "$root/tools/build-win32.sh" "$arch" >/dev/null
+    "$root/tools/build-win32.sh" "$arch" -DTAMO_WERROR="${TAMO_WERROR:-OFF}" >/dev/null
 done
 # A private prefix, made once (about 20 s); no first-run prompts.
 export WINEPREFIX=$root/build-win32/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
