@@ -229,6 +229,10 @@ private:
 
     // text_window_display.cpp
     void draw_cell(bool cursor);
+    // The view moved d rows (1 down the text, -1 up) and the picture has
+    // not: its rows' pixels move and the one new row is drawn, as
+    // refresh_str would draw them. False when only a repaint will do.
+    bool scroll_rows(int d);
 
     // text_window_keys.cpp; the two key steps return false to end the call at once.
     // The command keys (Tab, Enter, F-keys, movement, a click), any modifiers.

@@ -1,6 +1,7 @@
 // Drawing of the text window: frame, rows, the cursor cell, block membership
 // and the screen scroll.
 #include <algorithm>
+#include <cstdint>
 #include "editor/display_glyph.h"
 #include "editor/text_window.h"
 #include "editor/text_window_consts.h"
@@ -153,4 +154,29 @@ q_ui8 T_win::scroll(Coord k, q_si16 x, q_si16 y)
     put_image(q_ui16(k.x1 + std::max<int>(-x, 0)), q_ui16(k.y1 + std::max<int>(-y, 0)), buf_scroll,
               0);
     return 0;
+}
+
+bool T_win::scroll_rows(int d)
+{
+    Call_trace tr("bool T_win::scroll_rows(int d)");
+    // With a block marked, rows change their highlight as the view moves;
+    // rows past the bottom sentinel are left as they were by a repaint.
+    if (flg_blk || std::int64_t(n_est) + n_st - 1 > std::int64_t(all_s) + 1) return false;
+    const q_ui16 top = wt.y1, bottom = q_ui16(wt.y1 + n_st * yyt);
+    // The rows that stay in view, with the long-line marks at the right
+    // edge; the rest of the frame does not change along the rows.
+    const q_ui16 from = d > 0 ? q_ui16(top + yyt) : top, to = d > 0 ? bottom : q_ui16(bottom - yyt);
+    const q_si16 dy = q_si16(-d * yyt);
+    if (from < to) {
+        move_image(wt.x1, from, wt.x2, to, 0, dy);
+        move_image(w.x2 - 2, from, w.x2, to, 0, dy);
+    }
+    const q_ui16 row = d > 0 ? q_ui16(n_st - 1) : 0, y = q_ui16(wt.y1 + row * yyt);
+    draw_set_col_rgb(c_f1);
+    kvd(wt.x1, y, wt.x2, q_ui16(y + yyt - 1));
+    Q_str *cursor = s_tek;
+    s_tek = s_e->seek_str(row, 1);
+    put_str(row, 0, 0);
+    s_tek = cursor;
+    return true;
 }

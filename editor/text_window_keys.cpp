@@ -95,19 +95,20 @@ void T_win::before_move(Key_pass &kp)
 
 void T_win::settle(Key_pass &kp)
 {
+    int moved = 0;  // rows the view went down the text
     if (k_y < 0) {
         k_y = 0;
         if (n_est > 0) {
             --n_est;
             s_e = s_e->seek_str(-1, 1);
-            kp.flg_ref = 1;
+            moved = -1;
         }
     } else if (k_y >= n_st) {
         k_y = q_si16(n_st - 1);
         if (n_est < all_s + 1) {
             ++n_est;
             s_e = s_e->seek_str(1, 1);
-            kp.flg_ref = 1;
+            moved = 1;
         }
     }
     if (k_x < 0) {
@@ -122,6 +123,7 @@ void T_win::settle(Key_pass &kp)
         kp.flg_ref = 1;
     }
     s_tek = s_e->seek_str(k_y, 1);
+    if (moved && (kp.flg_ref || !scroll_rows(moved))) kp.flg_ref = 1;
     if (!kp.flg_ref) light_cur();
 }
 

@@ -229,3 +229,36 @@ q_ui32 device_read(q_si32 x, q_si32 y)
     device_read_row(x, y, 1, &rgb);
     return rgb;
 }
+
+void device_move_rect(q_si32 x1, q_si32 y1, q_si32 x2, q_si32 y2, q_si32 dx, q_si32 dy)
+{
+    if (job || x1 >= x2 || y1 >= y2) return;
+    x1 += origin.x;
+    x2 += origin.x;
+    y1 += origin.y;
+    y2 += origin.y;
+    const Bounds b = window_bounds();
+    Framebuffer &fb = screen_fb();
+    const q_si32 to_x1 = std::max(x1 + dx, b.x1), to_x2 = std::min(x2 + dx, b.x2);
+    const q_si32 to_y1 = std::max(y1 + dy, b.y1), to_y2 = std::min(y2 + dy, b.y2);
+    if (to_x1 >= to_x2 || to_y1 >= to_y2) return;
+    // Rows in the order that reads each before it is written over.
+    const q_si32 n = to_y2 - to_y1;
+    for (q_si32 i = 0; i < n; ++i) {
+        const q_si32 y = dy > 0 ? to_y2 - 1 - i : to_y1 + i, from_y = y - dy;
+        q_ui32 *d = fb.row(q_ui16(y));
+        if (from_y < 0 || from_y >= fb.h) {
+            std::fill(d + to_x1, d + to_x2, 0xFFFFFFu);
+            continue;
+        }
+        const q_ui32 *src = fb.row(q_ui16(from_y));
+        const q_si32 from_x1 = std::max(to_x1 - dx, q_si32(0)), from_x2 = std::min(to_x2 - dx, q_si32(fb.w));
+        if (from_x1 >= from_x2) {
+            std::fill(d + to_x1, d + to_x2, 0xFFFFFFu);
+            continue;
+        }
+        std::fill(d + to_x1, d + from_x1 + dx, 0xFFFFFFu);
+        std::memmove(d + from_x1 + dx, src + from_x1, std::size_t(from_x2 - from_x1) * sizeof(q_ui32));
+        std::fill(d + from_x2 + dx, d + to_x2, 0xFFFFFFu);
+    }
+}

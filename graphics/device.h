@@ -41,3 +41,7 @@ void device_read_row(q_si32 x, q_si32 y, q_si32 n, q_ui32 *rgb);
 // Columns [x1, x2) of row y in rgb (x1 <= x2).
 void device_span(q_si32 x1, q_si32 x2, q_si32 y, q_ui32 rgb);
 q_ui32 device_read(q_si32 x, q_si32 y);  // one pixel of device_read_row
+// Columns [x1, x2) of rows [y1, y2) move by (dx, dy), as reading them and
+// writing them there would (clipped; white read outside the picture);
+// nothing on paper.
+void device_move_rect(q_si32 x1, q_si32 y1, q_si32 x2, q_si32 y2, q_si32 dx, q_si32 dy);

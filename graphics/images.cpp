@@ -1,4 +1,5 @@
 #include "graphics/images.h"
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -12,15 +13,22 @@ Q_bitmap describe(q_si32 w, q_si32 h, const q_ui8 *pixels)
     return {0, w, h, 4 * w, 1, 32, q_ui32(reinterpret_cast<std::uintptr_t>(pixels))};
 }
 
+static_assert(std::endian::native == std::endian::little, "a pixel's bytes are its 32-bit value");
+
+// Bytes blue, green, red, 0: on a little-endian machine the value itself,
+// which lets whole rows convert at memory speed.
 void store_rgb(q_ui8 *p, q_ui32 rgb)
 {
-    p[0] = q_ui8(rgb);
-    p[1] = q_ui8(rgb >> 8);
-    p[2] = q_ui8(rgb >> 16);
-    p[3] = 0;
+    rgb &= 0xFFFFFF;
+    std::memcpy(p, &rgb, 4);
 }
 
-q_ui32 load_rgb(const q_ui8 *p) { return q_ui32(p[2]) << 16 | q_ui32(p[1]) << 8 | p[0]; }
+q_ui32 load_rgb(const q_ui8 *p)
+{
+    q_ui32 v;
+    std::memcpy(&v, p, 4);
+    return v & 0xFFFFFF;
+}
 
 }  // namespace
 
@@ -48,6 +56,13 @@ void get_image(q_ui16 x1, q_ui16 y1, q_ui16 x2, q_ui16 y2, q_pui8 p)
 }
 
 void put_image(q_ui16 x, q_ui16 y, const q_ui8 *p, q_ui8) { ddb_op(p, x, y, nullptr, 1); }
+
+void move_image(q_ui16 x1, q_ui16 y1, q_ui16 x2, q_ui16 y2, q_si16 dx, q_si16 dy)
+{
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    device_move_rect(x1, y1, x2, y2, dx, dy);
+}
 
 void ddb_op(const q_ui8 *img, q_ui16 x, q_ui16 y, q_pui8 p, q_ui8 flg)
 {

@@ -28,6 +28,9 @@ bool image_described(const Q_bitmap &d);
 q_ui32 image_size(q_ui16 x1, q_ui16 y1, q_ui16 x2, q_ui16 y2);
 // Saves columns x1..x2-1, rows y1..y2-1 (corners in either order) into p.
 void get_image(q_ui16 x1, q_ui16 y1, q_ui16 x2, q_ui16 y2, q_pui8 p);
+// Moves columns x1..x2-1, rows y1..y2-1 of the window by (dx, dy), as
+// saving them and putting them back there would, without a buffer.
+void move_image(q_ui16 x1, q_ui16 y1, q_ui16 x2, q_ui16 y2, q_si16 dx, q_si16 dy);
 // Draws the saved picture with its top left corner at (x, y); type unused.
 void put_image(q_ui16 x, q_ui16 y, const q_ui8 *p, q_ui8 type);
 // The copy both share, for the picture described by img: flg set, img's

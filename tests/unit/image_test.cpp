@@ -105,4 +105,34 @@ TEST_F(Images, BuffersThatGetImageCannotHaveWrittenAreIgnored)
     EXPECT_EQ(drawn(), box(10, 10, 13, 13));
 }
 
+// A move is a save and a put back elsewhere, overlapping or clipped at the
+// window's edge or by a viewport, in every direction.
+TEST_F(Images, MoveIsSaveAndPutThere)
+{
+    struct Case {
+        int x1, y1, x2, y2, dx, dy;
+        bool viewport;
+    } cases[] = {{0, 0, 10, 10, 0, 3, false},   {0, 2, 10, 10, 0, -2, false}, {1, 1, 9, 9, 4, 1, false},
+                 {2, 1, 10, 10, -2, -1, false}, {630, 0, 640, 8, 5, 2, false}, {0, 0, 10, 10, 3, 3, true}};
+    for (const Case &c : cases) {
+        std::vector<q_ui32> moved, put;
+        for (bool by_move : {true, false}) {
+            SetUp();
+            draw_pattern();
+            for (int y = 0; y < 8; ++y) set_pixel(q_ui16(630 + y), q_ui16(y), 9, 9, q_ui8(y * 30));
+            if (c.viewport) set_viewport(2, 2, 8, 8);
+            if (by_move) {
+                move_image(q_ui16(c.x1), q_ui16(c.y1), q_ui16(c.x2), q_ui16(c.y2), q_si16(c.dx), q_si16(c.dy));
+                moved = screen_fb().px;
+            } else {
+                std::vector<q_ui8> buf(image_size(q_ui16(c.x1), q_ui16(c.y1), q_ui16(c.x2), q_ui16(c.y2)));
+                get_image(q_ui16(c.x1), q_ui16(c.y1), q_ui16(c.x2), q_ui16(c.y2), buf.data());
+                put_image(q_ui16(c.x1 + c.dx), q_ui16(c.y1 + c.dy), buf.data(), 0);
+                put = screen_fb().px;
+            }
+        }
+        EXPECT_TRUE(moved == put) << c.x1 << "," << c.y1 << " by " << c.dx << "," << c.dy;
+    }
+}
+
 }  // namespace
