@@ -93,7 +93,7 @@ Q_str *T_win::replace_match(const Text_match &m, const q_ui8 *with, q_ui16 n, bo
         if (warn) qwarning(p_name, "Line too long", "", "", "", 0, 0);
         return s;
     }
-    hist.keep(m.first.line, m.last.line - m.first.line + 1);
+    hist.keep(m.first.line, m.last.line - m.first.line + 1, s);
     if (m.last.s == s) {
         s->del_c(m.first.col, q_ui16(m.last.col - m.first.col + 1));
     } else {

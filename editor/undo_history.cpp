@@ -35,6 +35,14 @@ std::size_t Undo_history::line_bytes(const Q_str *s) { return sizeof(Q_str) + 2u
 
 Q_str *Undo_history::above(q_ui32 first) { return text.seek_str(q_si32(first) - 1, 0); }
 
+Q_str *Undo_history::above(q_ui32 first, Walk &w)
+{
+    // The lines above the records applied so far kept their places.
+    w.at = w.at ? w.at->seek_str(q_si32(first - 1) - q_si32(w.line), 1) : above(first);
+    w.line = first - 1;
+    return w.at;
+}
+
 void Undo_history::entry(const Edit_state &s) { pending = s; }
 
 void Undo_history::close(const Edit_state &s)
@@ -211,11 +219,11 @@ void Undo_history::keep_run(q_ui8 kind, q_ui32 ln, Q_str *at)
 
 void Undo_history::end_run() { run_kind = 0; }
 
-void Undo_history::apply(Record &r)
+void Undo_history::apply(Record &r, Walk &w)
 {
     if (r.codes) {
         Codes &c = *r.codes;
-        Q_str *s = above(r.first)->down;
+        Q_str *s = above(r.first, w)->down;
         auto none = [](q_ui32, q_ui16, q_ui16) {};
         c.undone = !c.undone;
         if (!c.undone) return map_lines(s, c.range, c.table, c.table, none);
@@ -227,7 +235,7 @@ void Undo_history::apply(Record &r)
         }
         return;
     }
-    Q_str *a = above(r.first), *f = nullptr, *l = nullptr;
+    Q_str *a = above(r.first, w), *f = nullptr, *l = nullptr;
     q_ui32 count = a->cut_below(r.n, f, l);
     std::size_t bytes = 0;
     for (Q_str *s = f; s; s = s->down) bytes += line_bytes(s);
@@ -257,7 +265,8 @@ bool Undo_history::undo(Undo_result &res)
     run_kind = 0;
     if (open || pos == 0) return false;
     Step &st = steps[pos - 1];
-    for (auto r = st.records.rbegin(); r != st.records.rend(); ++r) apply(*r);
+    Walk w;
+    for (auto r = st.records.rbegin(); r != st.records.rend(); ++r) apply(*r, w);
     --pos;
     const Record &r0 = st.records.front();
     describe(res, st.before, st.after, r0.first,
@@ -271,7 +280,8 @@ bool Undo_history::redo(Undo_result &res)
     run_kind = 0;
     if (open || pos == steps.size()) return false;
     Step &st = steps[pos];
-    for (Record &r : st.records) apply(r);
+    Walk w;
+    for (Record &r : st.records) apply(r, w);
     ++pos;
     const Record &r0 = st.records.front();
     describe(res, st.after, st.before, r0.first,

@@ -122,7 +122,15 @@ private:
 
     bool recording();          // a step is open or opened now; false when off or lost
     void lose(const char *why);  // the change goes on without history
-    void apply(Record &r);     // swaps the record with the text
+    // Where the records of one step are applied: the line above the last
+    // one's first, from which the next is found by a short walk (a step
+    // of a replace all holds a record for each changed line).
+    struct Walk {
+        Q_str *at = nullptr;
+        q_ui32 line = 0;
+    };
+    void apply(Record &r, Walk &w);  // swaps the record with the text
+    Q_str *above(q_ui32 first, Walk &w);
     void trim();               // drops the oldest steps past the bounds
     Q_str *above(q_ui32 first);
     static std::size_t line_bytes(const Q_str *s);

@@ -135,3 +135,29 @@ TEST_F(Text_window_test, AReplacementPastTheLineLimitIsRefusedWithOneWarning)
     EXPECT_EQ(pr.text_line(1)->len, Q_str::len_max);
 }
 }  // namespace
+
+namespace {
+// A replace all is one undo step, whatever the number of lines it changed.
+TEST_F(Text_window_test, AReplaceAllIsUndoneAndRedoneAsOneStep)
+{
+    std::string text;
+    for (int i = 1; i <= 40; ++i) text += (i % 3 ? "a cat " : "no dog ") + std::to_string(i) + " cat\r\n";
+    text += std::string(14998, 'x') + "cat\r\n";  // a match across the piece cut
+    load(text);
+    const Lines before = pr.lines();
+    pr.place(20, 0);
+    ASSERT_EQ(tw.replace_first(request("cat")), Result::found);
+    tw.replace_rest(request("cat"), bytes("lion"), 4);
+    const Lines after = pr.lines();
+    EXPECT_EQ(tw.replaced(), 40u + 27u + 1u);
+    EXPECT_EQ(after[0], "a lion 1 lion");
+    EXPECT_TRUE(after[40] == std::string(14998, 'x') + "lion");  // the rest of the cut goes
+    EXPECT_EQ(after[41], "");
+    tw.undo();
+    EXPECT_TRUE(pr.lines() == before);
+    pr.expect_consistent();
+    tw.redo();
+    EXPECT_TRUE(pr.lines() == after);
+    pr.expect_consistent();
+}
+}  // namespace
