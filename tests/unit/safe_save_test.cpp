@@ -1,5 +1,6 @@
 // Saves that keep what the file is: its other names, owner, links, and
-// the files around it.
+// the files around it. POSIX file systems only: Windows has no owners to
+// keep and its links are another matter.
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <filesystem>
@@ -13,7 +14,6 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#endif
 
 namespace fs = std::filesystem;
 
@@ -190,4 +190,5 @@ TEST(SafeSave, WritesInPlaceWhereNoRenameCanKeepTheFile)
     EXPECT_EQ(names_in(dir.path / "closed"), (std::vector<std::string>{"mine", "ro"}));
     EXPECT_EQ(names_in(dir.path), (std::vector<std::string>{"closed", "roots"}));
 }
+#endif
 #endif
