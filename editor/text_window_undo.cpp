@@ -48,6 +48,13 @@ void T_win::undo_step(Key_pass &kp, bool redo_it)
     else
         hist.undo(r);
     restore(r);
+    // A change away from the view it was made in (a block deleted from
+    // afar) is brought into view: the cursor goes to its first line.
+    if (r.to < n_est || r.from >= n_est + n_st) {
+        n_est = r.from > n_st / 2u ? r.from - n_st / 2u : 0;
+        k_y = q_si16(r.from - n_est);
+        set_view();
+    }
     // A change inside one line with the same view and marks redraws that
     // row alone; anything else the whole area.
     bool same_view = was.n_est == n_est && was.n_left == n_left && was.all_s == all_s &&

@@ -249,13 +249,20 @@ void Undo_history::apply(Record &r, Walk &w)
 }
 
 namespace {
-void describe(Undo_result &res, const Edit_state &to, const Edit_state &from, q_ui32 first,
-              bool one)
+// What the step st did, going to state to from state from.
+template <class Step>
+void describe(Undo_result &res, const Step &st, const Edit_state &to, const Edit_state &from)
 {
     res.state = to;
     res.code_changed = to.flg_code != from.flg_code;
-    res.one_line = one;
-    res.line = first;
+    const auto &r0 = st.records.front();
+    res.one_line = st.records.size() == 1 && !r0.codes && r0.n == 1 && r0.count == 1;
+    res.line = res.from = res.to = r0.first;
+    for (const auto &r : st.records) {
+        q_ui32 n = r.codes ? r.codes->range.n : r.n;
+        res.from = std::min(res.from, r.first);
+        res.to = std::max(res.to, r.first + (n ? n - 1 : 0));
+    }
 }
 }  // namespace
 
@@ -268,9 +275,7 @@ bool Undo_history::undo(Undo_result &res)
     Walk w;
     for (auto r = st.records.rbegin(); r != st.records.rend(); ++r) apply(*r, w);
     --pos;
-    const Record &r0 = st.records.front();
-    describe(res, st.before, st.after, r0.first,
-             st.records.size() == 1 && !r0.codes && r0.n == 1 && r0.count == 1);
+    describe(res, st, st.before, st.after);
     return true;
 }
 
@@ -283,9 +288,7 @@ bool Undo_history::redo(Undo_result &res)
     Walk w;
     for (Record &r : st.records) apply(r, w);
     ++pos;
-    const Record &r0 = st.records.front();
-    describe(res, st.after, st.before, r0.first,
-             st.records.size() == 1 && !r0.codes && r0.n == 1 && r0.count == 1);
+    describe(res, st, st.after, st.before);
     return true;
 }
 

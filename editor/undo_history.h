@@ -37,6 +37,7 @@ struct Undo_result {
     bool code_changed = false;  // the step converted the code page
     bool one_line = false;      // only line `line` changed, in place
     q_ui32 line = 0;
+    q_ui32 from = 0, to = 0;    // the lines the step changed lie between these
 };
 
 // Characters of columns c1..c2 (every column when cols is false) of a

@@ -25,6 +25,22 @@ protected:
                 pr.flg_blk() ? pr.blk_s1() : 0, pr.flg_blk() ? pr.blk_s2() : 0};
     }
     Model text() const { return model_of(pr.text()); }
+    // The view as it was when the change was made; unless no line the
+    // change touched was in it: then the view goes to the change, keeping
+    // the column and the marks.
+    void expect_view(const View &want, const Model &a, const Model &b) const
+    {
+        View got = view();
+        if (got == want) return;
+        q_ui32 d = 1;
+        while (d <= a.size() && d <= b.size() && a[d - 1] == b[d - 1]) ++d;
+        EXPECT_TRUE(d < want.n_est || d >= want.n_est + q_ui32(pr.n_st())) << "line " << d;
+        EXPECT_EQ(got.k_x, want.k_x);
+        EXPECT_EQ(got.n_left, want.n_left);
+        EXPECT_EQ(got.flg_blk, want.flg_blk);
+        EXPECT_EQ(got.blk_s1, want.blk_s1);
+        EXPECT_EQ(got.blk_s2, want.blk_s2);
+    }
     void undo() { key(sc_z, 0, 1, 0); }
     void redo()
     {
@@ -119,7 +135,8 @@ TEST_F(Undo_test, RandomEditsUndoAndRedoStepByStep)
         for (std::size_t i = steps.size(); i-- > 0;) {
             undo();
             ASSERT_EQ(text(), steps[i].before) << "round " << round << " undo of step " << i << " key " << steps[i].key % 16 << "/" << (steps[i].key >> 8);
-            ASSERT_EQ(view(), steps[i].view_before) << "round " << round << " step " << i;
+            expect_view(steps[i].view_before, steps[i].before, steps[i].after);
+            ASSERT_FALSE(HasFailure()) << "round " << round << " undo of step " << i;
             pr.expect_consistent();
             if (i % 37 == 0) {
                 key(sc_f2);
@@ -130,7 +147,8 @@ TEST_F(Undo_test, RandomEditsUndoAndRedoStepByStep)
         for (std::size_t i = 0; i < steps.size(); ++i) {
             redo();
             ASSERT_EQ(text(), steps[i].after) << "round " << round << " redo of step " << i;
-            ASSERT_EQ(view(), steps[i].view_after) << "round " << round << " redo of step " << i;
+            expect_view(steps[i].view_after, steps[i].before, steps[i].after);
+            ASSERT_FALSE(HasFailure()) << "round " << round << " redo of step " << i;
             pr.expect_consistent();
         }
         EXPECT_EQ(text(), last);
@@ -221,6 +239,26 @@ TEST_F(Undo_test, WholeTextConversionUndoesByteForByteWithoutACopy)
     EXPECT_EQ(tw.flg_code, 0);
     key(sc_f2);
     EXPECT_EQ(read_file("t.txt"), all + "\r\n" + all + "\r\n");
+}
+
+TEST_F(Undo_test, AChangeMadeOutOfViewIsBroughtIntoView)
+{
+    std::string t;
+    for (int i = 1; i <= 100; ++i) t += "line" + std::to_string(i) + "\r\n";
+    load(t);
+    pr.place(5, 2);
+    key(sc_f7);
+    pr.place(6, 2);
+    key(sc_f7);
+    pr.place(90, 2);
+    key(sc_f10, 0, 1, 0);  // the block goes; the view stays at line 90
+    EXPECT_EQ(pr.line(5), "line7");
+    undo();
+    EXPECT_EQ(pr.line(5), "line5");
+    EXPECT_EQ(pr.n_est() + q_ui32(pr.k_y()), 5u);  // the cursor on the restored lines
+    EXPECT_EQ(pr.k_x(), 2);
+    EXPECT_EQ(pr.flg_blk(), 2);
+    pr.expect_consistent();
 }
 
 }  // namespace
