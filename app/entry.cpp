@@ -118,6 +118,8 @@ q_si32 MainWndProc(q_ui32 hWnd, q_ui32 msg, q_ui32 wParam, q_si32 lParam)
     }
 }
 
+void rescue_text() { mwin.tw.rescue(); }
+
 void PaintStr(q_ui32)
 {
     // The waiting text belongs to a platform font drawing straight onto the

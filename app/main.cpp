@@ -9,6 +9,7 @@
 #include "app/main_window.h"
 #include "app/options.h"
 #include "fonts/font_sheet.h"
+#include "platform/crash_guard.h"
 #include "hosts/headless/headless_host.h"
 #include "hosts/pdf/pdf_sink.h"
 #include "hosts/sdl/sdl_host.h"
@@ -100,6 +101,8 @@ int run_font_sheet(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
+    // Before SDL starts: it leaves a handler it finds in place.
+    install_crash_guard(rescue_text);
     if (argc >= 3 && std::string(argv[1]) == "--font-sheet") return run_font_sheet(argc, argv);
     Options o;
     std::string why;

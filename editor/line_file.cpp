@@ -12,6 +12,7 @@
 #include "platform/diagnostics.h"
 #include "platform/memory.h"
 #include "platform/replace_file.h"
+#include "platform/rescue_file.h"
 #include "platform/unicode_pages.h"
 
 static_assert(std::endian::native == std::endian::little, "the loader packs bytes little-endian");
@@ -240,10 +241,12 @@ q_ui32 Q_str::load(const char *fname)
 
 namespace {
 // Writes characters in the width of the text (the low byte alone, or the
-// high byte and then the low byte), or as UTF-8 when the form says so.
+// high byte and then the low byte), or as UTF-8 when the form says so, to a
+// Replacing_file or a Rescue_file.
+template <class Out>
 class Text_writer {
 public:
-    Text_writer(Replacing_file &out, q_ui8 flg_unicode, const Write_form &form = Write_form())
+    Text_writer(Out &out, q_ui8 flg_unicode, const Write_form &form = Write_form())
         : out(out), w(flg_unicode ? 2 : 1), form(form)
     {
         if (form.bom) out.write("\xEF\xBB\xBF", 3);
@@ -302,7 +305,7 @@ private:
         out.advance(std::size_t(p - d));
     }
 
-    Replacing_file &out;
+    Out &out;
     int w;
     Write_form form;
 };
@@ -310,6 +313,26 @@ private:
 // The last line of the text: the bottom sentinel follows.
 bool is_last(const Q_str *s) { return !s->down || s->down->is_bottom(); }
 }  // namespace
+
+template <class Out>
+void Q_str::write_lines(Out &out, Q_pstr from, q_ui8 width, const Write_form &form)
+{
+    Text_writer<Out> w(out, width, form);
+    for (Q_pstr s = from; s; s = s->down) {
+        if (s->is_sentinel()) continue;
+        w.chars(s->buf, s->len);
+        w.line_end(s, is_last(s));
+    }
+}
+
+bool Q_str::rescue(Rescue_file &out, const Write_form &form)
+{
+    // No trace here: its file is no business of a dying process.
+    Q_pstr h = this;
+    while (h->up) h = h->up;
+    write_lines(out, h, flg_unicode, form);
+    return out.close();
+}
 
 q_ui16 Q_str::save(const char *fname, const Write_form &form)
 {
@@ -320,12 +343,7 @@ q_ui16 Q_str::save(const char *fname, const Write_form &form)
         qwarning(p_name, "Can't open", fname, "", "", 0, 0);
         return 1;
     }
-    Text_writer w(out, flg_unicode, form);
-    for (Q_pstr s = head(); s; s = s->down) {
-        if (s->is_sentinel()) continue;
-        w.chars(s->buf, s->len);
-        w.line_end(s, is_last(s));
-    }
+    write_lines(out, head(), flg_unicode, form);
     if (!out.commit()) {
         qwarning(p_name, "Can't write", fname, "", "", 0, 0);
         return 1;
@@ -345,7 +363,7 @@ q_ui16 Q_str::save_blk(const char *fname, q_ui16 x1, q_ui32 y1, q_ui16 x2, q_ui3
         qwarning(p_name, "Can't open", fname, "", "", 0, 0);
         return 1;
     }
-    Text_writer w(out, flg_unicode, form);
+    Text_writer<Replacing_file> w(out, flg_unicode, form);
     Q_pstr s = seek_str(q_si32(y1 < 0x7FFFFFFFu ? y1 : 0x7FFFFFFFu), 0);
     for (q_ui32 y = y1; s; s = s->down) {
         if (!s->is_sentinel()) {
@@ -379,7 +397,7 @@ void Q_str::print_all(const char *fname)
         return;
     }
     auto addr = [](const void *p) { return std::uintptr_t(p); };
-    Text_writer eight_bit(out, 0);
+    Text_writer<Replacing_file> eight_bit(out, 0);
     for (Q_pstr s = head(); s; s = s->down) {
         char text[200];
         int n = std::snprintf(text, sizeof text,

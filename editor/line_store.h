@@ -47,6 +47,7 @@ struct Q_char {
 };
 
 class Line_block;
+class Rescue_file;  // platform/rescue_file.h
 class Q_str;
 typedef Q_str *Q_pstr;
 
@@ -154,6 +155,10 @@ public:
     q_ui16 save_blk(const char *fname, q_ui16 x1, q_ui32 y1, q_ui16 x2, q_ui32 y2,
                     q_ui8 flg_b_t, const Write_form &form = Write_form());
     void print_all(const char *fname);  // a dump of every node
+    // Writes the whole text as save would, into a file being made while
+    // the process dies (signal-safe calls only), and closes it; true when
+    // every byte went.
+    bool rescue(Rescue_file &out, const Write_form &form);
     q_ui32 load(const q_ui8 *fname) { return load(reinterpret_cast<const char *>(fname)); }
     q_ui16 save(const q_ui8 *fname, const Write_form &form = Write_form())
     {
@@ -168,6 +173,8 @@ public:
 
 private:
     friend class Line_block;
+    template <class Out>
+    static void write_lines(Out &out, Q_str *from, q_ui8 width, const Write_form &form);
     Q_str(Q_char *room, q_ui16 n, Line_block *b);  // a line inside a large block
     // A detached heap line as the first constructor builds it; null when the
     // node cannot be allocated.

@@ -12,6 +12,7 @@
 //   text_window_files.cpp    F2/F3, clipboard and exit keys
 //   text_window_pages.cpp    the code-page keys: convert, UTF-8 or 8-bit, guess
 //   text_window_commands.cpp in_command: load a name, print, go to line
+//   text_window_rescue.cpp   the text written out as the process dies
 //   text_window_find.cpp     find and replace
 //   text_window_undo.cpp     undo, redo and the saved state
 #pragma once
@@ -72,6 +73,10 @@ public:
     // changes, or the user had them saved or discarded. False keeps it
     // (cancelled, or the save failed).
     bool may_drop_text();
+    // The process is dying (a fatal signal, a shutdown): unsaved changes go
+    // to "NAME.save" beside the file ("Noname.save" unnamed; ".save.1" and
+    // on when taken), said on standard error. Signal-safe calls only.
+    void rescue();
     // The timer's save: as F2, except that a text without a name never asks
     // for one and never replaces a "Noname" this run did not write or load.
     void auto_save();

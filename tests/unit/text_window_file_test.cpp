@@ -145,6 +145,27 @@ TEST_F(Text_window_test, UnsavedChangesAreKeptUnlessSavedOrDiscarded)
     EXPECT_TRUE(other.may_drop_text());
 }
 
+TEST_F(Text_window_test, TheRescueGoesBesideTheFileNeverOverOrThroughAnything)
+{
+    tw.rescue();
+    EXPECT_TRUE(std::filesystem::is_empty(".")) << "nothing to rescue without changes";
+    type("u");
+    tw.rescue();
+    EXPECT_EQ(read_file("Noname.save"), "u\r\n") << "an unnamed text";
+    load("one\r\n", "t.txt");
+    pr.place(1, 0);
+    type("x");
+    // "t.txt.save" is a link to a file that is not there: it is not
+    // followed, and "t.txt.save.1" takes the text.
+    std::filesystem::create_symlink("target", "t.txt.save");
+    tw.rescue();
+    EXPECT_FALSE(std::filesystem::exists("target"));
+    EXPECT_EQ(read_file("t.txt.save.1"), "xone\r\n");
+    tw.rescue();
+    EXPECT_EQ(read_file("t.txt.save.2"), "xone\r\n");
+    EXPECT_EQ(read_file("t.txt"), "one\r\n");
+}
+
 TEST_F(Text_window_test, ALoadCutShortByMemoryKeepsTextAndName)
 {
     load("keep me\r\n");

@@ -1,0 +1,24 @@
+// The unsaved text written out as the process dies, with the calls that are
+// safe in a signal handler.
+#include "editor/text_window.h"
+#include "editor/text_window_consts.h"
+#include "platform/rescue_file.h"
+
+namespace {
+Rescue_file out;  // made at start: nothing to build while dying
+}
+
+void T_win::rescue()
+{
+    if (!changed()) return;
+    // Beside the file; an unnamed text's in the working directory.
+    const char *base = reinterpret_cast<const char *>(named ? name_label() : s_non);
+    if (!out.create(base)) {
+        rescue_say("tamo: the unsaved text could not be written to ", out.path());
+        return;
+    }
+    if (str_top.rescue(out, writing()))
+        rescue_say("tamo: the unsaved text is in ", out.path());
+    else
+        rescue_say("tamo: the unsaved text could not be written whole to ", out.path());
+}
