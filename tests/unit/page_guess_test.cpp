@@ -80,10 +80,14 @@ TEST(PageGuess, RussianProseIsGuessedInEachPage)
     for (q_ui8 page = 0; page < 4; ++page) EXPECT_GE(right[page], 198) << "page " << int(page) << ": " << right[page];
     // Short samples have no bar to pass; their share is reported.
     const std::vector<int> short_right = right_guesses(200, 40);
-    std::string shares;
-    for (int r : short_right) shares += " " + std::to_string(r) + "/200";
-    RecordProperty("right_of_40_characters", shares);
-    std::printf("40-character samples guessed right, by page (866, 1251, KOI8, ISO):%s\n", shares.c_str());
+    auto shares = [](const std::vector<int> &r) {
+        std::string s;
+        for (int k : r) s += " " + std::to_string(k) + "/200";
+        return s;
+    };
+    RecordProperty("right_of_40_characters", shares(short_right));
+    std::printf("samples guessed right, by page (866, 1251, KOI8, ISO): of 300 characters%s; of 40%s\n",
+                shares(right).c_str(), shares(short_right).c_str());
 }
 
 TEST(PageGuess, TooFewLettersToTell)
