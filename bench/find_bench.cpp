@@ -21,19 +21,25 @@ const std::string word = "кот", other = "пёс";  // in every 16th line
 
 std::filesystem::path big_text()
 {
-    std::filesystem::path p = std::filesystem::temp_directory_path() / "tamo_bench_find_866.txt";
+    std::filesystem::path p = std::filesystem::temp_directory_path() / "tamo_bench_find_866_100mb.txt";
     if (std::filesystem::exists(p)) return p;
-    const std::string line = utf8_to_page(page_cp866, "Мороз и солнце; день чудесный! Ещё ты дремлешь, друг мой\r\n");
-    const std::string cat = utf8_to_page(page_cp866, "Мороз и солнце; день чудесный! кот ты дремлешь, друг мой\r\n");
-    std::ofstream f(p, std::ios::binary);
-    for (std::size_t i = 0; i + 1 < n_lines; ++i) f << (i % 16 == 0 ? cat : line);
-    f << utf8_to_page(page_cp866, "последняя строка: жёлудь\r\n");
+    const std::string line = utf8_to_page(page_cp866, "Мороз и солнце; день чудесный! Ещё ты дремлешь, друг прелестный\r\n");
+    const std::string cat = utf8_to_page(page_cp866, "Мороз и солнце; день чудесный! кот ты дремлешь, друг прелестный\r\n");
+    // Written aside first, so that a run cut short leaves no half text to reuse.
+    const std::filesystem::path part = p.string() + ".part";
+    {
+        std::ofstream f(part, std::ios::binary);
+        for (std::size_t i = 0; i + 1 < n_lines; ++i) f << (i % 16 == 0 ? cat : line);
+        f << utf8_to_page(page_cp866, "последняя строка: жёлудь\r\n");
+    }
+    std::filesystem::rename(part, p);
     return p;
 }
 
 double grep_seconds(const std::filesystem::path &p, const std::string &w)
 {
-    const std::string cmd = "grep -c '" + w + "' '" + p.string() + "' >/dev/null";
+    // The file holds CP866 bytes, not UTF-8: grep reads it as bytes.
+    const std::string cmd = "LC_ALL=C grep -c '" + w + "' '" + p.string() + "' >/dev/null";
     double best = 1e9;
     for (int i = 0; i < 3; ++i) {
         const auto t0 = std::chrono::steady_clock::now();
