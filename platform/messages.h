@@ -42,7 +42,7 @@ enum : q_ui32 {
 };
 
 // Key flags in the low word of mouse messages' wparam.
-enum : q_ui32 { QMK_SHIFT = 0x0004, QMK_CONTROL = 0x0008 };
+constexpr q_ui32 QMK_SHIFT = 0x0004, QMK_CONTROL = 0x0008;
 inline constexpr int wheel_notch = 120;
 
 inline q_ui32 wheel_wparam(int delta, q_ui32 flags) { return flags | q_ui32(q_ui16(q_si16(delta))) << 16; }

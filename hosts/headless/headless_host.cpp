@@ -108,7 +108,8 @@ void Headless_host::run_step(const Script_step &st)
         break;
     case K::wheel: {
         // The key flags as Windows gives them: the keys held at the turn.
-        const q_ui32 flags = (held_queued[42] || held_queued[54] ? QMK_SHIFT : 0) | (held_queued[29] ? QMK_CONTROL : 0);
+        const bool shift = held_queued[sc_lshift] || held_queued[sc_rshift];
+        const q_ui32 flags = (shift ? QMK_SHIFT : 0) | (held_queued[sc_ctrl] ? QMK_CONTROL : 0);
         queue(QM_MOUSEWHEEL, wheel_wparam(-st.notches * wheel_notch, flags), 0);
         break;
     }
