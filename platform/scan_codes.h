@@ -4,7 +4,8 @@
 #pragma once
 #include "platform/types.h"
 
-// clang-format off: one keyboard row a line
+// One keyboard row a line.
+// clang-format off
 enum Scan_code : q_ui8 {
     sc_esc = 1,
     sc_1 = 2, sc_2 = 3, sc_3 = 4, sc_4 = 5, sc_5 = 6, sc_6 = 7, sc_7 = 8, sc_8 = 9, sc_9 = 10,

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include "graphics/window.h"
 #include "hosts/headless/key_names.h"
+#include "platform/scan_codes.h"
 
 namespace {
 
@@ -40,9 +41,9 @@ bool parse_key_combo(const std::string &combo, std::vector<Key_stroke> &strokes,
     while ((plus = combo.find('+', from)) != std::string::npos && plus + 1 < combo.size()) {
         std::string mod = combo.substr(from, plus - from);
         for (char &ch : mod) ch = char(std::tolower(static_cast<unsigned char>(ch)));
-        if (mod == "shift") mods.push_back(42);
-        else if (mod == "ctrl") mods.push_back(29);
-        else if (mod == "alt") mods.push_back(56);
+        if (mod == "shift") mods.push_back(sc_lshift);
+        else if (mod == "ctrl") mods.push_back(sc_ctrl);
+        else if (mod == "alt") mods.push_back(sc_alt);
         else {
             why = "unknown modifier '" + mod + "' (shift, ctrl or alt)";
             return false;

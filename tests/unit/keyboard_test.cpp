@@ -45,17 +45,17 @@ TEST(Keyboard, ReadingKeysPacksScanCodeAndCharacter)
     Fake_host_scope scope;
     Fake_host &f = scope.fake;
     f.queue = {key_msg(QM_KEYDOWN, sc_a), key_msg(QM_KEYUP, sc_a)};
-    EXPECT_EQ(bioskeyq(0), 30 * 256 + 'a');
+    EXPECT_EQ(bioskeyq(0), sc_a * 256 + 'a');
     f.queue = {key_msg(QM_KEYDOWN, sc_space)};
-    EXPECT_EQ(bioskeyq(0), 57 * 256);  // Space is a control key here
+    EXPECT_EQ(bioskeyq(0), sc_space * 256);  // Space is a control key here
     f.queue = {key_msg(QM_KEYDOWN, sc_f11), key_msg(QM_KEYDOWN, sc_q)};
-    EXPECT_EQ(bioskeyq(0), 16 * 256 + 'q');  // F11 has no character: lost
+    EXPECT_EQ(bioskeyq(0), sc_q * 256 + 'q');  // F11 has no character: lost
     f.keys_down = {sc_lshift};
     f.queue = {key_msg(QM_KEYDOWN, sc_2)};
-    EXPECT_EQ(bioskeyq(0), 3 * 256 + '@');
+    EXPECT_EQ(bioskeyq(0), sc_2 * 256 + '@');
     f.keys_down.clear();
     f.queue = {key_msg(QM_SYSKEYDOWN, sc_f9, 0x78, true)};
-    EXPECT_EQ(bioskeyq(0), 67 * 256);  // Alt+F9 is no Alt+X
+    EXPECT_EQ(bioskeyq(0), sc_f9 * 256);  // Alt+F9 is no Alt+X
 }
 
 TEST(Keyboard, AltXEndsTheProgramWhileWaiting)
