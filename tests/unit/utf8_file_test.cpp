@@ -149,11 +149,6 @@ TEST_F(Text_window_test, BlockSaveOfAUtf8TextWritesUtf8)
     EXPECT_EQ(read_file("blk.txt"), "ди\nва");
 }
 
-}  // namespace
-
-namespace {
-
-
 TEST_F(Text_window_test, CtrlFiveTurnsTheFileUtf8AndBack)
 {
     const std::string cp866 = in_page(page_cp866, "Старый файл");
@@ -217,10 +212,6 @@ TEST_F(Text_window_test, CtrlZeroGuessesThePageOfTheTextOrTheBlock)
     EXPECT_STREQ(tw.note_for_page_button(), "Page set by editor");
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(Text_window_test, TheClipboardTakesAUtf8TextsLineEndsAndItsOwnBytes)
 {
     load("«да»\nнет\n");
@@ -238,10 +229,6 @@ TEST_F(Text_window_test, TheClipboardTakesAUtf8TextsLineEndsAndItsOwnBytes)
     EXPECT_EQ(read_file("t.txt"), "😀 ж\r\n中\r\n");
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(Text_window_test, AMixedFileGetsTheLineEndItUsedMost)
 {
     const struct {
@@ -257,10 +244,6 @@ TEST_F(Text_window_test, AMixedFileGetsTheLineEndItUsedMost)
         EXPECT_EQ(read_file("t.txt"), c.saved) << c.file;
     }
 }
-
-}  // namespace
-
-namespace {
 
 TEST_F(Text_window_test, ATextKeptAsUtf8BytesTakesTypingAndFilesAsUtf8)
 {
