@@ -20,6 +20,16 @@ TAMO_UPDATE_GOLDEN=1 bash "$runner" "$tamo" "$compare" "$case_dir" "$tmp/out" >/
 grep -q 'Alt-X' "$case_dir/expected-stderr" || fail "standard error not recorded"
 bash "$runner" "$tamo" "$compare" "$case_dir" "$tmp/out" >/dev/null || fail "the recorded case does not pass"
 
+# Updating a recorded case adds a new screenshot and leaves an unchanged
+# picture's bytes alone.
+printf '\x89PNG same pixels, other bytes' >"$tmp/stale"
+sed -i 's/^screenshot shot.png$/screenshot shot.png\nscreenshot shot2.png/' "$case_dir/script.txt"
+TAMO_UPDATE_GOLDEN=1 bash "$runner" "$tamo" "$compare" "$case_dir" "$tmp/out" >/dev/null || fail "update mode failed"
+[ -f "$case_dir/expected/shot2.png" ] || fail "a new screenshot was not recorded"
+cp "$case_dir/expected/shot.png" "$tmp/shot-before.png"
+TAMO_UPDATE_GOLDEN=1 bash "$runner" "$tamo" "$compare" "$case_dir" "$tmp/out" >/dev/null || fail "update mode failed"
+cmp -s "$case_dir/expected/shot.png" "$tmp/shot-before.png" || fail "an unchanged picture was rewritten"
+
 printf 'other\n' >"$case_dir/expected/clip.txt"
 report=$(bash "$runner" "$tamo" "$compare" "$case_dir" "$tmp/out") && fail "a changed file passed"
 [[ "$report" == *"clip.txt differs"* && "$report" == *"kept in $tmp/out"* ]] || fail "report: $report"

@@ -28,19 +28,25 @@ args=()
 status=$?
 
 if [ "${TAMO_UPDATE_GOLDEN:-}" = 1 ]; then
-    if [ -d "$case_dir/expected" ]; then
-        (cd "$case_dir/expected" && find . -type f ! -name '*.diff.png') | while read -r rel; do
-            if [ -f "$work/$rel" ]; then cp "$work/$rel" "$case_dir/expected/$rel"; else echo "not made by this run: $rel"; fi
-        done
-    else
-        # A new case: every file the run made or changed becomes expected.
-        (cd "$work" && find . -type f) | while read -r rel; do
-            if ! cmp -s "$work/$rel" "$case_dir/$rel" 2>/dev/null; then
-                mkdir -p "$(dirname "$case_dir/expected/$rel")"
-                cp "$work/$rel" "$case_dir/expected/$rel"
-            fi
-        done
-    fi
+    # A new case expects every file the run made or changed; a recorded one
+    # keeps its list and gains only new screenshots. A picture whose pixels
+    # did not change keeps its bytes, so an update touches only what moved.
+    recorded=0
+    [ -d "$case_dir/expected" ] && recorded=1
+    (cd "$case_dir/expected" 2>/dev/null && find . -type f ! -name '*.diff.png') | while read -r rel; do
+        [ -f "$work/$rel" ] || echo "not made by this run: $rel"
+    done
+    (cd "$work" && find . -type f ! -name '*.diff.png') | while read -r rel; do
+        cmp -s "$work/$rel" "$case_dir/$rel" 2>/dev/null && continue
+        expected=$case_dir/expected/$rel
+        if [ -f "$expected" ]; then
+            [[ "$rel" == *.png ]] && "$compare" "$work/$rel" "$expected" /dev/null >/dev/null && continue
+        elif [ "$recorded" = 1 ] && [[ "$rel" != *.png ]]; then
+            continue
+        fi
+        mkdir -p "$(dirname "$expected")"
+        cp "$work/$rel" "$expected"
+    done
     if [ "$status" != 0 ]; then echo "$status" >"$case_dir/expected-status"; else rm -f "$case_dir/expected-status"; fi
     if [ -s "$out/stderr" ]; then cp "$out/stderr" "$case_dir/expected-stderr"; else rm -f "$case_dir/expected-stderr"; fi
     echo "updated the expected files of $(basename "$case_dir")"
