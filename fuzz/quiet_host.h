@@ -29,6 +29,7 @@ public:
         std::abort();
     }
     bool file_dialog(bool, std::string &) override { return false; }
+    Unsaved_answer ask_unsaved(const char *) override { return Unsaved_answer::cancel; }
     Print_sink *open_print_job(const char *, q_ui16) override { return nullptr; }
     bool clipboard_get(std::string &) override { return false; }
     bool clipboard_set(const std::string &) override { return false; }

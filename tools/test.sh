@@ -21,7 +21,7 @@ cmake --build "$root/build-asan" -j"$jobs"
 # The real-window tests would mostly report the X libraries' own leaks.
 ctest --test-dir "$root/build-asan" --output-on-failure -j"$jobs" -LE xvfb
 
-echo "== fuzz smoke (each harness over its seeds, then a fixed run)"
+echo "== fuzz smoke (each harness over its seeds, then 20 s from a fixed seed)"
 "$root/tools/fuzz.sh" --smoke
 
 echo "== Windows build under Wine"
