@@ -25,3 +25,26 @@ void Line_block::release()
 {
     if (--live == 0) q_free(this);
 }
+
+Q_pstr Line_chain::add(const void *p, q_ui16 n, q_ui8 flg)
+{
+    Q_pstr s = block ? block->carve(n) : nullptr;
+    if (!s) {
+        q_ui32 bytes = next_block < Line_block::line_bytes(n) ? Line_block::line_bytes(n) : next_block;
+        if (next_block < largest_block) next_block *= 2;
+        Line_block *b = Line_block::create(bytes);
+        if (!b) return nullptr;
+        block = b;
+        s = b->carve(n);
+    }
+    Q_str::copy_chars(s->buf, p, n, flg);
+    if (last) {
+        last->down = s;
+        s->up = last;
+    } else {
+        first = s;
+    }
+    last = s;
+    ++count;
+    return s;
+}

@@ -1,6 +1,6 @@
 // Lines packed into one large block, node and buffer side by side, so that
-// a loaded text costs no heap bookkeeping per line. The block goes back to
-// the heap with the last of its lines.
+// a loaded or pasted text costs no heap bookkeeping per line. The block goes
+// back to the heap with the last of its lines.
 #pragma once
 #include "editor/line_store.h"
 
@@ -22,4 +22,22 @@ private:
     q_ui32 live = 0;  // lines carved and not yet destroyed
     q_ui32 used = 0;  // bytes carved
     q_ui32 room = 0;  // bytes for lines after this header
+};
+
+// Lines made one after another into blocks of growing size, linked to each
+// other but not yet into a list: first..last is a chain for link_chain or
+// free_chain.
+class Line_chain {
+public:
+    Q_pstr first = nullptr, last = nullptr;
+    q_ui32 count = 0;
+
+    // A compact line of n characters copied from p (bytes when flg is 0,
+    // Q_char values otherwise) added at the end; null when memory is short.
+    Q_pstr add(const void *p, q_ui16 n, q_ui8 flg);
+
+private:
+    static constexpr q_ui32 first_block = 64 << 10, largest_block = 4 << 20;
+    Line_block *block = nullptr;
+    q_ui32 next_block = first_block;
 };

@@ -20,30 +20,9 @@ static_assert(std::endian::native == std::endian::little, "the loader packs byte
 namespace {
 constexpr q_ui8 CR = 13, LF = 10;
 constexpr std::size_t read_chunk = 1 << 20;
-constexpr q_ui32 first_block = 64 << 10, largest_block = 4 << 20;
 
 enum class Read_result { done, read_error, no_memory };
 using enum Read_result;
-
-// Lines read so far, linked to each other but not yet into the list.
-struct Chain {
-    Q_pstr first = nullptr, last = nullptr;
-    q_ui32 count = 0;
-    Line_block *block = nullptr;
-    q_ui32 next_block = first_block;
-
-    void add(Q_pstr s)
-    {
-        if (last) {
-            last->down = s;
-            s->up = last;
-        } else {
-            first = s;
-        }
-        last = s;
-        ++count;
-    }
-};
 
 // Reads a text file into a chain of lines: a line ends at CR or LF (CR LF
 // and LF CR end one line), and a longer run than `limit` characters is cut
@@ -54,7 +33,7 @@ public:
     // Reads `size` bytes, the size found at open, so a file that grows
     // meanwhile is not chased; 0 reads to the end (files that report no
     // size, as those of /proc).
-    Text_reader(FILE *f, Chain &c, std::uint64_t size)
+    Text_reader(FILE *f, Line_chain &c, std::uint64_t size)
         : f(f), chain(c), in(read_chunk + (limit + 2) * W + W), left(size), bounded(size != 0)
     {
     }
@@ -142,52 +121,15 @@ private:
 
     bool emit(std::size_t from, std::size_t n, q_ui8 flg_end)
     {
-        Q_pstr s = new_line(q_ui16(n));
+        Q_pstr s = chain.add(in.data() + from * W, q_ui16(n), W == 2);
         if (!s) return false;
-        const q_ui8 *src = in.data() + from * W;
-        if constexpr (W == 1) {
-            // The characters as one byte run: writes span several of them.
-            q_ui8 *d = reinterpret_cast<q_ui8 *>(s->buf);
-            std::size_t i = 0;
-            // Four bytes at a time become four characters: each byte moves
-            // to the low (second) byte of its character.
-            for (; i + 4 <= n; i += 4) {
-                std::uint32_t x;
-                std::memcpy(&x, src + i, 4);
-                std::uint64_t y = x;
-                y = (y | (y << 16)) & 0x0000FFFF0000FFFFu;
-                y = (y | (y << 8)) & 0x00FF00FF00FF00FFu;
-                y <<= 8;
-                std::memcpy(d + 2 * i, &y, 8);
-            }
-            for (q_ui8 *c = d + 2 * i; i < n; ++i, c += 2) {
-                c[0] = 0;
-                c[1] = src[i];
-            }
-        } else {
-            std::memcpy(s->buf, src, n * 2);
-        }
         s->flg_end = flg_end;
         s->flg_unicode = W == 2;
-        chain.add(s);
         return true;
     }
 
-    Q_pstr new_line(q_ui16 n)
-    {
-        if (Q_pstr s = chain.block ? chain.block->carve(n) : nullptr) return s;
-        q_ui32 bytes = chain.next_block;
-        if (bytes < Line_block::line_bytes(n)) bytes = Line_block::line_bytes(n);
-        if (chain.next_block < largest_block) chain.next_block *= 2;
-        if (Line_block *b = Line_block::create(bytes)) {
-            chain.block = b;
-            return b->carve(n);
-        }
-        return nullptr;
-    }
-
     FILE *f;
-    Chain &chain;
+    Line_chain &chain;
     std::vector<q_ui8> in;
     std::uint64_t left;  // bytes still to read when bounded
     bool bounded;
@@ -214,7 +156,7 @@ q_ui32 Q_str::load(const char *fname)
     std::error_code ec;
     std::uint64_t size = std::filesystem::file_size(fname, ec);
     if (ec) size = 0;
-    Chain chain;
+    Line_chain chain;
     Read_result result;
     bool shrank;
     auto read = [&](auto &&r) {

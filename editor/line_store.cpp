@@ -1,4 +1,5 @@
 #include "editor/line_store.h"
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include "editor/line_block.h"
@@ -101,7 +102,20 @@ void Q_str::copy_chars(Q_char *d, const void *p, q_ui16 n, q_ui8 flg)
         return;
     }
     const q_ui8 *s = static_cast<const q_ui8 *>(p);
-    for (q_ui16 i = 0; i < n; ++i) d[i] = Q_char(s[i]);
+    q_ui8 *o = reinterpret_cast<q_ui8 *>(d);
+    q_ui16 i = 0;
+    // Four bytes at a time become four characters: each byte moves to the
+    // low (second) byte of its character.
+    for (; i + 4 <= n; i += 4) {
+        std::uint32_t x;
+        std::memcpy(&x, s + i, 4);
+        std::uint64_t y = x;
+        y = (y | (y << 16)) & 0x0000FFFF0000FFFFu;
+        y = (y | (y << 8)) & 0x00FF00FF00FF00FFu;
+        y <<= 8;
+        std::memcpy(o + 2 * i, &y, 8);
+    }
+    for (; i < n; ++i) d[i] = Q_char(s[i]);
 }
 
 Q_pstr Q_str::make(const void *p, q_ui16 n, q_ui8 flg)

@@ -173,6 +173,7 @@ public:
 
 private:
     friend class Line_block;
+    friend class Line_chain;
     template <class Out>
     static void write_lines(Out &out, Q_str *from, q_ui8 width, const Write_form &form);
     Q_str(Q_char *room, q_ui16 n, Line_block *b);  // a line inside a large block

@@ -24,6 +24,8 @@
 #include "platform/types.h"
 #include "widgets/button.h"
 
+class Line_chain;
+
 class T_win {
 public:
     T_win();
@@ -290,8 +292,9 @@ private:
     q_ui16 to_stored(const q_ui8 *display, q_ui16 n, q_ui8 *out);
     bool copy_to_clipboard();
     void paste_from_clipboard(Key_pass &kp);
-    // Inserts n bytes as a line below at, in pieces when too long; the last line made.
-    Q_str *insert_pieces(Q_str *at, const q_ui8 *p, q_ui32 n, q_ui32 &count);
+    // Adds n bytes as a line to chain, in pieces when too long; false when
+    // memory is short.
+    bool add_pieces(Line_chain &chain, const q_ui8 *p, q_ui32 n);
 
     // text_window_pages.cpp
     // f(chars, from, to) for each line of what the code-page keys work on:

@@ -3,11 +3,13 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
 #include "editor/text_window.h"
 #include "editor/code_page.h"
+#include "editor/line_block.h"
 #include "editor/text_window_consts.h"
 #include "editor/utf8_file.h"
 #include "platform/call_trace.h"
@@ -319,17 +321,25 @@ void T_win::paste_from_clipboard(Key_pass &kp)
         paste_clip_close();
         return;
     }
-    Q_str *at = s_tek;
-    q_ui32 count = 0, first = below_cursor();
+    // The lines are made compactly into blocks, as a load makes them, and
+    // go into the list in one step.
+    Line_chain chain;
+    q_ui32 first = below_cursor();
     for (const q_ui8 *p = t;;) {
         const q_ui8 *start = p;
-        while (*p && *p != 13 && *p != 10) ++p;
-        at = insert_pieces(at, start, q_ui32(p - start), count);
+        p += std::strcspn(reinterpret_cast<const char *>(p), "\r\n");
+        if (!add_pieces(chain, start, q_ui32(p - start))) {
+            qwarning("Q_pstr Q_str::ins(void q_huge *p,q_ui16 n,q_ui8 flg)", "No memory for string 5", "", "", "",
+                     0, 0);
+            break;
+        }
         if (!*p) break;
         q_ui8 e = *p++;
         if ((e == 13 && *p == 10) || (e == 10 && *p == 13)) ++p;
         if (!*p) break;
     }
+    s_tek->link_chain(chain.first, chain.last);
+    const q_ui32 count = chain.count;
     // With the bottom sentinel in the first row the new lines went above
     // it: the view still starts at the sentinel, now count lines further.
     if (s_e->is_bottom()) n_est += count;
@@ -356,17 +366,17 @@ void T_win::paste_from_clipboard(Key_pass &kp)
     }
 }
 
-Q_str *T_win::insert_pieces(Q_str *at, const q_ui8 *p, q_ui32 n, q_ui32 &count)
+bool T_win::add_pieces(Line_chain &chain, const q_ui8 *p, q_ui32 n)
 {
     // A line longer than a line may hold is kept as pieces that the
     // writer joins again, as the loader keeps long file lines.
     do {
         q_ui16 piece = q_ui16(std::min<q_ui32>(n, Q_str::size_max));
-        at = at->ins(p, piece, 0);
-        ++count;
+        Q_pstr s = chain.add(p, piece, 0);
+        if (!s) return false;
         p += piece;
         n -= piece;
-        if (n) at->flg_end = 0;
+        if (n) s->flg_end = 0;
     } while (n);
-    return at;
+    return true;
 }

@@ -60,11 +60,16 @@ q_pchr paste_clip_open(q_ui8 page, q_ui32 *replaced)
     std::string utf8;
     if (!host().clipboard_get(utf8)) return nullptr;
     try {
-        std::size_t lacked = 0;
-        std::string text = page == clip_utf8 ? utf8 : utf8_to_page(page, utf8, &lacked);
+        // Converted straight into the area, which the text never outgrows.
+        area.resize(utf8.size() + 1);
+        std::size_t n = utf8.size(), lacked = 0;
+        const q_ui8 *in = reinterpret_cast<const q_ui8 *>(utf8.data());
+        if (page == clip_utf8)
+            std::memcpy(area.data(), in, n);
+        else
+            n = utf8_to_page(page, in, n, area.data(), &lacked);
         if (replaced) *replaced = q_ui32(lacked);
-        area.assign(text.begin(), text.end());
-        area.push_back(0);
+        area[n] = 0;
     } catch (const std::bad_alloc &) {
         release();
         return nullptr;

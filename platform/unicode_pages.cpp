@@ -2,6 +2,8 @@
 // at compile time from the pages' upper halves.
 #include "platform/unicode_pages.h"
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 // Bytes 80-FF of each page; 00-7F are ASCII in all four.
@@ -169,22 +171,49 @@ std::string page_to_utf8(q_ui8 page, const q_ui8 *p, std::size_t n)
     return out;
 }
 
-std::string utf8_to_page(q_ui8 page, const std::string &utf8, std::size_t *replaced)
+std::size_t utf8_to_page(q_ui8 page, const q_ui8 *p, std::size_t n, q_ui8 *out, std::size_t *replaced)
 {
     std::size_t lacked = 0;
-    std::string out;
-    out.reserve(utf8.size());
-    const q_ui8 *p = reinterpret_cast<const q_ui8 *>(utf8.data());
-    for (std::size_t i = 0, n = utf8.size(); i < n;) {
-        char32_t u = next_utf8(p, n, i);
-        if (u == utf8_short) {  // cut by the end: each of its bytes is malformed
-            u = utf8_bad;
-            ++i;
+    q_ui8 *o = out;
+    for (std::size_t i = 0; i < n;) {
+        // ASCII runs eight bytes at a time.
+        std::uint64_t x;
+        if (i + 8 <= n && (std::memcpy(&x, p + i, 8), (x & 0x8080808080808080u) == 0)) {
+            std::memcpy(o, &x, 8);
+            o += 8;
+            i += 8;
+            continue;
         }
-        const q_ui8 b = unicode_to_page(page, u);
-        if (b == '?' && u != U'?') ++lacked;
-        out += char(b);
+        char32_t u;
+        const q_ui8 b = p[i];
+        if (b < 0x80) {
+            *o++ = b;
+            ++i;
+            continue;
+        }
+        if (b >= 0xC2 && b <= 0xDF && i + 1 < n && (p[i + 1] & 0xC0) == 0x80) {
+            // Two bytes, as every Cyrillic letter is: no call.
+            u = char32_t(b & 0x1F) << 6 | (p[i + 1] & 0x3F);
+            i += 2;
+        } else {
+            u = next_utf8(p, n, i);
+            if (u == utf8_short) {  // cut by the end: each of its bytes is malformed
+                u = utf8_bad;
+                ++i;
+            }
+        }
+        const q_ui8 c = unicode_to_page(page, u);
+        if (c == '?' && u != U'?') ++lacked;
+        *o++ = c;
     }
     if (replaced) *replaced = lacked;
+    return std::size_t(o - out);
+}
+
+std::string utf8_to_page(q_ui8 page, const std::string &utf8, std::size_t *replaced)
+{
+    std::string out(utf8.size(), '\0');
+    out.resize(utf8_to_page(page, reinterpret_cast<const q_ui8 *>(utf8.data()), utf8.size(),
+                            reinterpret_cast<q_ui8 *>(out.data()), replaced));
     return out;
 }

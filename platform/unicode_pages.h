@@ -38,3 +38,6 @@ std::string page_to_utf8(q_ui8 page, const q_ui8 *p, std::size_t n);
 // Each character the page lacks, and each malformed UTF-8 byte, gives '?';
 // replaced, when given, counts them.
 std::string utf8_to_page(q_ui8 page, const std::string &utf8, std::size_t *replaced = nullptr);
+// The same into out, which holds at least n bytes (a page's text is never
+// longer than its UTF-8); the bytes written.
+std::size_t utf8_to_page(q_ui8 page, const q_ui8 *p, std::size_t n, q_ui8 *out, std::size_t *replaced = nullptr);

@@ -387,6 +387,31 @@ TEST_F(Text_window_test, APastedLongLineIsStoredAsPieces)
     EXPECT_EQ(read_file("t.txt"), "a\r\n" + longline + "\r\nend\r\n");
 }
 
+TEST_F(Text_window_test, APasteShortOfMemoryKeepsTheLinesMadeAndTheyEditAsAnyLine)
+{
+    load("a\r\nz\r\n");
+    std::string clip;
+    for (int i = 0; i < 5000; ++i) clip += "line " + std::to_string(i) + "\r\n";
+    hs.fake.clipboard = clip;
+    pr.place(1, 0);
+    q_fail_allocation(1);  // the second block of lines
+    key(sc_f12);
+    q_fail_allocation(-1);
+    ASSERT_EQ(hs.fake.boxes.size(), 1u);
+    EXPECT_NE(hs.fake.boxes[0].text.find("No memory for string 5"), std::string::npos);
+    const q_ui32 made = pr.all_s() - 2;
+    ASSERT_GT(made, 100u);
+    ASSERT_LT(made, 5000u);
+    EXPECT_EQ(pr.line(1 + made), "line " + std::to_string(made - 1));
+    EXPECT_EQ(pr.line(2 + made), "z");
+    pr.expect_consistent();
+    // A pasted line grows out of its compact form like a loaded one.
+    pr.place(2, 4);
+    for (char c : std::string(200, 'x')) tw.in_chr(sc_x, q_ui8(c));
+    EXPECT_EQ(pr.line(2), "line" + std::string(200, 'x') + " 0");
+    EXPECT_EQ(pr.line(3), "line 1");
+}
+
 TEST_F(Text_window_test, ClipboardCarriesCyrillicAsUnicode)
 {
     // "Привет" in CP866 and in Windows-1251.
