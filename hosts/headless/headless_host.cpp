@@ -109,7 +109,7 @@ void Headless_host::run_step(const Script_step &st)
     case K::wheel: {
         // The key flags as Windows gives them: the keys held at the turn.
         const bool shift = held_queued[sc_lshift] || held_queued[sc_rshift];
-        const q_ui32 flags = (shift ? QMK_SHIFT : 0) | (held_queued[sc_ctrl] ? QMK_CONTROL : 0);
+        const q_ui32 flags = (shift ? q_ui32(QMK_SHIFT) : 0u) | (held_queued[sc_ctrl] ? q_ui32(QMK_CONTROL) : 0u);
         queue(QM_MOUSEWHEEL, wheel_wparam(-st.notches * wheel_notch, flags), 0);
         break;
     }
