@@ -155,11 +155,18 @@ TEST_F(Text_window_test, TheRescueGoesBesideTheFileNeverOverOrThroughAnything)
     load("one\r\n", "t.txt");
     pr.place(1, 0);
     type("x");
+#ifdef _WIN32
+    // No links to follow there: a file in the way is kept.
+    write_file("t.txt.save", "keep");
+    tw.rescue();
+    EXPECT_EQ(read_file("t.txt.save"), "keep");
+#else
     // "t.txt.save" is a link to a file that is not there: it is not
     // followed, and "t.txt.save.1" takes the text.
     std::filesystem::create_symlink("target", "t.txt.save");
     tw.rescue();
     EXPECT_FALSE(std::filesystem::exists("target"));
+#endif
     EXPECT_EQ(read_file("t.txt.save.1"), "xone\r\n");
     tw.rescue();
     EXPECT_EQ(read_file("t.txt.save.2"), "xone\r\n");
