@@ -136,11 +136,15 @@ TEST_F(Undo_history_test, OldestStepsGoPastTheBounds)
     EXPECT_EQ(texts()[0], "onea");
     EXPECT_TRUE(h.changed());  // the saved state went with the oldest step
 
-    // Bytes: each step keeps one line of about 40 bytes.
+    // Bytes: each step keeps one line, of a size that the pointer width
+    // sets; room for three and a half of them.
     h.clear();
-    h.set_bounds(1000, 150);
-    for (char c : {'d', 'e', 'f', 'g'}) append_to(2, c);
-    EXPECT_LE(h.bytes(), 150u);
+    append_to(2, 'd');
+    const auto bound = h.bytes() * 7 / 2;
+    h.clear();
+    h.set_bounds(1000, bound);
+    for (char c : {'e', 'f', 'g', 'h'}) append_to(2, c);
+    EXPECT_LE(h.bytes(), bound);
     EXPECT_LT(h.undo_steps(), 4u);
     EXPECT_GE(h.undo_steps(), 1u);
 }
