@@ -65,11 +65,16 @@ protected:
         case 6: key(sc_f7, (r >> 8) & 1); break;
         case 7: key(sc_f9); break;
         case 8: key(sc_f10, (r >> 8) & 1, (r >> 9) % 4 == 0); break;
-        case 9: key(sc_f12); break;
+        case 9: (r >> 8) & 1 ? key(sc_f12) : key(sc_v, 0, 1, 0); break;  // F12 or Ctrl+V
         case 10: key(q_ui8(q_ui8(sc_1) + (r >> 8) % 4), 0, 1, 0); break;
         case 11: key(sc_f9, 0, 1, 0); break;  // unmark
-        case 12:  // replace every "ab" from the cursor on
-            if (prepared) tw.replace_rest(rq, reinterpret_cast<const q_ui8 *>("Q"), 1);
+        case 12:  // Y at the first "ab" from the cursor, or A: every one
+            if (!prepared)
+                break;
+            else if ((r >> 8) & 1)
+                tw.replace_next(rq, reinterpret_cast<const q_ui8 *>("Q"), 1, true);
+            else
+                tw.replace_rest(rq, reinterpret_cast<const q_ui8 *>("Q"), 1);
             break;
         case 13:  // Alt+F3 inserts a file
             hs.fake.dialog_answers.push_back("ins.txt");
