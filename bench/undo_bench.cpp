@@ -72,6 +72,9 @@ void typing(benchmark::State &state)
 void undo_block_delete(benchmark::State &state)
 {
     T_win &tw = editor();
+    // An empty history: no old step dropped for this one offsets its growth.
+    tw.undo_bounds(0, std::size_t(256) << 20);
+    tw.undo_bounds(1000, std::size_t(256) << 20);
     go_to(tw, 300000);
     tw.in_upr_chr(sc_f7, 0, 0, 0);
     go_to(tw, 1299999);
