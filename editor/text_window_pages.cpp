@@ -66,6 +66,7 @@ bool T_win::toggle_utf8(Key_pass &kp)
         }
         form.utf8 = true;
     }
+    hist.form(cur_line());
     note = form.utf8 ? note_to_utf8 : note_to_8bit;
     view_name();
     kp.flg_ref = 1;

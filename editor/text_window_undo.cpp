@@ -4,7 +4,7 @@
 
 Edit_state T_win::state() const
 {
-    return {n_est, all_s, n_left, k_x, k_y, flg_blk, flg_blk_type, flg_code, blk_s1, blk_s2, blk_c1, blk_c2};
+    return {n_est, all_s, n_left, k_x, k_y, flg_blk, flg_blk_type, flg_code, blk_s1, blk_s2, blk_c1, blk_c2, form.utf8};
 }
 
 void T_win::restore(const Undo_result &r)
@@ -24,6 +24,10 @@ void T_win::restore(const Undo_result &r)
     // Only a conversion's step gives the code page back: a click on the
     // code-page button since is no change of the text.
     if (r.code_changed) flg_code = s.flg_code;
+    if (r.form_changed) {
+        form.utf8 = s.utf8;
+        view_name();
+    }
     // The window may have shrunk since: the cursor stays inside it.
     if (k_y >= n_st) {
         n_est += q_ui32(k_y - (n_st - 1));

@@ -204,6 +204,15 @@ void Undo_history::recode(const Recode_range &range, const std::array<q_ui8, 256
     steps[pos - 1].records.push_back(std::move(r));
 }
 
+void Undo_history::form(q_ui32 line)
+{
+    run_kind = 0;
+    if (!recording()) return;
+    Record r;
+    r.first = line;
+    steps[pos - 1].records.push_back(std::move(r));
+}
+
 void Undo_history::keep_run(q_ui8 kind, q_ui32 ln, Q_str *at)
 {
     if (kind && kind == run_kind && ln == run_line && pos && pos == steps.size() && !lost) {
@@ -235,6 +244,7 @@ void Undo_history::apply(Record &r, Walk &w)
         }
         return;
     }
+    if (r.n == 0 && r.count == 0) return;  // a form's record: the state holds it
     Q_str *a = above(r.first, w), *f = nullptr, *l = nullptr;
     q_ui32 count = a->cut_below(r.n, f, l);
     std::size_t bytes = 0;
@@ -255,6 +265,7 @@ void describe(Undo_result &res, const Step &st, const Edit_state &to, const Edit
 {
     res.state = to;
     res.code_changed = to.flg_code != from.flg_code;
+    res.form_changed = to.utf8 != from.utf8;
     const auto &r0 = st.records.front();
     res.one_line = st.records.size() == 1 && !r0.codes && r0.n == 1 && r0.count == 1;
     res.line = res.from = res.to = r0.first;

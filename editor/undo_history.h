@@ -12,6 +12,7 @@
 //   inserted(first, n) after inserting n lines that now start at first
 //   take(first, n)   deletes lines first..first+n-1 into the history
 //   recode(...)      converts characters through a table (done here)
+//   form(line)       the file's form changed (UTF-8 or 8-bit), no line did
 #pragma once
 #include <array>
 #include <cstddef>
@@ -21,7 +22,7 @@
 #include "editor/line_store.h"
 
 // What a step puts back with the text: the view and the cursor in it, the
-// line count, the block marks and the code page.
+// line count, the block marks, the code page and the file's form.
 struct Edit_state {
     q_ui32 n_est = 0, all_s = 0;
     q_ui16 n_left = 0;
@@ -29,12 +30,14 @@ struct Edit_state {
     q_ui8 flg_blk = 0, flg_blk_type = 0, flg_code = 0;
     q_ui32 blk_s1 = 0, blk_s2 = 0;
     q_ui16 blk_c1 = 0, blk_c2 = 0;
+    bool utf8 = false;  // written as UTF-8
 };
 
 // The state an undo or redo reached, and what it changed.
 struct Undo_result {
     Edit_state state;
     bool code_changed = false;  // the step converted the code page
+    bool form_changed = false;  // the step switched the file's form
     bool one_line = false;      // only line `line` changed, in place
     q_ui32 line = 0;
     q_ui32 from = 0, to = 0;    // the lines the step changed lie between these
@@ -70,6 +73,9 @@ public:
     void inserted(q_ui32 first, q_ui32 n);  // after n new lines came to stand at first
     q_ui32 take(q_ui32 first, q_ui32 n, Q_str *at = nullptr);  // the lines deleted
     void recode(const Recode_range &r, const std::array<q_ui8, 256> &table);
+    // The next save writes another form: a step with no lines, placed at
+    // line (the cursor's) for the view.
+    void form(q_ui32 line);
     // A typed character or an erase inside line ln: keeps the line, unless
     // it continues the run of the same kind that made the last step.
     enum : q_ui8 { run_typing = 1, run_erase = 2 };

@@ -266,4 +266,21 @@ TEST_F(Undo_test, AChangeMadeOutOfViewIsBroughtIntoView)
     pr.expect_consistent();
 }
 
+// Ctrl+5 changes no character but what a save writes: it is a change of
+// its own, marked, undone and saved as such.
+TEST_F(Undo_test, SwitchingTheFileFormIsAChangeThatUndoes)
+{
+    load("\x80\xa0\r\n");  // two Cyrillic letters of code page 866
+    key(sc_5, 0, 1, 0);
+    EXPECT_EQ(pr.name_shown(), "*t.txt  UTF-8");
+    undo();
+    EXPECT_EQ(pr.name_shown(), "t.txt");
+    key(sc_f2);
+    EXPECT_EQ(read_file("t.txt"), "\x80\xa0\r\n");
+    redo();
+    EXPECT_EQ(pr.name_shown(), "*t.txt  UTF-8");
+    key(sc_f2);
+    EXPECT_EQ(read_file("t.txt"), std::string("\xd0\x90\xd0\xb0") + native_line_end);
+}
+
 }  // namespace

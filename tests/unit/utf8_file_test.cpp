@@ -156,7 +156,7 @@ TEST_F(Text_window_test, CtrlFiveTurnsTheFileUtf8AndBack)
     key(sc_5, 1, 1);  // Caps Lock on: Shift is set, Ctrl+5 still counts
     EXPECT_TRUE(tw.is_utf8());
     EXPECT_STREQ(tw.take_note(), "File: UTF-8");
-    EXPECT_EQ(pr.name_field(), "t.txt  UTF-8");
+    EXPECT_EQ(pr.name_field(), "*t.txt  UTF-8");  // the next save writes other bytes
     EXPECT_EQ(pr.line(1), cp866);  // no stored character changes
     key(sc_f2);
     EXPECT_EQ(read_file("t.txt"), std::string("Старый файл") + native_line_end + "вторая" + native_line_end);
