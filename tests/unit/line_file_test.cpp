@@ -319,6 +319,51 @@ TEST(TextFile, AFileThatGrowsWhileReadIsReadToItsSizeAtOpen)
     EXPECT_TRUE(h.fake.boxes.empty());
 }
 
+#ifdef __linux__
+// The read position of the first descriptor of this process open on path,
+// or -1 while there is none.
+long long read_position(const fs::path &path)
+{
+    std::error_code ec;
+    for (auto &e : fs::directory_iterator("/proc/self/fd", ec)) {
+        if (fs::read_symlink(e.path(), ec) != path) continue;
+        std::ifstream info("/proc/self/fdinfo/" + e.path().filename().string());
+        std::string key;
+        long long pos = -1;
+        if (info >> key >> pos && key == "pos:") return pos;
+    }
+    return -1;
+}
+
+TEST(TextFile, AFileThatShrinksWhileReadIsReadToItsNewEnd)
+{
+    // Cut to nothing once the loader has read its first block: the lines
+    // read so far are the text, and a warning says the file shrank.
+    Fake_host_scope h;
+    Scratch_dir dir;
+    const std::string line = std::string(998, 'x') + "\r\n";
+    std::string text;
+    while (text.size() < (32u << 20)) text += line;
+    dir.write("log", text);
+    const fs::path path = fs::canonical(dir.file("log"));
+    std::atomic<bool> stop{false};
+    std::thread cutter([&] {
+        while (!stop && read_position(path) <= 0) {}
+        if (!stop) fs::resize_file(path, 0);
+    });
+    Text_list t;
+    const q_ui32 n = t.head.load(path.c_str());
+    stop = true;
+    cutter.join();
+    EXPECT_GT(n, 0u);
+    EXPECT_LT(n, text.size() / line.size());
+    ASSERT_EQ(h.fake.boxes.size(), 1u);
+    EXPECT_EQ(h.fake.boxes[0].text,
+              "q_ui16 Q_str::load(q_pchr fname)\\File shrank while read\\" + path.string() + "\\\\\\ Point=0 Str=0");
+    EXPECT_EQ(t.line(1)->len, 998);
+}
+#endif
+
 // A loaded line holds only its characters, yet grows as any line: in its
 // own node up to the capacity the rule gives it, then into a new node.
 TEST(TextFile, LoadedLinesGrowAsAnyLine)
