@@ -23,19 +23,19 @@ public:
     Col_rgb c_f1, c_c1;   // status button, inactive modifier buttons
     Col_rgb c_f2, c_c2;   // every other button
     Col_rgb c_f3;         // client background
-    Col_rgb c_c3;
+    Col_rgb c_c3;         // set with the others; nothing of the main window draws in it
     Button b[17];         // top bar
     Button bh[15];        // bottom bar: Shift, Cntrl, Alt, F1..F12
     q_ui8 flg_menu;       // 0 none, 1 pop-up open, 2 choice under way
     q_ui16 menu_fun;      // which pop-up: one of Popup
-    Q_menu menu;
-    Q_alt_f8 alt_f8;
+    Q_menu menu;          // the pop-up open while flg_menu is set
+    Q_alt_f8 alt_f8;      // the go-to-line dialog (Alt+F8)
     q_ui16 x_max, y_max;  // client size of the current layout
-    T_win tw;
+    T_win tw;             // the text window: the text, its view and its status fields
     q_ui8 flg_au;         // auto-save: 0 off, 3 not armed, other armed
     q_ui8 au_h;           // hour at the last arming
     q_si16 au_s;          // second of that hour when the next save is due
-    q_ui8 flg_shift, flg_cntrl, flg_alt;
+    q_ui8 flg_shift, flg_cntrl, flg_alt;  // modifiers in effect: held keys, the buttons, Caps Lock toggle them
     q_ui8 flg_upr;        // polled keys: 0x80 (left) Shift, 0x40 right Shift, 0x10 Ctrl, 0x04 Alt
 
     enum Popup : q_ui16 {
@@ -90,13 +90,13 @@ private:
     void open_print_menu();
     // A command key to the text window, with the Working status when asked.
     void send_key(q_ui8 sc, q_ui8 shift, q_ui8 cntrl, q_ui8 alt, bool status);
-    Help_screen help;
-    q_pchr menu_labels[16];
+    Help_screen help;         // the F1 pages while pop_help is open
+    q_pchr menu_labels[16];   // the command menu's labels, from the command table
 
     // main_window_find.cpp
     struct Find_text {
-        q_ui8 s[Q_text_box::max];
-        q_ui16 n = 0;
+        q_ui8 s[Q_text_box::max];  // display-code characters
+        q_ui16 n = 0;              // how many of them
     };
     void find_step(bool back);  // F5, Shift+F5
     void box_key(q_ui8 sc);       // a key while a text box is open
@@ -107,12 +107,12 @@ private:
     T_win::Find_request request() const;
     void show_note(const char *text);  // in the status field until the next key
     void clear_note();
-    Q_text_box box;
-    Find_text find_what, replace_with;
-    bool find_exact = false;
-    bool note_shown = false;
+    Q_text_box box;                    // the find or replace box while one is open
+    Find_text find_what, replace_with;  // the last pattern and replacement given
+    bool find_exact = false;           // case not ignored (Tab in the box)
+    bool note_shown = false;           // b[15] shows note_s instead of the status
     int wheel_rest[2] = {0, 0};  // wheel turns short of a notch: up-down, sideways
-    q_ui8 note_s[24];
+    q_ui8 note_s[24];  // the status note's label
 
     // The display character a key types in the keyboard layout of the
     // language button: with the held modifiers (0 with Ctrl or Alt), with

@@ -18,7 +18,7 @@
 #pragma pack(push, 1)
 // One stored character: c[0] the high byte, c[1] the low byte.
 struct Q_char {
-    q_ui8 c[2];
+    q_ui8 c[2];  // high byte, low byte (the 8-bit character)
     Q_char() : c{0, 0}
     {
         qcheck(1, 0, "Q_char::Q_char(void)");
@@ -63,9 +63,9 @@ public:
     Line_block *block;  // the large block holding node and buffer, or null
     Q_str *up;      // previous line, null at the head
     Q_str *down;    // next line, null at the tail
-    Q_char *buf;
+    Q_char *buf;    // the characters: its own heap buffer, or room in block
     q_ui16 size;    // capacity of buf in characters
-    q_ui16 len;
+    q_ui16 len;     // characters in the line
     q_ui8 flg_end;      // 0: a piece of a longer file line, continued by the next line
     q_ui8 flg_unicode;  // 1: two bytes per character in files
 

@@ -106,8 +106,8 @@ public:
     // for in the text's code page.
     static constexpr q_ui16 find_max = 60;  // longest pattern or replacement
     struct Find_request {
-        const q_ui8 *pattern;
-        q_ui16 n;
+        const q_ui8 *pattern;  // display-code characters
+        q_ui16 n;              // how many of them
         bool exact;  // case not ignored
     };
     enum class Find_result { found, wrapped, not_found, empty };
@@ -150,7 +150,7 @@ private:
     struct Key_pass {
         q_ui8 flg_ref = 0; // redraw the text area at the end
         q_ui8 flg_bl = 0;  // moved while marking: redraw the changed highlight
-        q_si16 k_y_old = 0, k_x_old = 0;
+        q_si16 k_y_old = 0, k_x_old = 0;  // the cursor cell before a move while marking
     };
 
     // Colours, background (f) and characters (c): 1 ordinary cells, 2 the
@@ -216,7 +216,7 @@ private:
     // its whole run: the changes it records (hist.keep, hist.take, ...)
     // form one undo step, and the change mark follows at its end.
     struct Edit_pass {
-        T_win &t;
+        T_win &t;  // the window whose entry runs
         explicit Edit_pass(T_win &w) : t(w)
         {
             t.edit_begin();
@@ -327,5 +327,5 @@ private:
     // when warn is set, when the line would grow too long. The line's node
     // after the change.
     Q_str *replace_match(const Text_match &m, const q_ui8 *with, q_ui16 n, bool warn, bool &done);
-    Replace_run run;
+    Replace_run run;  // the replace run under way
 };

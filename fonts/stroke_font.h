@@ -16,8 +16,8 @@ class Font_chr {
     q_ui8 h_p;           // capital height above the base line
     signed char h_m;     // descender (negative below the base line)
     q_ui16 x, y;         // pen in window pixels; y is the base line
-    q_fl64 alf, alf_cos, alf_sin;
-    q_fl64 kx, ky;
+    q_fl64 alf, alf_cos, alf_sin;  // writing direction in radians, and its cosine and sine
+    q_fl64 kx, ky;                 // horizontal and vertical scale; 1 is the font's own size
     // Set once a stroke run past the image end has been reported: a broken
     // font warns once, not at every character it is asked to draw.
     bool end_warned = false;
@@ -36,7 +36,7 @@ class Font_chr {
     void warn_end(const char *p_name);               // "End draw ( end font )", once
 
 public:
-    static const q_fl64 pi;
+    static const q_fl64 pi;  // for the angle conversions
     static Font_chr *p_chr;  // the current font
     q_ui16 ylin;             // extra pixels between lines of the text output
 

@@ -7,7 +7,7 @@
 // A window rectangle; the constructors keep x1 <= x2 and y1 <= y2.
 class Coord {
 public:
-    q_ui16 x1, y1, x2, y2;
+    q_ui16 x1, y1, x2, y2;  // top left and bottom right corners, both inside
 
     Coord();
     Coord(q_ui16 xx1, q_ui16 yy1, q_ui16 xx2, q_ui16 yy2);

@@ -2,6 +2,7 @@
 #include "graphics/framebuffer.h"
 #include "graphics/palette.h"
 #include "platform/host.h"
+#include "platform/scan_codes.h"
 
 q_ui32 hinst = 0, hprevinst = 0;
 q_pchr cmdline = nullptr;
@@ -21,7 +22,7 @@ bool is_alt_x(q_ui32 msg, q_ui32 wparam, q_si32 lparam)
     // Only the X key: Alt with F9 (0x78) or Insert (0x2D) must reach the
     // editor like any other key, or a stray key would throw away the text.
     return msg >= QM_KEYDOWN && msg <= QM_SYSDEADCHAR && key_alt_context(lparam) &&
-           (key_scan_code(lparam) == 45 || wparam == 'X');
+           (key_scan_code(lparam) == sc_x || wparam == 'X');
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 // An RGB colour, passed by value.
 class Col_rgb {
 public:
-    q_ui8 r, g, b;
+    q_ui8 r, g, b;  // red, green, blue, 0 to 255 each
 
     Col_rgb() : r(0), g(0), b(0) {}
     Col_rgb(q_ui8 rr, q_ui8 gg, q_ui8 bb);

@@ -6,14 +6,14 @@
 #pragma pack(push, 1)
 class DateTime {
 public:
-    q_ui16 year = 0;
+    q_ui16 year = 0;     // e.g. 2024
     q_ui8 month = 0;     // 1 = January
-    q_ui8 day = 0;
+    q_ui8 day = 0;       // of the month, from 1
     q_ui8 week_day = 0;  // 1 = Monday ... 7 = Sunday
-    q_ui8 hour = 0;
-    q_ui8 min = 0;
-    q_ui8 sec = 0;
-    q_ui16 msec = 0;
+    q_ui8 hour = 0;      // 0 to 23
+    q_ui8 min = 0;       // 0 to 59
+    q_ui8 sec = 0;       // 0 to 59
+    q_ui16 msec = 0;     // 0 to 999
 
     static const char moon[37];  // "janfeb...dec"
     static const char wday[15];  // "motuwethfrsasu"

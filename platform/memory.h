@@ -9,12 +9,12 @@
 // (a 64-bit address takes the place of the last reserved word).
 struct Q_mem {
     void *p;       // the block's own address
-    q_ui32 size;   // the request
-    q_ui32 num;
+    q_ui32 size;   // the request's element size
+    q_ui32 num;    // the request's element count
     q_ui32 ssize;  // bytes reserved: size x num + 37
-    q_ui32 r1, r2, r3;
+    q_ui32 r1, r2, r3;  // reserved, zero
 #if UINTPTR_MAX == 0xFFFFFFFFu
-    q_ui32 r4;
+    q_ui32 r4;     // reserved, zero (32-bit builds)
 #endif
 };
 #pragma pack(pop)

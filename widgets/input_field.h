@@ -36,8 +36,8 @@ public:
 class Q_alt_f8 {
 public:
     Q_inp *pinp;    // the field, or null while the dialog is not made
-    Col_rgb c_f1;
-    Col_rgb c_t1;
+    Col_rgb c_f1;   // the field's fill
+    Col_rgb c_t1;   // the field's lettering
     Coord w;        // the rectangle as given to make (not reordered)
 
     Q_alt_f8();
