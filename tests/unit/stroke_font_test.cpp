@@ -468,3 +468,27 @@ TEST(BuiltinFonts, SmallSymbolsKeepTheirShapeIn8x14)
         EXPECT_LE(c.lit_count(), r.lit_max) << "code " << r.code;
     }
 }
+
+TEST(BuiltinFonts, LittLettersSitEvenlyInTheirAdvance)
+{
+    // Labels are LITT at whatever stretch fits their box: a letter with a
+    // wide right margin opens a gap in a word ("Blm ark"), one with none
+    // runs into the next. Letters keep one unit to the right of their
+    // strokes and at most one to the left (digits keep one width, so that
+    // the numbers of the status fields stay in line).
+    auto is_letter = [](int c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0x80 && c <= 0xAF) || (c >= 0xE0 && c <= 0xF7);
+    };
+    for (auto &[code, lines] : glyph_strokes(litt_chr, litt_chr_size)) {
+        if (!is_letter(code) || lines.empty()) continue;
+        int x0 = 99, x1 = -99;
+        for (auto &line : lines)
+            if (line.size() > 1)  // a lone move places the pen, it draws nothing
+                for (auto &p : line) x0 = std::min(x0, int(p.x)), x1 = std::max(x1, int(p.x));
+        q_si16 adv = 0, h = 0;
+        f_litt.get_standart_size(q_ui16(code), &adv, &h);
+        EXPECT_EQ(adv - x1, 1) << "code " << code << " (strokes " << x0 << ".." << x1 << ", advance " << adv << ")";
+        EXPECT_LE(x0, 1) << "code " << code;
+        EXPECT_GE(x0, 0) << "code " << code;
+    }
+}

@@ -1,5 +1,6 @@
 // Makes the three built-in CHR font images from the Hershey simplex data:
 //   make_fonts /usr/share/hershey-fonts fonts/builtin_font_images.cpp
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -20,7 +21,24 @@ struct Font_def {
     Chr_header header;
     Grid_layout grid;
     std::map<int, Hand> hand;  // glyphs drawn by hand on the grid
+    // Letters advance one unit past their strokes, whatever the design or
+    // the hand gave: stretched labels show every unit of spacing.
+    bool even_letters = false;
 };
+
+bool is_letter(int code)
+{
+    return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') || (code >= 0x80 && code <= 0xAF) ||
+           (code >= 0xE0 && code <= 0xF7);
+}
+
+int right_edge(const Grid_glyph &g)
+{
+    int x = 0;
+    for (auto &st : g.strokes)
+        for (auto &p : st) x = std::max(x, p.x);
+    return x;
+}
 
 // The editor's text font: capitals 9, x-height 6, descenders 2, glyphs
 // centred in x 0..7, a 10-unit advance; the cell of the 10 x 18 text grid
@@ -133,7 +151,7 @@ Font_def font_litt()
         {'i', {"1,4 2,4 2,0 | 1,0 3,0 | .2,6", 4}},
         {'j', {"2,4 3,4 3,-1 2,-2 1,-2 | .3,6", 5}},
         {'l', {"1,6 2,6 2,0 | 1,0 3,0", 4}},
-        {'I', {"2,6 4,6 | 3,6 3,0 | 2,0 4,0", 6}},
+        {'I', {"1,6 3,6 | 2,6 2,0 | 1,0 3,0", 4}},
         {'?', {"1,5 2,6 4,6 5,5 5,4 4,3 3,3 | .3,0", 6}},
         {'/', {"5,7 1,-2", 6}},
         {'\\', {"1,7 5,-2", 6}},
@@ -166,7 +184,7 @@ Font_def font_litt()
         {0x9F, {"5,0 5,6 2,6 1,5 1,4 2,3 5,3 | 3,3 1,0", 6}},                    // Я
         {0xF0, {"1,6 1,0 | 1,6 5,6 | 1,3 3,3 | 1,0 5,0 | 1,7 2,7 | 4,7 5,7", 5}},  // Ё
         {0xF2, {"5,5 4,6 2,6 1,5 1,1 2,0 4,0 5,1 | 1,3 4,3", 6}},                // Є
-        {0xF4, {"2,6 4,6 | 3,6 3,0 | 2,0 4,0 | 1,7 2,7 | 4,7 5,7", 6}},          // Ї
+        {0xF4, {"1,6 3,6 | 2,6 2,0 | 1,0 3,0 | 0,7 1,7 | 3,7 4,7", 4}},          // Ї
         {0xF6, {"1,6 3,2 | 5,6 2,0 1,0 | 2,7 4,7", 6}},                          // Ў
         {'a', a}, {0xA0, a}, {'c', c}, {0xE1, c}, {'e', e}, {0xA5, e}, {'o', o}, {0xAE, o}, {'p', p}, {0xE0, p},
         {'y', y}, {0xE3, y},
@@ -209,6 +227,7 @@ Font_def font_litt()
         {0xFC, {"1,0 1,6 4,0 4,6 | 6,5 5,4 6,3 7,4 6,5 | 5,2 7,2", 8}},  // №
         {0xFD, {"2,2 1,1 | 4,2 5,1 | 2,4 1,5 | 4,4 5,5 | 2,2 4,2 4,4 2,4 2,2", 6}},  // ¤
     };
+    f.even_letters = true;
     return f;
 }
 
@@ -227,6 +246,7 @@ std::vector<Grid_glyph> glyphs_of(const Font_def &f, const Glyph_set &design)
         else
             throw std::runtime_error("no glyph for code " + std::to_string(code));
         if (out.back().adv < 0) out.back().adv = to_grid(design.at(code), f.grid).adv;
+        if (f.even_letters && is_letter(code)) out.back().adv = right_edge(out.back()) + 1;
     }
     return out;
 }
