@@ -1,8 +1,19 @@
 #include "widgets/button.h"
+#include <algorithm>
+#include <cstring>
 #include "fonts/stroke_font.h"
 #include "fonts/text_output.h"
 #include "graphics/graphics.h"
 #include "platform/diagnostics.h"
+
+namespace {
+
+// Pixels a stroke of a label stretched k times spans: hairlines far apart
+// would make a stretched label's letters mere outlines, so strokes thicken
+// with the stretch, as a unit of the letter's grid does.
+int stroke_px(q_fl64 k) { return std::max(1, int(k * 0.75 + 0.5)); }
+
+}  // namespace
 
 Button::Button()
     : col_f(0, 0, 0), col_t(0, 0, 0), p(nullptr), flg_reverse(0), mx(1.0), my(1.0), x0(5), y0(2),
@@ -37,7 +48,14 @@ void Button::refresh()
     f->set_scale(mx, my);
     const q_ui16 ylin = f->ylin;
     f->ylin = y00;
-    out_txt(q_ui16(x1 + x0), q_ui16(y1 + y0), p);
+    // Across, both ways: never more than the button's width allows (a
+    // narrow bar keeps its hairlines) nor than the two-pixel margin either
+    // side of the fitted label. Upwards by a pixel at most, and only on a
+    // label of one line: one of several lines may fill its button to the edges.
+    const int w = std::min({stroke_px(mx), 1 + (x2 - x1 - 40) / 50, 5});
+    const int h = std::strchr(reinterpret_cast<const char *>(p), '\n') ? 1 : std::min(stroke_px(my), 2);
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i) out_txt(q_ui16(x1 + x0 + i - (w - 1) / 2), q_ui16(y1 + y0 - j), p);
     f->ylin = ylin;
 }
 

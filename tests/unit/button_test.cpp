@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 #include "fonts/text_output.h"
 #include "graphics/graphics.h"
@@ -49,6 +50,52 @@ TEST_F(Button_screen, LabelFillsTheButtonCentred)
     }
 }
 
+namespace {
+
+// The narrowest run of ink in r, along rows (across) or along columns.
+int thinnest_run(const Coord &r, q_ui32 c, bool across)
+{
+    int thinnest = 1 << 30;
+    const int n = across ? r.y2 - r.y1 + 1 : r.x2 - r.x1 + 1, len = across ? r.x2 - r.x1 + 1 : r.y2 - r.y1 + 1;
+    for (int line = 0; line < n; ++line)
+        for (int i = 0, run = 0; i <= len; ++i) {
+            const int x = across ? r.x1 + i : r.x1 + line, y = across ? r.y1 + line : r.y1 + i;
+            const bool lit = i < len && screen_fb().row(q_ui16(y))[x] == c;
+            if (lit) {
+                ++run;
+            } else if (run) {
+                thinnest = std::min(thinnest, run);
+                run = 0;
+            }
+        }
+    return thinnest;
+}
+
+}  // namespace
+
+TEST_F(Button_screen, StrokesThickenWithTheStretch)
+{
+    // A top-bar label on buttons 62, 190 and 380 pixels wide: hairlines on
+    // the narrow button only; elsewhere no run of ink is narrower than the strokes. A
+    // long label, squeezed, keeps hairlines in a wide button. The tall
+    // number field thickens its strokes up and down too, by a pixel, but
+    // a label of two lines does not (it may fill its button to the edges).
+    struct { Coord r; const char *label; int across, down; } cases[] = {
+        {Coord(0, 100, 62, 113), " Menu", 1, 1},
+        {Coord(0, 100, 190, 113), " Menu", 4, 1},
+        {Coord(0, 100, 380, 113), " Menu", 5, 1},
+        {Coord(0, 100, 190, 113), " Save as   Shift+F2   Insert file", 1, 1},
+        {Coord(160, 120, 480, 240), "25", 5, 2},
+        {Coord(160, 120, 480, 240), "2\n5", 5, 1},
+    };
+    for (auto &k : cases) {
+        Button b(k.r.x1, k.r.y1, k.r.x2, k.r.y2, fill, ink, text(k.label));
+        b.refresh();
+        EXPECT_EQ(thinnest_run(k.r, rgb(ink), true), k.across) << k.label << " in " << k.r.x2 - k.r.x1;
+        EXPECT_EQ(thinnest_run(k.r, rgb(ink), false), k.down) << k.label << " in " << k.r.x2 - k.r.x1;
+    }
+}
+
 TEST_F(Button_screen, RefreshFillsUpToButNotIncludingX2)
 {
     Button b(10, 10, 20, 15, fill, ink, nullptr);
@@ -81,7 +128,8 @@ TEST_F(Button_screen, ReverseSwapsColoursAndRedrawsEachTime)
 
 TEST_F(Button_screen, SetMasDrawsAtTheNewScaleFromTheOldPlace)
 {
-    Button b(50, 50, 250, 90, fill, ink, text("F8-Goto"));
+    // A bottom-bar key at 640 pixels: the label is drawn in hairlines, once.
+    Button b(50, 50, 99, 63, fill, ink, text("F8-Goto"));
     const q_si16 x0 = b.x0, y0 = b.y0;
     q_fl64 mx, my;
     b.get_mas(mx, my);
