@@ -2,16 +2,26 @@
 // a loaded or pasted text costs no heap bookkeeping per line. The block goes
 // back to the heap with the last of its lines.
 #pragma once
+#include <cstdint>
 #include "editor/line_store.h"
 
 class alignas(16) Line_block {
 public:
-    // A block with room for bytes of lines; null when memory is short.
-    static Line_block *create(q_ui32 bytes);
+    // Every block takes this many bytes at an address that is a multiple of
+    // it, so a line finds its block from its own address and holds no
+    // pointer to it.
+    static constexpr q_ui32 bytes = 1u << 20;
+    // A block; null when memory is short.
+    static Line_block *create();
+    // The block that holds the node of a line carved from a block.
+    static Line_block *of(const Q_str *s)
+    {
+        return reinterpret_cast<Line_block *>(reinterpret_cast<std::uintptr_t>(s) & ~std::uintptr_t(bytes - 1));
+    }
     // Bytes a line of n characters takes in a block: the node and its n
     // characters, or one slot for an empty line (get_char still points at
     // one), rounded so that the next node's pointers stay aligned.
-    static q_ui32 line_bytes(q_ui16 n) { return (q_ui32(sizeof(Q_str)) + 2u * (n ? n : 1u) + 7u) & ~7u; }
+    static constexpr q_ui32 line_bytes(q_ui16 n) { return (q_ui32(sizeof(Q_str)) + 2u * (n ? n : 1u) + 7u) & ~7u; }
     // A detached compact line of n characters, left to fill; null when full.
     Q_pstr carve(q_ui16 n);
     // A line of the block was destroyed.
@@ -20,24 +30,23 @@ public:
 private:
     Line_block() = default;
     q_ui32 live = 0;  // lines carved and not yet destroyed
-    q_ui32 used = 0;  // bytes carved
-    q_ui32 room = 0;  // bytes for lines after this header
+    q_ui32 used = 0;  // bytes carved after this header
 };
+static_assert(Line_block::line_bytes(Q_str::size_max) <= Line_block::bytes - sizeof(Line_block),
+              "the longest piece fits a block");
 
-// Lines made one after another into blocks of growing size, linked to each
-// other but not yet into a list: first..last is a chain for link_chain or
-// free_chain.
+// Lines made one after another into blocks, linked to each other but not
+// yet into a list: first..last is a chain for link_chain or free_chain.
 class Line_chain {
 public:
     Q_pstr first = nullptr, last = nullptr;
     q_ui32 count = 0;
 
-    // A compact line of n characters copied from p (bytes when flg is 0,
-    // Q_char values otherwise) added at the end; null when memory is short.
+    // A compact line of n characters (at most Q_str::size_max) copied from
+    // p (bytes when flg is 0, Q_char values otherwise) added at the end;
+    // null when memory is short.
     Q_pstr add(const void *p, q_ui16 n, q_ui8 flg);
 
 private:
-    static constexpr q_ui32 first_block = 64 << 10, largest_block = 4 << 20;
     Line_block *block = nullptr;
-    q_ui32 next_block = first_block;
 };

@@ -25,7 +25,7 @@ void Q_str::init()
     size = len = 0;
     flg_end = 1;
     flg_unicode = 0;
-    block = nullptr;
+    in_block = 0;
 }
 
 Q_str::Q_str(const void *p, q_ui16 n, q_ui8 flg)
@@ -52,14 +52,14 @@ Q_str::Q_str(const void *p, q_ui16 n, q_ui8 flg)
     if (p) copy_chars(buf, p, n, flg);
 }
 
-Q_str::Q_str(Q_char *room, q_ui16 n, Line_block *b)
+Q_str::Q_str(Q_char *room, q_ui16 n)
 {
-    Call_trace t("Q_str::Q_str(Q_char *room,q_ui16 n,Line_block *b)");
+    Call_trace t("Q_str::Q_str(Q_char *room,q_ui16 n)");
     init();
     buf = room;
     size = Q_str::capacity(n);
     len = n;
-    block = b;
+    in_block = 1;
 }
 
 Q_str::Q_str(Q_pstr)
@@ -126,10 +126,10 @@ Q_pstr Q_str::make(const void *p, q_ui16 n, q_ui8 flg)
 
 void Q_str::destroy(Q_pstr s)
 {
-    Line_block *b = s->block;
+    const bool in_block = s->in_block;
     s->~Q_str();
-    if (b)
-        b->release();
+    if (in_block)
+        Line_block::of(s)->release();
     else
         q_mfree(s);
 }

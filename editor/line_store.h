@@ -60,7 +60,6 @@ public:
     static const char top[16];     // "< Top of File >"
     static const char bottom[19];  // "< Bottom of File >"
 
-    Line_block *block;  // the large block holding node and buffer, or null
     Q_str *up;      // previous line, null at the head
     Q_str *down;    // next line, null at the tail
     Q_char *buf;    // the characters: its own heap buffer, or room in block
@@ -68,6 +67,7 @@ public:
     q_ui16 len;     // characters in the line
     q_ui8 flg_end;      // 0: a piece of a longer file line, continued by the next line
     q_ui8 flg_unicode;  // 1: two bytes per character in files
+    q_ui8 in_block;     // 1: the node lives in a large block (Line_block::of finds it)
 
     // A detached line of n characters copied from p (bytes when flg is 0,
     // Q_char values otherwise), or left to fill when p is null.
@@ -101,7 +101,7 @@ public:
     // A loaded line keeps its characters compactly behind its node in the
     // block, with no room to grow; `size` still tells the capacity the line
     // has to grow into.
-    bool is_compact() const { return block && buf == reinterpret_cast<const Q_char *>(this + 1); }
+    bool is_compact() const { return in_block && buf == reinterpret_cast<const Q_char *>(this + 1); }
     // Makes buf hold need characters (need <= size): a compact line moves to
     // a buffer of its full capacity, keeping its node. False, with a warning
     // under p_name, when memory is short.
@@ -176,7 +176,7 @@ private:
     friend class Line_chain;
     template <class Out>
     static void write_lines(Out &out, Q_str *from, q_ui8 width, const Write_form &form);
-    Q_str(Q_char *room, q_ui16 n, Line_block *b);  // a line inside a large block
+    Q_str(Q_char *room, q_ui16 n);  // a line inside a large block
     // A detached heap line as the first constructor builds it; null when the
     // node cannot be allocated.
     static Q_pstr make(const void *p, q_ui16 n, q_ui8 flg);

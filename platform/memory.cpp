@@ -1,6 +1,9 @@
 #include "platform/memory.h"
 #include <cstdint>
 #include <cstdlib>
+#ifdef _WIN32
+#include <malloc.h>
+#endif
 #include "platform/diagnostics.h"
 
 namespace {
@@ -57,6 +60,26 @@ void q_mfree(void *p)
     qcheck(1, 0, p_name);
     std::free(p);
     qcheck(2, 0, p_name);
+}
+
+void *q_alloc_aligned(q_ui32 size)
+{
+    if (failure_due()) return nullptr;
+#ifdef _WIN32
+    return _aligned_malloc(size, size);
+#else
+    void *p = nullptr;
+    return posix_memalign(&p, size, size) == 0 ? p : nullptr;
+#endif
+}
+
+void q_free_aligned(void *p)
+{
+#ifdef _WIN32
+    _aligned_free(p);
+#else
+    std::free(p);
+#endif
 }
 
 namespace {

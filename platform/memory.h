@@ -25,10 +25,15 @@ static_assert(sizeof(Q_mem) == 32, "Q_mem keeps its 32-byte layout");
 void q_huge *q_alloc(q_ui32 size, q_ui32 num);
 void q_free(void q_huge *p);                // p from q_alloc, or null
 void *q_malloc(q_ui16 size);                // run-time heap
+// size bytes (a power of two) at an address that is a multiple of size, not
+// zeroed; null when memory is short.
+void *q_alloc_aligned(q_ui32 size);
+void q_free_aligned(void *p);               // p from q_alloc_aligned, or null
 void q_mfree(void *p);                      // p from q_malloc, or null
 
-// Test hook for the out-of-memory paths: the n-th q_alloc or q_malloc call
-// from now (0: the next one) returns null, once. A negative n cancels.
+// Test hook for the out-of-memory paths: the n-th q_alloc, q_malloc or
+// q_alloc_aligned call from now (0: the next one) returns null, once. A
+// negative n cancels.
 void q_fail_allocation(q_si32 n);
 
 // Move l bytes between p and F in pieces that never span a 64 KB address
