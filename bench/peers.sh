@@ -1,7 +1,7 @@
 #!/bin/bash
 # The editor against vim on big texts, in one run, pair by pair: each pair
 # runs tamo and then vim on the same input, and the figures are medians
-# (times, and the ratio tamo / vim of each pair). Per-key and per-page
+# (processor times, and the ratio tamo / vim of each pair). Per-key and per-page
 # figures are the difference between a script with the work and the same
 # script without it, over the count. Builds nothing.
 #
@@ -82,13 +82,13 @@ for _ in $(seq 10000); do echo 'key Down'; done >down.scr
 printf 'answer-print out.pdf\nclick 220 8\nclick 320 318\nclick 320 318\nclick 320 206\nclick 320 206\n' >print.scr
 for _ in $(seq 20); do echo paint; done >paint.scr
 
-# One timed run: "wall_seconds peak_kib" of the command.
+# One timed run: "milliseconds peak_kib" of the command. The time is the
+# processor time (user and system) of the command and its children, which a
+# machine busy with other work disturbs far less than the wall clock.
 run() {
-    local start end
-    start=$(date +%s%N)
-    /usr/bin/time -f '%M' -o "$dir/rss" "$@" >/dev/null 2>>"$dir/errors" || true
-    end=$(date +%s%N)
-    echo "$(((end - start) / 1000000)) $(cat "$dir/rss")"
+    /usr/bin/time -f '%U %S %M' -o "$dir/rss" "$@" >/dev/null 2>>"$dir/errors" || true
+    # The last line: a failing command's status comes first.
+    awk 'END { printf "%d %d\n", ($1 + $2) * 1000 + 0.5, $3 }' "$dir/rss"
 }
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
@@ -162,7 +162,7 @@ read -r _ kib < <(run "${headless[@]}" none.scr empty10m.txt)
 echo "  tamo: $((kib * 1024 / 10000000)) bytes a line"
 per "10 000 Down at 640 x 480, 100 MB" 10000 key -- "${headless[@]}" down.scr t100.txt -- "${headless[@]}" none.scr t100.txt
 : >empty.txt
-pair "paste 50 MB (tamo F12, vim :r)" 0 -- "${headless[@]}" paste.scr empty.txt -- "${vim[@]}" -c 'r clip.txt' -c q empty.txt
+pair "paste 50 MB (tamo F12, vim :r)" 0 -- "${headless[@]}" paste.scr empty.txt -- "${vim[@]}" -c 'r clip.txt' -c 'q!' empty.txt
 per "  tamo: the paste alone" 1 paste -- "${headless[@]}" paste.scr empty.txt -- "${headless[@]}" clip.scr empty.txt
 pair "print $(wc -l <print.txt) lines (Normal, 300 dpi)" 0 -- "${headless[@]}" print.scr print.txt \
     -- sh -c "vim -u NONE -N -es -i NONE -n -c 'hardcopy > out.ps' -c q print.txt && ps2pdf out.ps vim.pdf"
