@@ -1,14 +1,16 @@
 #!/bin/bash
-# The system's boxes and dialogs under Wine: a file that cannot be opened
-# gives the Warning box, F3 loads a file chosen in the open dialog, and
-# Shift+F2 saves under a name typed into the save dialog.
+# The system's boxes and dialogs under Wine: a name that cannot be opened (a
+# directory; a name not on disk is a new file) gives the Warning box, F3
+# loads a file chosen in the open dialog, and Shift+F2 saves under a name
+# typed into the save dialog.
 . "$(dirname "$0")/wine_lib.bash"
 printf 'xyz\r\n' >"$work/c.txt"
+mkdir "$work/sub"
 printf '1xyz\r\n' >"$out/expected"
 start_xvfb
-start_tamo missing.txt
+start_tamo sub
 wait_named Warning
-grep -qF "q_ui16 Q_str::load(q_pchr fname)\\\\Can't open\\\\missing.txt" "$out/wine.log" ||
+grep -qF "q_ui16 Q_str::load(q_pchr fname)\\\\Can't open\\\\sub" "$out/wine.log" ||
     fail "the warning text is not as expected: $(grep -F 'MSGBOX_OnInit' "$out/wine.log")"
 dismiss Warning Return
 click_tamo 12 76  # the first text line's first cell
