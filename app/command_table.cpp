@@ -7,7 +7,8 @@ using G = Cmd_group;
 const q_ui8 all = mod_shift | mod_ctrl | mod_alt;
 }  // namespace
 
-// clang-format off: one command a line
+// One command a line.
+// clang-format off
 const Command commands[] = {
     {G::moving, "Up / Down / Left / Right", "cursor one row or column; scrolls at the edges", A::text, sc_up, 0, 0, 0, nullptr},
     {G::moving, "Tab / Shift+Tab", "a quarter of the area to the right / left", A::text, sc_tab, 0, 0, 0, nullptr},

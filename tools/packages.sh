@@ -31,6 +31,11 @@ fuzz_packages=(
     clang
     libclang-rt-dev
 )
+# The source formatter of tools/format.sh; .clang-format is tuned to
+# Debian 12's clang-format 14 (other versions may break lines differently).
+format_packages=(
+    clang-format
+)
 # The Windows build and its tests under Wine (wine32 is an i386 package:
 # tests/wine/run.sh adds that architecture first).
 win32_test_packages=(
