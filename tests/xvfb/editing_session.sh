@@ -11,15 +11,6 @@ cd "$work" || fail "no work directory"
 printf 'first\r\n' >a.txt
 printf 'other file\r\nsecond line\r\n' >b.txt
 
-# Waits up to 5 s until file $1 holds exactly the bytes of printf $2.
-wait_bytes() {
-    printf "$2" >"$out/want"
-    for _ in $(seq 100); do
-        cmp -s "$1" "$out/want" && return 0
-        sleep 0.05
-    done
-    fail "$1 holds $(od -An -c "$1" | head -3), expected $(od -An -c "$out/want" | head -3)"
-}
 # Sends keys to the window (a click first brings the keys back after another
 # X program had the focus).
 keys() { xdotool key --delay 40 "$@"; }

@@ -47,3 +47,14 @@ wait_window() {
     done
     fail "no stable editor window"
 }
+
+# Waits up to 5 s until file $1 holds exactly the bytes of printf $2; a
+# failure ends with $3, when given.
+wait_bytes() {
+    printf "$2" >"$out/want"
+    for _ in $(seq 100); do
+        cmp -s "$1" "$out/want" && return 0
+        sleep 0.05
+    done
+    fail "$1 holds $(od -An -c "$1" | head -3), expected $(od -An -c "$out/want" | head -3)${3:+ $3}"
+}
