@@ -3,9 +3,7 @@
 # physical Shift key, not the Shift flag that Caps Lock flips, tells undo
 # from redo. Each state is saved with F2 and checked on disk.
 . "$(dirname "$0")/xvfb_lib.bash"
-work=$out/work
-mkdir -p "$work"
-cd "$work" || fail "no work directory"
+enter_work_dir
 printf 'first\r\n' >a.txt
 
 start_xvfb

@@ -58,3 +58,10 @@ wait_bytes() {
     done
     fail "$1 holds $(od -An -c "$1" | head -3), expected $(od -An -c "$out/want" | head -3)${3:+ $3}"
 }
+
+# Makes $out/work, the tests' own directory for files, and goes into it.
+enter_work_dir() {
+    work=$out/work
+    mkdir -p "$work"
+    cd "$work" || fail "no work directory"
+}
