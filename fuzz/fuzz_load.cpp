@@ -2,15 +2,11 @@
 // the normal form of the input (each line as read, CR LF after it, the
 // pieces of a long line joined again); loading that gives it back.
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <unistd.h>
 #include "editor/line_store.h"
 #include "fuzz/quiet_host.h"
+#include "fuzz/work_files.h"
 
 namespace {
 // The lines of the input as the file format reads them, each with CR LF.
@@ -32,27 +28,6 @@ std::string normal_form(const std::uint8_t *p, std::size_t n)
     return out;
 }
 
-std::string read_all(const std::string &name)
-{
-    std::ifstream f(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
-
-const std::string &work_dir()
-{
-    // In memory where there is a tmpfs: every save syncs its file. Kept
-    // alive past the static destructors for the clean-up at exit.
-    static const std::string *dir = [] {
-        char shm[] = "/dev/shm/tamo_fuzz_XXXXXX", tmp[] = "/tmp/tamo_fuzz_XXXXXX";
-        const char *d = mkdtemp(shm);
-        if (!d) d = mkdtemp(tmp);
-        if (!d) std::abort();
-        std::atexit([] { std::filesystem::remove_all(work_dir()); });
-        return new std::string(d);
-    }();
-    return *dir;
-}
-
 q_ui32 load_count(const std::string &name, Q_str &head) { return head.load(name.c_str()); }
 }  // namespace
 
@@ -60,10 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     Quiet_host &h = quiet_host();
     const std::string in = work_dir() + "/in", out = work_dir() + "/out";
-    {
-        std::ofstream f(in, std::ios::binary | std::ios::trunc);
-        f.write(reinterpret_cast<const char *>(data), std::streamsize(size));
-    }
+    write_all(in, data, size);
     const int boxes = h.boxes;
     Q_str head(nullptr);
     load_count(in, head);
