@@ -49,7 +49,12 @@ T_win &editor()
 
 void go_to(T_win &tw, q_ui32 line) { tw.in_command(241, nullptr, line, 0, 0, 0, 0); }
 
-std::size_t heap_in_use() { return mallinfo2().uordblks; }
+// Small allocations and mapped ones alike (big line blocks are mapped).
+std::size_t heap_in_use()
+{
+    struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
 
 // A character and Backspace in the middle of line 800000: two steps of
 // history each time (typing and erasing are runs of their own).
