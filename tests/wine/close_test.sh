@@ -5,7 +5,7 @@
 # the editor running, D then ends it with the file as it was, and in a second
 # run S saves before the end.
 . "$(dirname "$0")/wine_lib.bash"
-[ -n "$native_tamo" ] || { echo "skipped: the close tool comes with the native build"; exit 0; }
+[ -n "$native_tamo" ] || { echo "skipped: the close tool comes with the native build"; exit 77; }
 x11_close=$(dirname "$native_tamo")/tamo_x11_close
 [ -x "$x11_close" ] || fail "$x11_close is not built"
 printf 'abc\r\n' >"$work/t.txt"

@@ -2,7 +2,8 @@
 # Builds tamo.exe with MinGW (32-bit and 64-bit), runs the unit tests of
 # both under Wine and the real-window tests of tests/wine/*_test.sh with
 # both under Wine on Xvfb. An optional native tamo (the Linux build) lets a
-# test compare the Wine window with the headless host.
+# test compare the Wine window with the headless host; a test that needs it
+# reports a skip (status 77) without it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 native_tamo=${1:-}
@@ -34,8 +35,13 @@ for dir in build-win32 build-win64; do
     echo "== $dir/tamo.exe under Wine on Xvfb"
     for t in "$root"/tests/wine/*_test.sh; do
         name=$(basename "$t" .sh)
-        if bash "$t" "$root/$dir" "$native_tamo" >"$root/$dir/$name.log" 2>&1; then
+        # Status 77 is a test that cannot run here: a skip, said as one.
+        status=0
+        bash "$t" "$root/$dir" "$native_tamo" >"$root/$dir/$name.log" 2>&1 || status=$?
+        if [ "$status" = 0 ]; then
             echo "ok   $name: $(tail -1 "$root/$dir/$name.log")"
+        elif [ "$status" = 77 ]; then
+            echo "SKIP $name: $(tail -1 "$root/$dir/$name.log")"
         else
             echo "FAIL $name"; cat "$root/$dir/$name.log"
             failed=1
