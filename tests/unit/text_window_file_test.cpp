@@ -177,10 +177,10 @@ TEST_F(Text_window_test, ALoadCutShortByMemoryKeepsTextAndName)
 {
     load("keep me\r\n");
     std::string big;
-    for (int i = 0; i < 100000; ++i) big += "line " + std::to_string(i) + "\r\n";
+    for (int i = 0; i < 1000000; ++i) big += "line " + std::to_string(i) + "\r\n";
     write_file("big.txt", big);
     hs.fake.dialog_answers.push_back("big.txt");
-    q_fail_allocation(7);  // a line block some way into the file
+    q_fail_allocation(7);  // a line block some way in: the file spans many blocks at any pointer size
     key(sc_f3);
     q_fail_allocation(-1);
     ASSERT_EQ(hs.fake.boxes.size(), 1u);
