@@ -12,6 +12,7 @@
 #include <string>
 #include "editor/text_window.h"
 #include "graphics/framebuffer.h"
+#include "platform/scan_codes.h"
 #include "platform/unicode_pages.h"
 
 namespace {
@@ -75,7 +76,7 @@ void find_last_line(benchmark::State &state)
     double total = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        e.tw.in_upr_chr(71, 0, 1, 0);  // Ctrl+Home
+        e.tw.in_upr_chr(sc_home, 0, 1, 0);  // Ctrl+Home
         state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
         if (e.tw.find(request(pattern), false) != T_win::Find_result::found) state.SkipWithError("not found");
@@ -94,7 +95,7 @@ void replace_all_100k(benchmark::State &state)
         const std::string from = utf8_to_page(page_cp866, there ? word : other);
         const std::string to = utf8_to_page(page_cp866, there ? other : word);
         state.PauseTiming();
-        e.tw.in_upr_chr(71, 0, 1, 0);
+        e.tw.in_upr_chr(sc_home, 0, 1, 0);
         state.ResumeTiming();
         if (e.tw.replace_first(request(from)) != T_win::Find_result::found) state.SkipWithError("not found");
         e.tw.replace_rest(request(from), reinterpret_cast<const q_ui8 *>(to.data()), q_ui16(to.size()));
@@ -109,7 +110,7 @@ void undo_replace_all_100k(benchmark::State &state)
     const std::string from = utf8_to_page(page_cp866, word), to = utf8_to_page(page_cp866, other);
     for (auto _ : state) {
         state.PauseTiming();
-        e.tw.in_upr_chr(71, 0, 1, 0);
+        e.tw.in_upr_chr(sc_home, 0, 1, 0);
         e.tw.replace_first(request(from));
         e.tw.replace_rest(request(from), reinterpret_cast<const q_ui8 *>(to.data()), q_ui16(to.size()));
         state.ResumeTiming();

@@ -71,10 +71,10 @@ bool parse_type_text(const std::string &text, std::vector<Key_stroke> &strokes, 
             why = "no key of the US layout types '" + std::string(1, c) + "'";
             return false;
         }
-        if (shift) strokes.push_back({42, false});
+        if (shift) strokes.push_back({sc_lshift, false});
         strokes.push_back({sc, false});
         strokes.push_back({sc, true});
-        if (shift) strokes.push_back({42, true});
+        if (shift) strokes.push_back({sc_lshift, true});
     }
     return true;
 }

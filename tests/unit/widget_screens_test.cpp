@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 #include "platform/png/png_file.h"
+#include "platform/scan_codes.h"
 #include "tests/unit/widget_screen.h"
 #include "widgets/input_field.h"
 #include "widgets/menu.h"
@@ -81,8 +82,8 @@ TEST_F(Widget_screens, GoToLineField)
 {
     Q_alt_f8 dialog;
     ASSERT_EQ(dialog.make(160, 120, 480, 240, keep, keep), 0);
-    dialog.inp(3, 0);  // 2
-    dialog.inp(6, 0);  // 5
+    dialog.inp(sc_2, 0);
+    dialog.inp(sc_5, 0);
     EXPECT_EQ(std::string(reinterpret_cast<char *>(dialog.pinp->get_chr())), "25");
     const Button &field = *dialog.pinp->pb;
     const Box ink = find(field, rgb(field.col_t));
