@@ -38,6 +38,7 @@ int WinMain(q_ui32 hInstance, q_ui32 hPrevInstance, q_pchr lpszCmdLine, q_si32 n
 
     Q_msg m;
     while (host().get_message(m)) host().dispatch_message(m);
+    mwin.tw.leave_text_at_exit();
     host().kill_timer(1);
     std_close_grf();
     return int(m.wparam);

@@ -12,6 +12,12 @@
 #include "platform/diagnostics.h"
 #include "platform/memory.h"
 
+namespace {
+// The text's lines at the end of the run, still reachable, so that leak
+// checkers count them as memory in use rather than lost.
+Q_str *lines_at_exit = nullptr;
+}  // namespace
+
 T_win::T_win() : str_top(nullptr), str_blk(nullptr), str_bottom(str_top.down)
 {
     Call_trace tr("T_win::T_win(void)");
@@ -23,7 +29,14 @@ T_win::~T_win()
     Call_trace tr("T_win::~T_win(void)");
     q_free(b0_s);
     b0_s = nullptr;
-    str_top.erase_all();
+    if (text_at_exit && str_top.down) {
+        // Freeing a large text line by line would take most of a second.
+        lines_at_exit = str_top.down;
+        lines_at_exit->up = nullptr;
+        str_top.down = nullptr;
+    } else {
+        str_top.erase_all();
+    }
     str_blk.erase_all();
     q_free(buf_scroll);
     buf_scroll = nullptr;

@@ -79,6 +79,9 @@ public:
     // to "NAME.save" beside the file ("Noname.save" unnamed; ".save.1" and
     // on when taken), said on standard error. Signal-safe calls only.
     void rescue();
+    // The run is ending: the text's lines are left for the system to take
+    // back with the process instead of being freed one by one.
+    void leave_text_at_exit() { text_at_exit = true; }
     // The timer's save: as F2, except that a text without a name never asks
     // for one and never replaces a "Noname" this run did not write or load.
     void auto_save();
@@ -172,6 +175,7 @@ private:
     // wherever the members above leave them.
     alignas(8) Q_str str_top;    // head of the text: the top sentinel, line 0
     alignas(8) Q_str str_blk;    // head of the copy of the block (F9, F10)
+    bool text_at_exit = false;   // leave_text_at_exit was called
     Q_str *str_bottom;  // the text's bottom sentinel, which never moves; null without memory
     Q_str *s_tek = nullptr;      // the cursor's line; drawing moves it and puts it back
     Q_str *s_e = nullptr;        // the line in the first row
