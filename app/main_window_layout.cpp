@@ -98,7 +98,17 @@ void M_win::refresh()
         tw.set_size(2, yy4 + 3, x_max - 3, y_max - yy2 - 3);
     }
     draw_set_col_rgb(c_f3);
-    kvd(0, 0, x_max, y_max);
+    // Around the text area only: the text window fills that itself (a
+    // screen of 4K is 33 MB, and filling it twice is most of a repaint).
+    const Coord &a = tw.text_area();
+    if (a.x1 < a.x2 && a.y1 <= a.y2 && a.x2 <= x_max && a.y2 <= y_max) {
+        if (a.y1 > 0) kvd(0, 0, x_max, q_ui16(a.y1 - 1));
+        if (a.y2 < y_max) kvd(0, q_ui16(a.y2 + 1), x_max, y_max);
+        kvd(0, a.y1, a.x1, a.y2);
+        kvd(a.x2, a.y1, x_max, a.y2);
+    } else {
+        kvd(0, 0, x_max, y_max);
+    }
     for (Button &k : b) k.refresh();
     for (Button &k : bh) k.refresh();
     tw.refresh();

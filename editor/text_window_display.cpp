@@ -13,8 +13,8 @@
 void T_win::refresh()
 {
     Call_trace tr("void T_win::refresh(void)");
-    draw_set_col_rgb(c_f1);
-    kvd(wt.x1, wt.y1, wt.x2, wt.y2);
+    // The text area is filled once, by refresh_str below: nothing drawn
+    // before it shows there.
     draw_set_col_rgb(c_c3);
     draw_move_to(w.x1, w.y1);
     draw_box(w.x2, w.y2);
