@@ -246,7 +246,7 @@ private:
     bool scroll_rows(int d);
 
     // text_window_keys.cpp; the two key steps return false to end the call at once.
-    // The command keys (Tab, Enter, F-keys, movement, a click), any modifiers.
+    // The command keys (Tab, Enter, F-keys, movement), any modifiers.
     bool key_command(Key_pass &kp, q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt);
     // The Ctrl and Alt chords: conversions, Ctrl+Y, copy and paste, leaving.
     bool key_chord(Key_pass &kp, q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt);
@@ -258,7 +258,9 @@ private:
     void key_page(Key_pass &kp, q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl);
     void key_enter(Key_pass &kp);
     bool key_ctrl_y(Key_pass &kp);
-    bool key_click(Key_pass &kp, q_ui8 flg_shift, q_ui16 col, q_ui16 row);
+    // The cursor to the clicked cell, by its whole column and row (no 8-bit
+    // key-call flags: a wide window has more than 255 columns).
+    void key_click(Key_pass &kp, q_ui16 col, q_ui16 row);
     void delete_at(q_ui16 col, q_ui16 len);
     void backspace(q_ui16 col);
     void insert_char(q_ui16 col, q_ui8 c);

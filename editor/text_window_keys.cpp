@@ -7,11 +7,6 @@
 #include "platform/file_dialog.h"
 #include "platform/scan_codes.h"
 
-namespace {
-// The code in_mouse passes for a click on the text.
-const q_ui8 sc_click = 255;
-}  // namespace
-
 void T_win::in_upr_chr(q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt)
 {
     Call_trace tr("void T_win::in_upr_chr(q_ui8 sc,q_ui8 flg_shift,q_ui8 flg_cntrl,q_ui8 flg_alt)");
@@ -53,7 +48,6 @@ bool T_win::key_command(Key_pass &kp, q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl
         return true;
     case sc_f11: return copy_to_clipboard();
     case sc_f12: paste_from_clipboard(kp); return true;
-    case sc_click: return key_click(kp, flg_shift, flg_cntrl, flg_alt);
     default: return true;
     }
 }
@@ -263,9 +257,8 @@ bool T_win::key_ctrl_y(Key_pass &kp)
     return true;
 }
 
-bool T_win::key_click(Key_pass &kp, q_ui8 flg_shift, q_ui16 col, q_ui16 row)
+void T_win::key_click(Key_pass &kp, q_ui16 col, q_ui16 row)
 {
-    if (flg_shift != 255) return false;
     hide_cur();
     if (flg_blk == 1) kp.flg_ref = 1;
     k_x = q_si16(col);
@@ -280,7 +273,6 @@ bool T_win::key_click(Key_pass &kp, q_ui8 flg_shift, q_ui16 col, q_ui16 row)
     else if (k_y >= n_st - 1)
         ++k_y;
     settle(kp);
-    return true;
 }
 
 void T_win::closing(Key_pass &kp)
@@ -474,6 +466,6 @@ void T_win::in_mouse(q_ui16 mx, q_ui16 my, q_ui16)
     hist.end_run();
     // The cell goes on whole: a wide window has more than 255 columns.
     Key_pass kp;
-    key_click(kp, 255, q_ui16((mx - wt.x1) / xxt), q_ui16((my - wt.y1) / yyt));
+    key_click(kp, q_ui16((mx - wt.x1) / xxt), q_ui16((my - wt.y1) / yyt));
     closing(kp);
 }
