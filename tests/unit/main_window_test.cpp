@@ -11,6 +11,7 @@
 #include "platform/scan_codes.h"
 #include "tests/unit/fake_host.h"
 #include "tests/unit/scratch_dir.h"
+#include "tests/unit/text_window_probe.h"
 #include "widgets/file_name_box.h"
 
 namespace {
@@ -264,6 +265,37 @@ TEST_F(Main_window, TabAndShiftTabMoveTheCursorWhateverTheModifiers)
     press(sc_tab, {sc_lshift});
     press(sc_x);
     EXPECT_EQ(saved().substr(0, 31), std::string(30, ' ') + "x");
+}
+
+// Each turn goes on from where the one before left the view: three lines or
+// columns a notch, parts of a notch kept until they make one.
+TEST_F(Main_window, WheelTurnsScrollTheViewThreeLinesOrColumnsANotch)
+{
+    std::string text;
+    for (int i = 0; i < 60; ++i) text += std::string(300, 'a') + "\r\n";
+    load(text);
+    T_win_probe pr(w->tw);
+    const struct {
+        int delta;
+        bool sideways, shift, ctrl;
+        q_ui32 top;
+        int left;
+    } turns[] = {
+        {-2 * wheel_notch, false, false, false, 6, 0},  // towards the user: down the text
+        {wheel_notch, false, false, false, 3, 0},       // away: up
+        {wheel_notch, true, false, false, 3, 3},        // a sideways wheel to the right
+        {-wheel_notch, true, false, false, 3, 0},       // and back to the left
+        {-2 * wheel_notch, false, true, false, 3, 6},   // Shift: towards the user goes right
+        {wheel_notch, false, true, false, 3, 3},        // and away goes left
+        {-wheel_notch / 2, false, false, false, 3, 3},  // half a notch: nothing yet
+        {-wheel_notch / 2, false, false, false, 6, 3},  // the other half makes one
+        {-wheel_notch, false, false, true, 6, 3},       // Ctrl zooms in the host, not here
+    };
+    for (const auto &t : turns) {
+        w->wheel(t.delta, t.sideways, t.shift, t.ctrl);
+        EXPECT_EQ(pr.n_est(), t.top) << t.delta << " " << t.sideways << t.shift << t.ctrl;
+        EXPECT_EQ(pr.n_left(), t.left) << t.delta << " " << t.sideways << t.shift << t.ctrl;
+    }
 }
 
 TEST_F(Main_window, ShiftButtonStaysOnUntilClickedAgain)

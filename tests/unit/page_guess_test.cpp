@@ -90,6 +90,13 @@ TEST(PageGuess, RussianProseIsGuessedInEachPage)
                 shares(right).c_str(), shares(short_right).c_str());
 }
 
+TEST(PageGuess, LetterPairsTellShortTextsApart)
+{
+    // Letter frequencies alone take each of these for another page.
+    for (const std::string t : {"Я боюсь, что", "Я взял себе", "перевоплощен", "Быстро и эфф", "грудью, задо"})
+        for (q_ui8 page = 0; page < 4; ++page) EXPECT_EQ(guess(page, t), page) << t << " in page " << int(page);
+}
+
 TEST(PageGuess, TooFewLettersToTell)
 {
     for (const std::string t : {"", "plain ASCII text only", "Да, ок.", "x = 42; // нет"}) {
