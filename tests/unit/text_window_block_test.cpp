@@ -160,11 +160,14 @@ TEST_F(Block_test, MovingALineBlock)
     EXPECT_EQ(pr.lines(), (Lines{"line1", "line5", "line6", "line2", "line3", "line4", "line7",
                                  "line8", "line9", "line10", "line11", "line12"}));
     expect_block(2, 3);
-    // Into itself: nothing.
-    pr.place(3, 0);
-    key(sc_f10);
-    expect_block(2, 3);
-    EXPECT_EQ(pr.all_s(), 12u);
+    // Onto its own first or last line: nothing.
+    const Lines before = pr.lines();
+    for (q_ui32 ln : {2u, 3u}) {
+        pr.place(ln, 0);
+        key(sc_f10);
+        expect_block(2, 3);
+        EXPECT_EQ(pr.lines(), before) << "cursor on line " << ln;
+    }
     // Ctrl+F10 deletes and unmarks.
     key(sc_f10, 0, 1);
     EXPECT_EQ(pr.all_s(), 10u);
