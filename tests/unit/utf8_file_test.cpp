@@ -236,6 +236,7 @@ TEST_F(Text_window_test, AMixedFileGetsTheLineEndItUsedMost)
     } cases[] = {
         {"первая строка\tс табом\r\nвторая строка\nтретья\n", "первая строка\tс табом\nвторая строка\nтретья\n"},
         {"ж\r\nз\r\nи\rк", "ж\r\nз\r\nи\r\nк"},
+        {"ж\nз\r\nи", "ж\r\nз\r\nи"},  // a tie goes to CR LF
         {"одна строка без конца", "одна строка без конца"},
     };
     for (const auto &c : cases) {
