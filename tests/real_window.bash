@@ -7,13 +7,13 @@
 # client connecting meanwhile, such as the editor starting, is refused.
 # Display numbers are drawn at random from a high range, and the server must
 # take a client before it is used: servers of other runs on this machine
-# start and stop at the low numbers.
+# start and stop at the low numbers. The screen is 1024 x 768, or $1 (WxH).
 start_xvfb() {
-    local n
+    local n screen=${1:-1024x768}
     for _ in $(seq 20); do
         n=$((100 + RANDOM % 800))
         : >"$out/display"
-        Xvfb ":$n" -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
+        Xvfb ":$n" -displayfd 3 -noreset -screen 0 "${screen}x24" -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
         xvfb_pid=$!
         for _ in $(seq 100); do
             [ -s "$out/display" ] || ! kill -0 "$xvfb_pid" 2>/dev/null && break
