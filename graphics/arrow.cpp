@@ -151,8 +151,10 @@ void Strelka::calculate()
     const int rx0 = rx, ry0 = ry, rw0 = rw, rh0 = rh;
     if (rx > XMAX) rx = XMAX;
     if (ry > YMAX) ry = YMAX;
+    // clang-format off
     if (rx < 0) { rw += rx; rx = 0; }
     if (ry < 0) { rh += ry; ry = 0; }
+    // clang-format on
     if (rx + rw > XMAX) rw = XMAX - rx;
     if (ry + rh > YMAX) rh = YMAX - ry;
     if (rw < 0) rw = 0;
@@ -163,10 +165,12 @@ void Strelka::calculate()
     xlr = q_ui16(rw);
     ylr = q_ui16(rh);
 
+    // clang-format off
     const q_si16 ix[8] = {2, q_si16(x1 - 2), q_si16(x3 - 2), q_si16(xl - 3),
                           q_si16(x4 - 2), q_si16(xl - 3), q_si16(x3 - 2), q_si16(x1 - 2)};
     const q_si16 iy[8] = {0, q_si16(y1 - 2), q_si16(y2 - 2), q_si16(y3 - 2),
                           0, q_si16(2 - y3), q_si16(2 - y2), q_si16(2 - y1)};
+    // clang-format on
     for (int i = 0; i < 8; ++i) {
         xm[i] = transx(ix[i], iy[i]);
         ym[i] = transy(ix[i], iy[i]);

@@ -12,10 +12,12 @@ struct Key_stroke {
 };
 
 struct Script_step {
+    // clang-format off
     enum Kind {
         keys, held, move, click, drag, wheel, tick, clock, resize, paint, screenshot, quit, close,
         answer_open, answer_save, answer_cancel, answer_print, clipboard, clipboard_dump,
     };
+    // clang-format on
     Kind kind = paint;
     int line = 0;
     std::vector<Key_stroke> strokes;  // keys: in the order a keyboard sends them; held: the key

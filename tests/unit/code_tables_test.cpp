@@ -30,11 +30,13 @@ int changed(Lookup f)
 
 TEST(CodeTables, ScanCodesGiveTheUnshiftedUsKeys)
 {
+    // clang-format off
     const struct {
         q_ui8 first;
         std::string keys;
     } rows[] = {{0x02, "1234567890-="}, {0x10, "qwertyuiop[]"}, {0x1E, "asdfghjkl;'`"},
                 {0x2B, "\\zxcvbnm,./"}, {0x39, " "}};
+    // clang-format on
     std::set<int> seen;
     for (const auto &r : rows)
         for (std::size_t i = 0; i < r.keys.size(); ++i) {
@@ -119,6 +121,7 @@ TEST(CodeTables, CodePagesAgreeWithUnicodeOnLettersAndBoxes)
 
 TEST(CodeTables, SymbolsWithoutACounterpart)
 {
+    // clang-format off
     const struct {
         Lookup f;
         q_ui8 from, to;
@@ -135,6 +138,7 @@ TEST(CodeTables, SymbolsWithoutACounterpart)
         {Q_code::koi8_to_ansi, 0xBF, 0xF8},    {Q_code::ansi_to_koi8, 0xF2, 0x99},
         {Q_code::ansi_to_koi8, 0xFF, 0x9A},    {Q_code::ansi_to_koi8, 0xFC, 0xBF},
     };
+    // clang-format on
     for (const auto &c : cases) EXPECT_EQ(c.f(c.from), c.to) << int(c.from);
     for (int b = 0x80; b <= 0xA7; ++b) EXPECT_EQ(Q_code::win1251_to_ansi(q_ui8(b)), 0x20) << b;
 }
@@ -162,6 +166,7 @@ TEST(UnicodePages, Utf8BothWays)
         std::string utf8 = page_to_utf8(page, reinterpret_cast<const q_ui8 *>(all.data()), all.size());
         EXPECT_EQ(utf8_to_page(page, utf8), all) << int(page);
     }
+    // clang-format off
     const struct {
         q_ui8 page;
         std::string utf8, bytes;
@@ -174,6 +179,7 @@ TEST(UnicodePages, Utf8BothWays)
         {page_cp866, "\xC0\xAF" "x", "??x"},           // an overlong form
         {page_win1251, "\xEF\xBF\xBD", "?"},           // the replacement character itself
     };
+    // clang-format on
     for (const auto &c : cases) EXPECT_EQ(utf8_to_page(c.page, c.utf8), c.bytes) << c.utf8;
     const q_ui8 unassigned = 0x98;
     EXPECT_EQ(page_to_utf8(page_win1251, &unassigned, 1), "\xC2\x98");
@@ -181,6 +187,7 @@ TEST(UnicodePages, Utf8BothWays)
 
 TEST(UnicodePages, MalformedUtf8IsTakenOneByteAtATime)
 {
+    // clang-format off
     const struct {
         std::string in;
         char32_t u;
@@ -193,6 +200,7 @@ TEST(UnicodePages, MalformedUtf8IsTakenOneByteAtATime)
         {"\x80", utf8_bad, 1},            {"\xD0x", utf8_bad, 1},
         {"\xE2\x80", utf8_short, 0},      {"\xFF", utf8_bad, 1},
     };
+    // clang-format on
     for (const auto &c : cases) {
         std::size_t i = 0;
         EXPECT_EQ(next_utf8(reinterpret_cast<const q_ui8 *>(c.in.data()), c.in.size(), i), c.u) << c.in;
@@ -202,6 +210,7 @@ TEST(UnicodePages, MalformedUtf8IsTakenOneByteAtATime)
 
 TEST(UnicodePages, WhichPagesHoldACharacter)
 {
+    // clang-format off
     const struct {
         char32_t u;
         q_ui8 pages;
@@ -214,5 +223,6 @@ TEST(UnicodePages, WhichPagesHoldACharacter)
         {0x0452, 1 << page_win1251 | 1 << page_iso8859_5},     // ђ
         {0x03B1, 0}, {0x4E2D, 0}, {0x1F600, 0},                // α, 中, 😀
     };
+    // clang-format on
     for (const auto &c : cases) EXPECT_EQ(pages_holding(c.u), c.pages) << std::hex << unsigned(c.u);
 }

@@ -136,11 +136,13 @@ Grid_glyph box_glyph(int code, const Grid_layout &c)
     case 0xDF: rows(ymid, c.yt, c.xl, c.xr); return g;
     }
     // Lines: the kind of each arm, 0 none, 1 single, 2 double (left right up down).
+    // clang-format off
     static const char *arms[0xE0 - 0xB3] = {
         "0011", "1011", "2011", "1022", "1002", "2001", "2022", "0022", "2002", "2020",
         "1020", "2010", "1001", "0110", "1110", "1101", "0111", "1100", "1111", "0211",
         "0122", "0220", "0202", "2220", "2202", "0222", "2200", "2222", "2210", "1120",
         "2201", "1102", "0120", "0210", "0201", "0102", "1122", "2211", "1010", "0101"};
+    // clang-format on
     if (code < 0xB3 || code > 0xDA) throw std::logic_error("not a box character");
     const char *a = arms[code - 0xB3];
     const int L = a[0] - '0', R = a[1] - '0', U = a[2] - '0', D = a[3] - '0';
@@ -233,9 +235,11 @@ std::vector<std::uint8_t> chr_image(const Chr_header &h, const std::vector<Grid_
         step(0, 0, 0, 0);
     }
     const int stroke_off = 16 + 3 * h.n;
+    // clang-format off
     std::uint8_t hdr[16] = {'+', std::uint8_t(h.n), std::uint8_t(h.n >> 8), 0, std::uint8_t(h.first),
                             std::uint8_t(stroke_off), std::uint8_t(stroke_off >> 8), 0,
                             std::uint8_t(h.h_p), 0, std::uint8_t(h.h_m), 0, 0, 0, 0, 0};
+    // clang-format on
     img.insert(img.end(), hdr, hdr + 16);
     for (int o : offsets) {
         if (o > 0xFFFF) throw std::logic_error("font too large");

@@ -51,6 +51,7 @@ Font_def font_8x14()
                {}};
     // What rounding to so small a grid spoils, drawn again.
     const char *a = "1,5 2,6 5,6 6,5 6,0 | 6,3 2,3 1,2 1,1 2,0 5,0 6,1";
+    // clang-format off
     f.hand = {
         {'0', "1,1 1,8 2,9 5,9 6,8 6,1 5,0 2,0 1,1 | 2,2 5,7"},  // slashed: not O
         {'I', "2,9 6,9 | 4,9 4,0 | 2,0 6,0"},                    // serifs: not l or 1
@@ -74,6 +75,7 @@ Font_def font_8x14()
         {0xF9, "2,3 4,3 4,5 2,5 2,3 | 2,4 4,4"},                              // ∙
         {0xFA, ".3,4"},                                                       // ·
     };
+    // clang-format on
     return f;
 }
 
@@ -115,6 +117,7 @@ Font_def font_litt()
     const Hand P{"1,0 1,6 4,6 5,5 5,4 4,3 1,3", 6};
     const Hand T{"1,6 5,6 | 3,6 3,0", 6};
     const Hand soft{"1,6 1,0 4,0 5,1 5,2 4,3 1,3", 6};  // Ь
+    // clang-format off
     f.hand = {
         {'0', {"2,6 4,6 5,4 5,2 4,0 2,0 1,2 1,4 2,6", 6}},  // pointed: not O
         {'1', {"2,5 3,6 3,0", 6}},
@@ -229,6 +232,7 @@ Font_def font_litt()
         {0xFC, {"1,0 1,6 4,0 4,6 | 6,5 5,4 6,3 7,4 6,5 | 5,2 7,2", 8}},  // №
         {0xFD, {"2,2 1,1 | 4,2 5,1 | 2,4 1,5 | 4,4 5,5 | 2,2 4,2 4,4 2,4 2,2", 6}},  // ¤
     };
+    // clang-format on
     f.even_letters = true;
     return f;
 }
