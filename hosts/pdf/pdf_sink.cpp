@@ -3,6 +3,8 @@
 #include <cairo.h>
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -33,15 +35,21 @@ Glyph_view view_of(const Glyph_key &k) { return {k.text, k.advance, k.marks.data
 struct Glyph_hash {
     using is_transparent = void;
     std::size_t operator()(const Glyph_key &k) const { return (*this)(view_of(k)); }
+    // Every printed character is looked up: the hash takes the character,
+    // its advance, its mark count and three of its marks (the colour and
+    // scale show in them), and the equality the rest.
     std::size_t operator()(const Glyph_view &k) const
     {
-        std::size_t h = (k.text ^ std::size_t(q_ui32(k.advance)) << 32) * 0x100000001B3u;
-        for (std::size_t i = 0; i < k.n; ++i) {
-            const Print_mark &m = k.marks[i];
-            const q_ui32 v[] = {q_ui32(m.x1), q_ui32(m.y1), q_ui32(m.x2), q_ui32(m.y2), m.rgb, m.pixel};
-            for (q_ui32 x : v) h = (h ^ x) * 0x100000001B3u;
+        std::uint64_t h = (k.text ^ std::uint64_t(q_ui32(k.advance)) << 32) * 0x100000001B3u;
+        h = (h ^ k.n) * 0x100000001B3u;
+        if (k.n) {
+            for (const Print_mark *m : {k.marks, k.marks + k.n / 2, k.marks + k.n - 1}) {
+                h = (h ^ (q_ui32(m->x1) | std::uint64_t(q_ui32(m->y1)) << 32)) * 0x100000001B3u;
+                h = (h ^ (q_ui32(m->x2) | std::uint64_t(q_ui32(m->y2)) << 32)) * 0x100000001B3u;
+                h = (h ^ (m->rgb | std::uint64_t(m->pixel) << 32)) * 0x100000001B3u;
+            }
         }
-        return h;
+        return std::size_t(h ^ h >> 29);
     }
 };
 
