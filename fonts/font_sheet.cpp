@@ -181,13 +181,16 @@ int write_font_sheet(const std::string &out_png, const std::string &font, int sc
         const int bw = bh * 12;
         colour(0xD8E8F8);
         kvd(q_ui16(pad), q_ui16(by), q_ui16(pad + bw), q_ui16(by + bh - 1));
+        // Fitted as a button fits its label: whole extent, two-pixel margins
+        // (one above and below in boxes under 7 pixels).
         q_fl64 mx = 1, my = 1;
         q_si16 x0 = 0, y0 = 0;
-        f->calc_mas(q_si16(bw), q_si16(bh), bytes(label_sample), mx, my, x0, y0, 20, 0);
+        const int mh = 2, mv = bh < 7 ? 1 : 2;
+        f->calc_mass(q_si16(bw - 2 * mh), q_si16(bh - 2 * mv), bytes(label_sample), mx, my, x0, y0, 10, 1);
         f->set_scale(mx, my);
         colour(ink);
         f->set_active();
-        out_txt(q_ui16(pad + x0), q_ui16(by + y0), bytes(label_sample));
+        out_txt(q_ui16(pad + x0 + mh), q_ui16(by + y0 + mv), bytes(label_sample));
         by += bh + 4;
     }
     f->set_scale(1.0, 1.0);
