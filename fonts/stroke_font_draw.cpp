@@ -11,8 +11,10 @@
 
 namespace {
 
-// Lowest transformed y of the last character measured by the line and
-// block measures; the fitting uses it.
+// Lowest transformed y of the text last measured by the line and block
+// measures; the fitting uses it to lift the text by its descenders. (Taken
+// from the last character alone, a label with a descender before its end,
+// "Replace" or "Копир F12", would sit low and hang out of its button.)
 q_si16 y_min_b = 0;
 
 const char put_char_name[] = "void Font_chr::put_char(q_ui16 n)";
@@ -173,7 +175,7 @@ static Line_measure measure_line(Font_chr &f, q_pui8 &p, bool stop_at_cr, q_ui8 
         } else if (y1 - y0 > m.h) {
             m.h = q_si16(y1 - y0);
         }
-        y_min_b = y0;
+        if (y0 < y_min_b) y_min_b = y0;
     }
     if (flg_all) m.h = q_si16(yhi - ylo);
     return m;

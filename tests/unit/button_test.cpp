@@ -33,6 +33,7 @@ TEST_F(Button_screen, LabelFillsTheButtonCentred)
         {Coord(20, 60, 620, 100), "Condensed", 4},     // a wide menu item
         {Coord(300, 200, 330, 300), "25", 4},         // tall and narrow
         {Coord(20, 300, 200, 400), "Two\nlines", 12},  // both lines start at the left
+        {Coord(20, 410, 500, 450), "\x8A\xAE\xAF\xA8\xE0 F12", 4},  // "Копир F12": a descender before the end
     };
     const Coord screen(0, 0, 639, 479);
     for (auto &k : cases) {
