@@ -9,12 +9,14 @@
 # environment: PEERS_BIG=0 leaves out the 1 GB text (it needs about 3 GB of
 # memory for tamo and as much for vim); PEERS_DIR keeps the generated texts
 # in that directory between runs (default: a fresh temporary one);
-# PEERS_PAGES=N prints about N pages instead of 1000.
+# PEERS_PAGES=N prints about N pages instead of 1000; PEERS_ONLY=REGEX runs
+# only the figures whose label matches.
 set -euo pipefail
 tamo=$(realpath "${1:?usage: bench/peers.sh TAMO [RUNS]}")
 runs=${2:-3}
 big=${PEERS_BIG:-1}
 print_pages=${PEERS_PAGES:-1000}
+only=${PEERS_ONLY:-}
 vim=(vim -u NONE -N -es -i NONE -n)
 command -v vim >/dev/null || { echo "vim is missing (apt-get install vim)"; exit 1; }
 command -v python3 >/dev/null || { echo "python3 is missing"; exit 1; }
@@ -75,7 +77,9 @@ open('clip.scr', 'wb').write(b'clipboard ' + t + b'\n')"
 fi
 : >none.scr
 echo 'key F2' >save.scr
-{ echo 'key ctrl+End'; for _ in $(seq 20); do echo 'key PgUp'; done; } >end.scr
+# Ctrl+End and 20 PgUp, fifty times over, so that the keys outweigh the
+# noise of opening the text.
+for _ in $(seq 50); do echo 'key ctrl+End'; for _ in $(seq 20); do echo 'key PgUp'; done; done >end.scr
 for _ in $(seq 10000); do echo 'key Down'; done >down.scr
 { cat clip.scr; echo 'key F12'; } >paste.scr
 # The print button, " Normal", " 300 dpi" (two clicks each: light, choose).
@@ -94,8 +98,11 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 
 # pair LABEL BYTES -- TAMO ARGS -- VIM ARGS: medians of both and of the ratio;
 # BYTES (of the text, or 0) adds memory as a multiple of it.
+wanted() { [[ -z $only || $1 =~ $only ]]; }
+
 pair() {
     local label=$1 bytes=$2
+    wanted "$label" || return 0
     shift 3
     local a=() b=()
     while [[ $1 != -- ]]; do a+=("$1"); shift; done
@@ -121,6 +128,7 @@ pair() {
 # the two runs of each pair over COUNT, in milliseconds a UNIT.
 per() {
     local label=$1 count=$2 unit=$3
+    wanted "$label" || return 0
     shift 4
     local a=() b=()
     while [[ $1 != -- ]]; do a+=("$1"); shift; done
@@ -143,33 +151,42 @@ roundtrip() {  # original saved
 echo "tamo: $tamo; vim: $(vim --version | head -1); $runs pairs a figure; $(nproc) processors"
 headless=("$tamo" --headless --script)
 pair "open and quit, 100 MB" 100000000 -- "${headless[@]}" none.scr t100.txt -- "${vim[@]}" -c q t100.txt
-cp t100.txt s100.txt
-pair "load and save, 100 MB" 100000000 -- "${headless[@]}" save.scr s100.txt -- "${vim[@]}" -c 'w! v100.txt' -c q t100.txt
-roundtrip t100.txt s100.txt
-roundtrip t100.txt v100.txt
+if wanted "load and save, 100 MB"; then
+    cp t100.txt s100.txt
+    pair "load and save, 100 MB" 100000000 -- "${headless[@]}" save.scr s100.txt -- "${vim[@]}" -c 'w! v100.txt' -c q t100.txt
+    roundtrip t100.txt s100.txt
+    roundtrip t100.txt v100.txt
+fi
 if [[ $big != 0 ]]; then
     pair "open and quit, 1 GB" 1000000000 -- "${headless[@]}" none.scr t1g.txt -- "${vim[@]}" -c q t1g.txt
-    cp t1g.txt s1g.txt
-    pair "load and save, 1 GB" 1000000000 -- "${headless[@]}" save.scr s1g.txt -- "${vim[@]}" -c 'w! v1g.txt' -c q t1g.txt
-    roundtrip t1g.txt s1g.txt
-    rm -f s1g.txt v1g.txt
-    per "Ctrl+End, 20 PgUp at the end, 1 GB" 21 key -- "${headless[@]}" end.scr t1g.txt -- "${headless[@]}" none.scr t1g.txt
-    per "  vim: G, 20 Ctrl+B" 21 key -- "${vim[@]}" -c 'normal G' -c $'normal 20\x02' -c q t1g.txt \
+    if wanted "load and save, 1 GB"; then
+        cp t1g.txt s1g.txt
+        pair "load and save, 1 GB" 1000000000 -- "${headless[@]}" save.scr s1g.txt -- "${vim[@]}" -c 'w! v1g.txt' -c q t1g.txt
+        roundtrip t1g.txt s1g.txt
+        rm -f s1g.txt v1g.txt
+    fi
+    per "Ctrl+End, 20 PgUp at the end, 1 GB" 1050 key -- "${headless[@]}" end.scr t1g.txt -- "${headless[@]}" none.scr t1g.txt
+    per "  vim: G, 20 Ctrl+B, 1 GB" 1050 key -- "${vim[@]}" -c 'for i in range(50) | exe "normal G20\<C-B>" | endfor' -c q t1g.txt \
         -- "${vim[@]}" -c q t1g.txt
 fi
 pair "open and quit, 10 M empty lines" 0 -- "${headless[@]}" none.scr empty10m.txt -- "${vim[@]}" -c q empty10m.txt
-read -r _ kib < <(run "${headless[@]}" none.scr empty10m.txt)
-echo "  tamo: $((kib * 1024 / 10000000)) bytes a line"
+if wanted "open and quit, 10 M empty lines"; then
+    read -r _ kib < <(run "${headless[@]}" none.scr empty10m.txt)
+    echo "  tamo: $((kib * 1024 / 10000000)) bytes a line"
+fi
 per "10 000 Down at 640 x 480, 100 MB" 10000 key -- "${headless[@]}" down.scr t100.txt -- "${headless[@]}" none.scr t100.txt
 : >empty.txt
 pair "paste 50 MB (tamo F12, vim :r)" 0 -- "${headless[@]}" paste.scr empty.txt -- "${vim[@]}" -c 'r clip.txt' -c 'q!' empty.txt
 per "  tamo: the paste alone" 1 paste -- "${headless[@]}" paste.scr empty.txt -- "${headless[@]}" clip.scr empty.txt
-pair "print $(wc -l <print.txt) lines (Normal, 300 dpi)" 0 -- "${headless[@]}" print.scr print.txt \
-    -- sh -c "vim -u NONE -N -es -i NONE -n -c 'hardcopy > out.ps' -c q print.txt && ps2pdf out.ps vim.pdf"
-pages=$(pdfinfo out.pdf 2>/dev/null | awk '/^Pages:/ { print $2 }')
-vpages=$(pdfinfo vim.pdf 2>/dev/null | awk '/^Pages:/ { print $2 }')
-echo "  tamo: ${pages:-?} pages, $(($(stat -c %s out.pdf 2>/dev/null || echo 0) / 1024)) KiB;" \
-    "vim: ${vpages:-?} pages, $(($(stat -c %s vim.pdf 2>/dev/null || echo 0) / 1024)) KiB"
+if wanted "print"; then
+    rm -f out.pdf vim.pdf
+    pair "print $(wc -l <print.txt) lines (Normal, 300 dpi)" 0 -- "${headless[@]}" print.scr print.txt \
+        -- sh -c "vim -u NONE -N -es -i NONE -n -c 'hardcopy > out.ps' -c q print.txt && ps2pdf out.ps vim.pdf"
+    pages=$(pdfinfo out.pdf 2>/dev/null | awk '/^Pages:/ { print $2 }')
+    vpages=$(pdfinfo vim.pdf 2>/dev/null | awk '/^Pages:/ { print $2 }')
+    echo "  tamo: ${pages:-?} pages, $(($(stat -c %s out.pdf 2>/dev/null || echo 0) / 1024)) KiB;" \
+        "vim: ${vpages:-?} pages, $(($(stat -c %s vim.pdf 2>/dev/null || echo 0) / 1024)) KiB"
+fi
 per "full repaint at 3840 x 2160" 20 paint -- "$tamo" --headless --size 3840x2160 --script paint.scr t100.txt \
     -- "$tamo" --headless --size 3840x2160 --script none.scr t100.txt
 if [[ -s errors ]]; then
