@@ -71,6 +71,6 @@ for n in "${names[@]}"; do
     fi
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
     secs=$(sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' "$log")
-    printf 'fuzz_%-7s clean: %s executions in %s s\n' "$n" "${runs:-?}" "${secs:-?}"
+    printf 'fuzz_%-10s clean: %s executions in %s s\n' "$n" "${runs:-?}" "${secs:-?}"
 done
 exit $failed
