@@ -12,6 +12,7 @@
 #include "tests/unit/scratch_dir.h"
 #ifdef __unix__
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -106,14 +107,20 @@ TEST(SafeSave, LongestNames)
 TEST(SafeSave, FullDeviceReportsTheFailure)
 {
     Fake_host_scope h;
+    Scratch_dir dir;
     Text_list t({"new"});
-    EXPECT_EQ(t.head.save("/dev/full"), 1);
+    // As root, a private node of the full device: were the save to replace
+    // the device instead of writing into it, the system's /dev/full is safe.
+    std::string full = "/dev/full";
+    if (mknod(dir.file("full").c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0) full = dir.file("full");
+    EXPECT_EQ(t.head.save(full.c_str()), 1);
     ASSERT_EQ(h.fake.boxes.size(), 1u);
-    EXPECT_EQ(h.fake.boxes[0].text, "q_ui16 Q_str::save(q_pchr fname)\\Can't write\\/dev/full\\\\\\ Point=0 Str=0");
+    EXPECT_EQ(h.fake.boxes[0].text, "q_ui16 Q_str::save(q_pchr fname)\\Can't write\\" + full + "\\\\\\ Point=0 Str=0");
     struct stat st;
-    ASSERT_EQ(stat("/dev/full", &st), 0);
+    ASSERT_EQ(stat(full.c_str(), &st), 0);
     EXPECT_TRUE(S_ISCHR(st.st_mode));
-    for (auto &e : fs::directory_iterator("/dev"))
+    const fs::path around = fs::path(full).parent_path();
+    for (auto &e : fs::directory_iterator(around))
         EXPECT_EQ(e.path().filename().string().find("full.tamo~"), std::string::npos);
 }
 
