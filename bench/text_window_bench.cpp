@@ -89,10 +89,24 @@ void convert_100mb(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * 100000000);
 }
 
+// Alt+F8 between a third and two thirds of a 1 M-line text: far from
+// either end and from the view at every jump.
+void go_to_middle(benchmark::State &state)
+{
+    static Editor *e = nullptr;
+    if (!e) e = new Editor(screens[0], text_file("tamo_bench_100mb.txt", 1000000, 98));
+    q_ui32 target = 333333;
+    for (auto _ : state) {
+        e->tw.in_command(241, nullptr, target, 0, 0, 0, 0);
+        target = target == 333333 ? 666666 : 333333;
+    }
+}
+
 }  // namespace
 
 BENCHMARK(typing)->Arg(0)->Arg(1)->ArgName("screen_1920");
 BENCHMARK(cursor_move)->Arg(0)->Arg(1)->ArgName("screen_1920");
 BENCHMARK(full_refresh)->Arg(0)->Arg(1)->ArgName("screen_1920")->Unit(benchmark::kMillisecond);
 BENCHMARK(convert_100mb)->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(go_to_middle)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

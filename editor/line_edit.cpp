@@ -74,6 +74,7 @@ Q_pstr Q_str::expand(q_ui16 n)
     std::memcpy(s->buf, buf, std::size_t(len) * sizeof(Q_char));
     Q_pstr above = up, below = down;
     destroy(this);
+    ++relink_count;
     s->up = above;
     s->down = below;
     if (above) above->down = s;

@@ -9,6 +9,7 @@
 
 const char Q_str::top[16] = "< Top of File >";
 const char Q_str::bottom[19] = "< Bottom of File >";
+std::uint64_t Q_str::relink_count = 0;
 
 namespace {
 // The buffer of a line whose own could not be allocated: never written,
@@ -87,6 +88,7 @@ Q_str::Q_str(Q_pstr)
 Q_str::~Q_str()
 {
     Call_trace t("Q_str::~Q_str(void)");
+    if (up || down) ++relink_count;  // a detached line leaves every list as it was
     if (up) up->down = down;
     if (down) down->up = up;
     up = down = nullptr;
@@ -143,6 +145,7 @@ Q_pstr Q_str::head()
 
 void Q_str::link_below(Q_str *s)
 {
+    ++relink_count;
     s->up = this;
     s->down = down;
     if (down) down->up = s;
@@ -151,6 +154,7 @@ void Q_str::link_below(Q_str *s)
 
 void Q_str::link_above(Q_str *s)
 {
+    ++relink_count;
     s->down = this;
     s->up = up;
     if (up) up->down = s;
@@ -252,6 +256,7 @@ q_ui32 Q_str::cut_below(q_ui32 n, Q_pstr &first, Q_pstr &last)
     q_ui32 count = 0;
     for (Q_pstr s = down; count < n && s && !s->is_bottom(); s = s->down, ++count) last = s;
     if (!count) return 0;
+    ++relink_count;
     first = down;
     down = last->down;
     if (down) down->up = this;
@@ -264,6 +269,7 @@ void Q_str::link_chain(Q_pstr first, Q_pstr last)
 {
     Call_trace t("void Q_str::link_chain(Q_pstr first,Q_pstr last)");
     if (!first) return;
+    ++relink_count;
     Q_pstr above = is_bottom() ? up : this, below = is_bottom() ? this : down;
     first->up = above;
     last->down = below;
@@ -278,6 +284,15 @@ void Q_str::free_chain(Q_pstr first)
         destroy(first);
         first = next;
     }
+}
+
+void Q_str::unlink_chain(Q_pstr first, Q_pstr last)
+{
+    ++relink_count;
+    if (first->up) first->up->down = last->down;
+    if (last->down) last->down->up = first->up;
+    first->up = nullptr;
+    last->down = nullptr;
 }
 
 Q_pstr Q_str::clone() const

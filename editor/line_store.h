@@ -130,6 +130,12 @@ public:
     // is the bottom sentinel.
     void link_chain(Q_pstr first, Q_pstr last);
     static void free_chain(Q_pstr first);
+    // Detaches first..last, known lines of one list, without a walk.
+    static void unlink_chain(Q_pstr first, Q_pstr last);
+    // Counts every change to which nodes follow which, in any list: a line
+    // linked, unlinked or replaced. A record of nodes stays right while it
+    // stays the same.
+    static std::uint64_t relinks() { return relink_count; }
     Q_pstr clone() const;  // a detached copy with the same line end; null without memory
     // Insert or overwrite num characters at n, padding with blanks up to n;
     // p must not point into this line.
@@ -172,6 +178,7 @@ public:
     void print_all(const q_ui8 *fname) { print_all(reinterpret_cast<const char *>(fname)); }
 
 private:
+    static std::uint64_t relink_count;
     friend class Line_block;
     friend class Line_chain;
     template <class Out>

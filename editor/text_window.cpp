@@ -1,9 +1,6 @@
 // Construction, geometry, status fields and the code-page conversion of T_win.
 #include "editor/text_window.h"
-#include <algorithm>
-#include <climits>
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include "editor/text_window_consts.h"
@@ -32,8 +29,7 @@ T_win::~T_win()
     if (text_at_exit && str_top.down) {
         // Freeing a large text line by line would take most of a second.
         lines_at_exit = str_top.down;
-        lines_at_exit->up = nullptr;
-        str_top.down = nullptr;
+        Q_str::unlink_chain(lines_at_exit, str_bottom ? str_bottom : str_top.seek_str(0, 2));
     } else {
         str_top.erase_all();
     }
@@ -188,20 +184,7 @@ void T_win::set_view(Q_str *known, q_ui32 known_n)
 
 Q_str *T_win::line(q_ui32 n, Q_str *known, q_ui32 known_n)
 {
-    auto distance = [n](q_ui32 m) { return n > m ? n - m : m - n; };
-    Q_str *from = &str_top;
-    q_ui32 from_n = 0;
-    if (str_bottom && distance(all_s + 1) < distance(from_n)) {
-        from = str_bottom;
-        from_n = all_s + 1;
-    }
-    if (known && distance(known_n) < distance(from_n)) {
-        from = known;
-        from_n = known_n;
-    }
-    // Past either end the walk stops at that end, as from the top.
-    std::int64_t steps = std::clamp<std::int64_t>(std::int64_t(n) - from_n, INT32_MIN, INT32_MAX);
-    return from->seek_str(q_si32(steps), 1);
+    return index.line(&str_top, str_bottom, all_s + 1, n, known, known_n);
 }
 
 void T_win::unmark()

@@ -18,6 +18,7 @@
 #pragma once
 #include <string>
 #include "editor/file_form.h"
+#include "editor/line_index.h"
 #include "editor/line_store.h"
 #include "editor/text_search.h"
 #include "editor/undo_history.h"
@@ -177,6 +178,7 @@ private:
     alignas(8) Q_str str_blk;    // head of the copy of the block (F9, F10)
     bool text_at_exit = false;   // leave_text_at_exit was called
     Q_str *str_bottom;  // the text's bottom sentinel, which never moves; null without memory
+    Line_index index;            // where line() starts its walks
     Q_str *s_tek = nullptr;      // the cursor's line; drawing moves it and puts it back
     Q_str *s_e = nullptr;        // the line in the first row
     q_ui16 n_st = 1, n_c = 1;    // rows and columns of the text area
@@ -207,7 +209,7 @@ private:
     // when given) is a line the walk may start from.
     void set_view(Q_str *known = nullptr, q_ui32 known_n = 0);
     // Line n of the text, 0 the top sentinel, walked from the nearest of
-    // either end and known (line known_n, when given).
+    // the index's lines, either end and known (line known_n, when given).
     Q_str *line(q_ui32 n, Q_str *known = nullptr, q_ui32 known_n = 0);
     q_pchr name_label();    // b0_s, or "Noname" without it
     q_pchr name_text();     // the name field's label: the name, and "UTF-8" after it for a UTF-8 text

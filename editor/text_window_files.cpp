@@ -198,15 +198,10 @@ void T_win::load_file(Key_pass &kp, q_pui8 name)
     form = u.form;
     flg_code = u.page;
     str_top.del_chain();
-    Q_str *bottom = str_top.down;
     if (n) {
         Q_str *first = fresh.down, *last = fresh_bottom->up;
-        str_top.down = first;
-        first->up = &str_top;
-        last->down = bottom;
-        bottom->up = last;
-        fresh.down = fresh_bottom;
-        fresh_bottom->up = &fresh;
+        Q_str::unlink_chain(first, last);
+        str_top.link_chain(first, last);
     }
     fresh.erase_all();
     hist.clear();

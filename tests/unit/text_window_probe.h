@@ -70,9 +70,12 @@ public:
             EXPECT_LE(tw.blk_s1, tw.blk_s2);
             EXPECT_LE(tw.blk_c1, tw.blk_c2);
         }
+        EXPECT_TRUE(tw.index.agrees(&tw.str_top)) << "the line index points at a wrong line";
         EXPECT_EQ(tw.s_e, tw.str_top.seek_str(q_si32(tw.n_est), 0));
         EXPECT_EQ(tw.s_tek, tw.s_e->seek_str(tw.k_y, 1));
     }
+    // Records every few lines, so that small texts use the line index.
+    void dense_index() { tw.index = Line_index(3); }
     // Marks lines s1 to s2 as a block, of columns c1 to c2 when cols.
     void mark(q_ui32 s1, q_ui32 s2, bool cols = false, q_ui16 c1 = 0, q_ui16 c2 = 0)
     {
@@ -108,6 +111,7 @@ protected:
         reset_drawing_state();
         tw.set_size(2, 31, 637, 463);
         tw.refresh();
+        pr.dense_index();
     }
     static void write_file(const std::string &name, const std::string &bytes)
     {

@@ -25,6 +25,8 @@ TEST_F(Text_window_test, RandomKeysKeepTheViewConsistent)
             if (r % 4 == 0) {
                 const q_ui8 chars[] = {sc_delete, sc_backspace, sc_a, sc_a};
                 tw.in_chr(chars[(r >> 2) % 4], q_ui8('a' + (r >> 4) % 26));
+            } else if (r % 13 == 2) {
+                tw.in_command(241, nullptr, (r >> 4) % 120, 0, 0, 0, 0);  // Alt+F8 there
             } else if (r % 17 == 1) {
                 Coord wt = pr.wt();
                 tw.in_mouse(q_ui16(wt.x1 + (r >> 5) % 640), q_ui16(wt.y1 + (r >> 15) % 420), 1);
