@@ -4,10 +4,13 @@
 Q_str *Line_index::line(Q_str *top, Q_str *bottom, q_ui32 bottom_n, q_ui32 n, Q_str *known, q_ui32 known_n)
 {
     const std::size_t slots = bottom_n / step + 1;
-    if (made != Q_str::relinks() || at.size() != slots || at[0] != top) {
+    // A walk from the bottom counts on bottom_n: the record made with one
+    // line count holds for that count only.
+    if (made != Q_str::relinks() || made_bottom != bottom_n || at.empty() || at[0] != top) {
         at.assign(slots, nullptr);
         at[0] = top;
         made = Q_str::relinks();
+        made_bottom = bottom_n;
     }
     auto distance = [n](std::uint64_t m) { return n > m ? n - m : m - n; };
     // The recorded line nearest n: the slots below and above n, outwards
@@ -51,7 +54,7 @@ Q_str *Line_index::line(Q_str *top, Q_str *bottom, q_ui32 bottom_n, q_ui32 n, Q_
 
 bool Line_index::agrees(Q_str *top) const
 {
-    if (made != Q_str::relinks()) return true;  // dropped at the next use
+    if (made != Q_str::relinks()) return true;  // dropped at its next use
     Q_str *s = top;
     std::uint64_t i = 0;
     for (std::size_t k = 0; k < at.size(); ++k) {

@@ -20,7 +20,9 @@ public:
 
 private:
     q_ui32 step;
-    // at[i] is line i * step or null, while made == Q_str::relinks().
+    // at[i] is line i * step or null, while made == Q_str::relinks() and
+    // the bottom is line made_bottom.
     std::vector<Q_str *> at;
     std::uint64_t made = 0;
+    q_ui32 made_bottom = 0;
 };
