@@ -4,6 +4,7 @@
 #include <random>
 #include <string>
 #include <vector>
+#include "editor/line_index.h"
 #include "editor/line_store.h"
 #include "tests/unit/fake_host.h"
 #include "tests/unit/line_list.h"
@@ -77,8 +78,9 @@ TEST(LineStoreFuzz, RandomEditsKeepTheListSound)
 {
     Fake_host_scope h;
     Scratch_dir dir;
-    std::mt19937 rng(99);
+    std::mt19937 rng(99), pick(5);
     const q_ui16 max = Q_str::len_max;
+    Line_index index(2);
     for (int round = 0; round < 12; ++round) {
         Text_list t;
         std::string bytes = random_bytes(rng, 6);
@@ -159,6 +161,16 @@ TEST(LineStoreFuzz, RandomEditsKeepTheListSound)
             ASSERT_EQ(model_of(t.head), m) << "round " << round << " step " << step;
             if (!m.empty()) {
                 ASSERT_EQ(s, t.line(q_si32(cur + 1))) << "round " << round << " step " << step;
+            }
+            // Lines found through the index, which the edits must never
+            // leave pointing at a wrong line.
+            for (int k = 0; k < 6; ++k) {
+                const q_ui32 want = q_ui32(pick() % (m.size() + 3)), bottom_n = q_ui32(m.size() + 1);
+                Q_str *known = m.empty() ? nullptr : s;
+                ASSERT_EQ(index.line(&t.head, t.head.seek_str(0, 2), bottom_n, want, known, q_ui32(cur + 1)),
+                          t.head.seek_str(q_si32(want), 0))
+                    << "round " << round << " step " << step;
+                ASSERT_TRUE(index.agrees(&t.head)) << "round " << round << " step " << step;
             }
         }
         ASSERT_EQ(t.head.save(dir.file("out").c_str()), 0);
