@@ -24,10 +24,19 @@ done
 # A private prefix, made once (about 20 s); no first-run prompts.
 export WINEPREFIX=$root/build-win32/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 [ -d "$WINEPREFIX" ] || { echo "== making the Wine prefix"; wineboot -i >/dev/null 2>&1; }
+# One server for all the unit tests: a test starting while the server of the
+# one before shuts down loses its connection ("recvmsg: Connection reset by
+# peer"), as the first run of a fresh clone showed. Its services start here,
+# so that no test's output stays open in them.
+wineserver -w
+wineserver -p
+trap 'wineserver -k 2>/dev/null || true' EXIT
+wineboot >/dev/null 2>&1
 for dir in build-win32 build-win64; do
     echo "== unit tests of $dir under Wine"
     ctest --test-dir "$root/$dir" --output-on-failure
 done
+wineserver -k
 wineserver -w
 
 failed=0
