@@ -18,6 +18,7 @@ struct File_box_view : File_name_box {
     const std::vector<std::string> &shown() const { return rows; }
     const std::string &name() const { return field; }
     const std::string &message() const { return note; }
+    void lay_out(q_ui16 w, q_ui16 h) { area = place(w, h); }  // as the modal loop does
 };
 
 // Types text on the US layout (lower case letters, digits and . * /).
@@ -85,6 +86,18 @@ TEST_F(Boxes, FileBoxWalksDirectoriesWithTheKeys)
     type(box, "sub/inner.txt");
     EXPECT_FALSE(box.key(sc_enter, false));
     EXPECT_EQ(std::filesystem::path(box.result()).filename(), "inner.txt");
+}
+
+TEST_F(Boxes, FileBoxTakesBackWholeLettersAndPagesThroughTheList)
+{
+    dir.write("жук.txt", "ж");
+    File_box_view box(false, dir.file("жук.txt"));
+    for (int i = 0; i < 5; ++i) box.key(sc_backspace, false);
+    EXPECT_EQ(box.name(), "жу");  // a Cyrillic letter goes as a whole
+    box.lay_out(640, 480);
+    box.key(sc_home, false);
+    box.key(sc_page_down, false);  // a list shorter than a page: to its end
+    EXPECT_EQ(box.name(), box.shown().back());
 }
 
 TEST_F(Boxes, SavingAsksBeforeReplacingAFile)

@@ -60,7 +60,10 @@ TEST(Options, BadOptionsSayWhy)
         {{"--headless", "--script", "s", "--size", "640x99999999999999999999"}, "--size wants WxH"},
         {{"--headless", "--script", "s", "--size", "+640x480"}, "--size wants WxH"},
         {{"--headless", "--script", "s", "--size", "640x-480"}, "--size wants WxH"},
+        {{"--headless", "--script", "s", "--size", "8193x480"}, "--size wants WxH"},
+        {{"--headless", "--script", "s", "--size", "640x8193"}, "--size wants WxH"},
         {{"--zoom", "0"}, "--zoom wants"},
+        {{"--zoom", "17"}, "--zoom wants"},
         {{"--zoom", "2x"}, "--zoom wants"},
         {{"--zoom"}, "missing value: --zoom"},
         {{"--fast"}, "unknown option"},
@@ -76,6 +79,10 @@ TEST(Options, BadOptionsSayWhy)
     std::string why;
     EXPECT_TRUE(parse({"--zoom", "3"}, o, why));
     EXPECT_EQ(o.zoom, 3);
+    for (const char *z : {"1", "16"}) EXPECT_TRUE(parse({"--zoom", z}, o, why)) << z;  // the ends of the range
+    EXPECT_TRUE(parse({"--headless", "--script", "s", "--size", "8192x8192"}, o, why)) << why;
+    EXPECT_EQ(o.w, 8192);
+    o = Options();
     EXPECT_EQ(o.code_page, -1);
     const char *pages[] = {"ansi", "1251", "koi8", "iso", "auto"};
     for (int i = 0; i < 5; ++i) {
