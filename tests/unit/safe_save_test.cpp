@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 #include "editor/line_store.h"
+#include "platform/replace_file.h"
 #include "tests/unit/fake_host.h"
 #include "tests/unit/line_list.h"
 #include "tests/unit/scratch_dir.h"
@@ -64,6 +65,20 @@ TEST(SafeSave, HardLinksAndLinksSeeTheNewText)
     EXPECT_EQ(names_in(dir.path), (std::vector<std::string>{"a", "b", "c", "d", "dangling", "loop1",
                                                             "loop2", "sub"}));
     EXPECT_EQ(names_in(dir.path / "sub"), std::vector<std::string>{"target"});
+}
+
+TEST(SafeSave, ASaveGivenUpLeavesTheFileAndNoTemporary)
+{
+    Fake_host_scope h;
+    Scratch_dir dir;
+    dir.write("a", "old");
+    {
+        Replacing_file out;
+        ASSERT_TRUE(out.open(dir.file("a").c_str()));
+        out.write("new", 3);
+    }  // never committed: a save that stopped halfway
+    EXPECT_EQ(dir.read("a"), "old");
+    EXPECT_EQ(names_in(dir.path), std::vector<std::string>{"a"});
 }
 
 TEST(SafeSave, NeverWritesThroughAPlantedTemporaryName)
