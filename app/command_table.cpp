@@ -73,8 +73,8 @@ const std::size_t n_commands = sizeof commands / sizeof commands[0];
 
 const char *group_name(Cmd_group g)
 {
-    static const char *const names[] = {"Moving", "Editing", "Blocks", "Files", "Clipboard",
-                                        "Code pages", "Find", "Printing", "Screen", "Exit"};
+    static const char *const names[] = {"Moving",     "Editing", "Blocks",   "Files",  "Clipboard",
+                                        "Code pages", "Find",    "Printing", "Screen", "Exit"};
     return names[q_ui8(g)];
 }
 

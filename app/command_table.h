@@ -6,14 +6,31 @@
 #include <cstddef>
 #include "platform/types.h"
 
-enum class Cmd_group : q_ui8 { moving, editing, blocks, files, clipboard, code_pages, find, printing, screen, exit };
+enum class Cmd_group : q_ui8 {
+    moving,
+    editing,
+    blocks,
+    files,
+    clipboard,
+    code_pages,
+    find,
+    printing,
+    screen,
+    exit
+};
 
 // Who carries a command out.
 enum class Cmd_action : q_ui8 {
-    none,       // described only: typing, clicks, buttons
-    text,       // the text window, as its key
-    exit,       // the text window's exit keys: never run from a click
-    find, find_next, find_previous, replace, go_to_line, print, help
+    none,  // described only: typing, clicks, buttons
+    text,  // the text window, as its key
+    exit,  // the text window's exit keys: never run from a click
+    find,
+    find_next,
+    find_previous,
+    replace,
+    go_to_line,
+    print,
+    help
 };
 
 enum : q_ui8 { mod_shift = 1, mod_ctrl = 2, mod_alt = 4 };
@@ -23,10 +40,10 @@ struct Command {
     const char *keys;  // as the help names them
     const char *what;
     Cmd_action action;
-    q_ui8 sc;          // the key, 0 for none
-    q_ui8 mods;        // the modifiers it is pressed with
-    q_ui8 mask;        // the modifiers that decide; the others do not matter
-    q_ui8 menu;        // place in the command menu from 1, 0 not there
+    q_ui8 sc;    // the key, 0 for none
+    q_ui8 mods;  // the modifiers it is pressed with
+    q_ui8 mask;  // the modifiers that decide; the others do not matter
+    q_ui8 menu;  // place in the command menu from 1, 0 not there
     const char *menu_label;
 };
 

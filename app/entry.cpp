@@ -48,9 +48,7 @@ q_si32 MainWndProc(q_ui32 hWnd, q_ui32 msg, q_ui32 wParam, q_si32 lParam)
 {
     const q_ui8 sc = key_scan_code(lParam), c = q_ui8(wParam);
     switch (msg) {
-    case QM_DESTROY:
-        host().post_quit(0);
-        return 0;
+    case QM_DESTROY: host().post_quit(0); return 0;
     case QM_CLOSE:
         hide_arrow();
         mwin.close_request();

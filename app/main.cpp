@@ -65,8 +65,10 @@ int run_desktop(Options &o)
     Sdl_host h(o.zoom);
     std::string why;
     if (!h.open_display(why)) {
-        std::fprintf(stderr, "tamo: no window can be opened (%s); without a display run: tamo --headless --script FILE [--] [FILE NAME]\n",
-                     why.c_str());
+        std::fprintf(
+            stderr,
+            "tamo: no window can be opened (%s); without a display run: tamo --headless --script FILE [--] [FILE NAME]\n",
+            why.c_str());
         return 1;
     }
     set_host(&h);

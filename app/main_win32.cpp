@@ -7,7 +7,6 @@
 int main()
 {
     install_crash_guard(rescue_text);
-    return run_on_win32_host([](q_ui32 inst, q_pchr cmd_line, q_si32 cmd_show) {
-        return WinMain(inst, 0, cmd_line, cmd_show);
-    });
+    return run_on_win32_host(
+        [](q_ui32 inst, q_pchr cmd_line, q_si32 cmd_show) { return WinMain(inst, 0, cmd_line, cmd_show); });
 }

@@ -20,28 +20,34 @@
 
 class M_win {
 public:
-    Col_rgb c_f1, c_c1;   // status button, inactive modifier buttons
-    Col_rgb c_f2, c_c2;   // every other button
-    Col_rgb c_f3;         // client background
-    Col_rgb c_c3;         // set with the others; nothing of the main window draws in it
-    Button b[17];         // top bar
-    Button bh[15];        // bottom bar: Shift, Cntrl, Alt, F1..F12
-    q_ui8 flg_menu;       // 0 none, 1 pop-up open, 2 choice under way
-    q_ui16 menu_fun;      // which pop-up: one of Popup
-    Q_menu menu;          // the pop-up open while flg_menu is set
-    Q_alt_f8 alt_f8;      // the go-to-line dialog (Alt+F8)
-    q_ui16 x_max, y_max;  // client size of the current layout
-    T_win tw;             // the text window: the text, its view and its status fields
-    q_ui8 flg_au;         // auto-save: 0 off, 3 not armed, other armed
-    q_ui8 au_h;           // hour at the last arming
-    q_si16 au_s;          // second of that hour when the next save is due
+    Col_rgb c_f1, c_c1;                   // status button, inactive modifier buttons
+    Col_rgb c_f2, c_c2;                   // every other button
+    Col_rgb c_f3;                         // client background
+    Col_rgb c_c3;                         // set with the others; nothing of the main window draws in it
+    Button b[17];                         // top bar
+    Button bh[15];                        // bottom bar: Shift, Cntrl, Alt, F1..F12
+    q_ui8 flg_menu;                       // 0 none, 1 pop-up open, 2 choice under way
+    q_ui16 menu_fun;                      // which pop-up: one of Popup
+    Q_menu menu;                          // the pop-up open while flg_menu is set
+    Q_alt_f8 alt_f8;                      // the go-to-line dialog (Alt+F8)
+    q_ui16 x_max, y_max;                  // client size of the current layout
+    T_win tw;                             // the text window: the text, its view and its status fields
+    q_ui8 flg_au;                         // auto-save: 0 off, 3 not armed, other armed
+    q_ui8 au_h;                           // hour at the last arming
+    q_si16 au_s;                          // second of that hour when the next save is due
     q_ui8 flg_shift, flg_cntrl, flg_alt;  // modifiers in effect: held keys, the buttons, Caps Lock toggle them
-    q_ui8 flg_upr;        // polled keys: 0x80 (left) Shift, 0x40 right Shift, 0x10 Ctrl, 0x04 Alt
+    q_ui8 flg_upr;                        // polled keys: 0x80 (left) Shift, 0x40 right Shift, 0x10 Ctrl, 0x04 Alt
 
     enum Popup : q_ui16 {
-        pop_print_font = 1, pop_print_dpi = 2, pop_goto = 4,
-        pop_find = 5, pop_replace_what = 6, pop_replace_with = 7, pop_replace_ask = 8,
-        pop_help = 9, pop_command_menu = 10
+        pop_print_font = 1,
+        pop_print_dpi = 2,
+        pop_goto = 4,
+        pop_find = 5,
+        pop_replace_what = 6,
+        pop_replace_with = 7,
+        pop_replace_ask = 8,
+        pop_help = 9,
+        pop_command_menu = 10
     };
 
     M_win();
@@ -50,14 +56,14 @@ public:
 
     // Layout and painting.
     void btt_resize();
-    void view_hs();       // function-key labels for the held modifiers
+    void view_hs();  // function-key labels for the held modifiers
     void refresh();
 
     // Input.
     void key(q_ui8 sc, q_ui8 c);
     void key_test(q_ui8 flg);
     void mouse(q_ui16 mx, q_ui16 my, q_ui8 k);  // k: 1 left, 2 right, 3 middle
-    void menu_choice(q_ui16 x, q_ui16 y);  // a click, or a key as (sc, 0)
+    void menu_choice(q_ui16 x, q_ui16 y);       // a click, or a key as (sc, 0)
     void set_lang_w95();
     void in_command(q_ui8 code, void *p, q_ui32 n1, q_ui32 n2, q_ui32 n3, q_ui32 n4, q_ui32 n5);
     bool guess_at_start = false;  // the first load command guesses the code page (Ctrl+0)
@@ -90,8 +96,8 @@ private:
     void open_print_menu();
     // A command key to the text window, with the Working status when asked.
     void send_key(q_ui8 sc, q_ui8 shift, q_ui8 cntrl, q_ui8 alt, bool status);
-    Help_screen help;         // the F1 pages while pop_help is open
-    q_pchr menu_labels[16];   // the command menu's labels, from the command table
+    Help_screen help;        // the F1 pages while pop_help is open
+    q_pchr menu_labels[16];  // the command menu's labels, from the command table
 
     // main_window_find.cpp
     struct Find_text {
@@ -99,20 +105,20 @@ private:
         q_ui16 n = 0;              // how many of them
     };
     void find_step(bool back);  // F5, Shift+F5
-    void box_key(q_ui8 sc);       // a key while a text box is open
+    void box_key(q_ui8 sc);     // a key while a text box is open
     void open_box(Popup which);
-    void ask_replace();           // the question at the match shown
-    void replace_key(q_ui8 sc);   // Y, N, A or Esc to the question
+    void ask_replace();          // the question at the match shown
+    void replace_key(q_ui8 sc);  // Y, N, A or Esc to the question
     void end_replace();
     T_win::Find_request request() const;
     void show_note(const char *text);  // in the status field until the next key
     void clear_note();
-    Q_text_box box;                    // the find or replace box while one is open
+    Q_text_box box;                     // the find or replace box while one is open
     Find_text find_what, replace_with;  // the last pattern and replacement given
-    bool find_exact = false;           // case not ignored (Tab in the box)
-    bool note_shown = false;           // b[15] shows note_s instead of the status
-    int wheel_rest[2] = {0, 0};  // wheel turns short of a notch: up-down, sideways
-    q_ui8 note_s[24];  // the status note's label
+    bool find_exact = false;            // case not ignored (Tab in the box)
+    bool note_shown = false;            // b[15] shows note_s instead of the status
+    int wheel_rest[2] = {0, 0};         // wheel turns short of a notch: up-down, sideways
+    q_ui8 note_s[24];                   // the status note's label
 
     // The display character a key types in the keyboard layout of the
     // language button: with the held modifiers (0 with Ctrl or Alt), with

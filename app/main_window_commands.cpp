@@ -17,7 +17,7 @@ bool is_window_action(Cmd_action a)
            a == Cmd_action::replace || a == Cmd_action::go_to_line || a == Cmd_action::help;
 }
 
-const q_ui8 function_keys[12] = {sc_f1, sc_f2, sc_f3, sc_f4, sc_f5, sc_f6,
+const q_ui8 function_keys[12] = {sc_f1, sc_f2, sc_f3, sc_f4,  sc_f5,  sc_f6,
                                  sc_f7, sc_f8, sc_f9, sc_f10, sc_f11, sc_f12};
 }  // namespace
 
@@ -69,8 +69,8 @@ void M_win::open_command_menu()
     const q_ui16 n = menu_size();
     for (q_ui16 i = 0; i < n; ++i)
         menu_labels[i] = reinterpret_cast<q_pchr>(const_cast<char *>(menu_command(i + 1)->menu_label));
-    if (menu.make(x_max / 4, y_max / 8, x_max - x_max / 4, y_max - y_max / 8, n, menu_labels,
-                  Col_rgb(0, 0, 0), Col_rgb(0, 0, 0)) < 2) {
+    if (menu.make(x_max / 4, y_max / 8, x_max - x_max / 4, y_max - y_max / 8, n, menu_labels, Col_rgb(0, 0, 0),
+                  Col_rgb(0, 0, 0)) < 2) {
         menu.refresh();
         flg_menu = 1;
         menu_fun = pop_command_menu;

@@ -18,10 +18,7 @@ struct Caption {
 };
 }  // namespace
 
-T_win::Find_request M_win::request() const
-{
-    return T_win::Find_request{find_what.s, find_what.n, find_exact};
-}
+T_win::Find_request M_win::request() const { return T_win::Find_request{find_what.s, find_what.n, find_exact}; }
 
 void M_win::show_note(const char *text)
 {
@@ -95,8 +92,7 @@ void M_win::box_key(q_ui8 sc)
         }
         close_popup();
         show_status(true);
-        const T_win::Find_result fr =
-            which == pop_find ? tw.find(request(), false) : tw.replace_first(request());
+        const T_win::Find_result fr = which == pop_find ? tw.find(request(), false) : tw.replace_first(request());
         show_status(false);
         if (fr == T_win::Find_result::not_found) show_note("Not found");
         if (fr == T_win::Find_result::wrapped) show_note("Wrapped");
@@ -108,7 +104,8 @@ void M_win::box_key(q_ui8 sc)
 void M_win::ask_replace()
 {
     // The question stands in the half of the screen away from the match.
-    const q_ui16 h = y_max / 8, top = tw.cursor_y() < y_max / 2 ? q_ui16(y_max - y_max / 4 - h) : q_ui16(y_max / 4);
+    const q_ui16 h = y_max / 8,
+                 top = tw.cursor_y() < y_max / 2 ? q_ui16(y_max - y_max / 4 - h) : q_ui16(y_max / 4);
     box.make(x_max / 8, top, x_max - x_max / 8, q_ui16(top + h), " Replace?   Y-yes   N-no   A-all   Esc-stop",
              nullptr, 0, false);
     box.refresh();

@@ -11,20 +11,19 @@
 
 namespace {
 const q_ui8 flg_lang_select_w95 = 0x84;  // Shift+Alt
-q_ui8 flg_lang_select = 0xC0;             // both Shift keys
-q_ui32 m00_n = 0;                          // item chosen in the print-font menu
+q_ui8 flg_lang_select = 0xC0;            // both Shift keys
+q_ui32 m00_n = 0;                        // item chosen in the print-font menu
 
 // Scan codes of the keys the text window takes as commands whatever the
 // modifiers; the second group shows the Working status meanwhile.
 bool is_plain_command(q_ui8 sc)
 {
-    return sc == sc_tab || sc == sc_up || sc == sc_left || sc == sc_right || sc == sc_down ||
-           sc == sc_insert;
+    return sc == sc_tab || sc == sc_up || sc == sc_left || sc == sc_right || sc == sc_down || sc == sc_insert;
 }
 bool is_slow_command(q_ui8 sc)
 {
-    return sc == sc_esc || sc == sc_enter || (sc >= sc_f1 && sc <= sc_f10) || sc == sc_home ||
-           sc == sc_page_up || sc == sc_end || sc == sc_page_down || sc == sc_f11 || sc == sc_f12;
+    return sc == sc_esc || sc == sc_enter || (sc >= sc_f1 && sc <= sc_f10) || sc == sc_home || sc == sc_page_up ||
+           sc == sc_end || sc == sc_page_down || sc == sc_f11 || sc == sc_f12;
 }
 
 // The character a key types: the code table's, and for the keypad's
@@ -104,8 +103,7 @@ void M_win::key_test(q_ui8 flg)
     const Call_trace trace("void M_win::key_test(q_ui8 flg)");
     (void)flg;
     const q_ui8 ic = flg_lang_select != flg_lang_select_w95 ? 1 : 0;
-    q_ui8 c = q_ui8(0x80 * test_key(sc_lshift, ic) + 0x10 * test_key(sc_ctrl, 0) +
-                    0x04 * test_key(sc_alt, 0));
+    q_ui8 c = q_ui8(0x80 * test_key(sc_lshift, ic) + 0x10 * test_key(sc_ctrl, 0) + 0x04 * test_key(sc_alt, 0));
     if (ic) c |= q_ui8(0x40 * test_key(sc_rshift, ic));
     tw.flg_shift_key = (c & 0xC0) ? 1 : 0;
     const q_ui8 cc = c ^ flg_upr;
@@ -206,9 +204,18 @@ void M_win::mouse(q_ui16 mx, q_ui16 my, q_ui8 k)
             break;
         }
         case 16: flg_au ^= 1; break;
-        case 17: flg_shift ^= 1; bh[0].reverse(); break;
-        case 18: flg_cntrl ^= 1; bh[1].reverse(); break;
-        case 19: flg_alt ^= 1; bh[2].reverse(); break;
+        case 17:
+            flg_shift ^= 1;
+            bh[0].reverse();
+            break;
+        case 18:
+            flg_cntrl ^= 1;
+            bh[1].reverse();
+            break;
+        case 19:
+            flg_alt ^= 1;
+            bh[2].reverse();
+            break;
         default:
             if (hit >= 20) label_click(q_ui8(hit - 20));
             break;  // also the clock and the status

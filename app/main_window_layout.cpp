@@ -11,18 +11,14 @@ const q_ui16 yy1 = 2, yy2 = 14, yy3 = 16, yy4 = 28;
 q_ui8 c_old = 0;  // modifier combination the function-key labels show
 }  // namespace
 
-M_win::M_win()
-    : c_f1(0, 0, 0), c_c1(0, 0, 0), c_f2(0, 0, 0), c_c2(0, 0, 0), c_f3(0, 0, 0), c_c3(0, 0, 0)
+M_win::M_win() : c_f1(0, 0, 0), c_c1(0, 0, 0), c_f2(0, 0, 0), c_c2(0, 0, 0), c_f3(0, 0, 0), c_c3(0, 0, 0)
 {
     const Call_trace trace("M_win::M_win(void)");
     init();
     set_key_typer(&M_win::box_typed);
 }
 
-M_win::~M_win()
-{
-    const Call_trace trace("M_win::~M_win(void)");
-}
+M_win::~M_win() { const Call_trace trace("M_win::~M_win(void)"); }
 
 void M_win::init()
 {
@@ -70,8 +66,7 @@ void M_win::btt_resize()
         const Col_rgb f = held[j] ? c_c1 : c_f1, t = held[j] ? c_f1 : c_c1;
         bh[j] = Button(w15 * j + 1, y5, w15 * j + w15 - 1, y6, f, t, bh_ps[j]);
     }
-    for (q_ui16 j = 3; j < 14; ++j)
-        bh[j] = Button(w15 * j + 1, y5, w15 * j + w15 - 1, y6, c_f2, c_c2, bh_ps[j]);
+    for (q_ui16 j = 3; j < 14; ++j) bh[j] = Button(w15 * j + 1, y5, w15 * j + w15 - 1, y6, c_f2, c_c2, bh_ps[j]);
     bh[14] = Button(14 * w15 + 1, y5, x_max - 1, y6, c_f2, c_c2, bh_ps[14]);
 }
 

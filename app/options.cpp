@@ -5,10 +5,9 @@
 #include <string_view>
 #include "graphics/window.h"
 
-const char usage_text[] =
-    "usage: tamo [--zoom N] [--code-page ansi|1251|koi8|iso|auto] [--] [FILE NAME]\n"
-    "       tamo --headless --script FILE [--size WxH] [--code-page ...] [--] [FILE NAME]\n"
-    "       tamo --font-sheet OUT.png [--font 8x14|sans|litt|FILE.chr] [--scale N]\n";
+const char usage_text[] = "usage: tamo [--zoom N] [--code-page ansi|1251|koi8|iso|auto] [--] [FILE NAME]\n"
+                          "       tamo --headless --script FILE [--size WxH] [--code-page ...] [--] [FILE NAME]\n"
+                          "       tamo --font-sheet OUT.png [--font 8x14|sans|litt|FILE.chr] [--scale N]\n";
 
 namespace {
 
@@ -71,8 +70,9 @@ bool parse_options(int argc, const char *const *argv, Options &o, std::string &w
             o.script = argv[++i];
         } else if (opt == "--size" && has_value) {
             if (!parse_size(argv[++i], o.w, o.h)) {
-                why = "--size wants WxH from " + std::to_string(min_client_w) + "x" + std::to_string(min_client_h) +
-                      " to " + std::to_string(max_side) + "x" + std::to_string(max_side);
+                why = "--size wants WxH from " + std::to_string(min_client_w) + "x" +
+                      std::to_string(min_client_h) + " to " + std::to_string(max_side) + "x" +
+                      std::to_string(max_side);
                 return false;
             }
         } else if (opt == "--code-page" && has_value) {

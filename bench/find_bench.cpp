@@ -17,15 +17,17 @@
 
 namespace {
 const std::size_t n_lines = 1600000;
-const std::string last_word = "ЖЁЛУДЬ";  // on the last line only
+const std::string last_word = "ЖЁЛУДЬ";         // on the last line only
 const std::string word = "кот", other = "пёс";  // in every 16th line
 
 std::filesystem::path big_text()
 {
     std::filesystem::path p = std::filesystem::temp_directory_path() / "tamo_bench_find_866_100mb.txt";
     if (std::filesystem::exists(p)) return p;
-    const std::string line = utf8_to_page(page_cp866, "Мороз и солнце; день чудесный! Ещё ты дремлешь, друг прелестный\r\n");
-    const std::string cat = utf8_to_page(page_cp866, "Мороз и солнце; день чудесный! кот ты дремлешь, друг прелестный\r\n");
+    const std::string line = utf8_to_page(page_cp866,
+                                          "Мороз и солнце; день чудесный! Ещё ты дремлешь, друг прелестный\r\n");
+    const std::string cat = utf8_to_page(page_cp866,
+                                         "Мороз и солнце; день чудесный! кот ты дремлешь, друг прелестный\r\n");
     // Written aside first, so that a run cut short leaves no half text to reuse.
     const std::filesystem::path part = p.string() + ".part";
     {

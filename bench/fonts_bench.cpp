@@ -46,7 +46,8 @@ void BM_FitLongLabel(benchmark::State &state)
     for (auto _ : state) {
         q_fl64 mx = 1, my = 1;
         q_si16 x0, y0;
-        benchmark::DoNotOptimize(f_litt.calc_mass(150, 30, reinterpret_cast<q_pchr>(label), mx, my, x0, y0, 10, 1));
+        benchmark::DoNotOptimize(
+            f_litt.calc_mass(150, 30, reinterpret_cast<q_pchr>(label), mx, my, x0, y0, 10, 1));
     }
 }
 BENCHMARK(BM_FitLongLabel)->Unit(benchmark::kMicrosecond);

@@ -47,8 +47,10 @@ std::string text_file()
     const std::string path = (std::filesystem::temp_directory_path() / "tamo_bench_text.txt").string();
     if (FILE *f = std::fopen(path.c_str(), "wb")) {
         for (int i = 0; i < 2000; ++i)
-            std::fprintf(f, "%05d \xaf\xe0\xa8\xa2\xa5\xe2 the quick brown fox jumps over the lazy dog, "
-                            "\x8c\xae\xe1\xaa\xa2\xa0 %d\r\n", i, i * 7);
+            std::fprintf(f,
+                         "%05d \xaf\xe0\xa8\xa2\xa5\xe2 the quick brown fox jumps over the lazy dog, "
+                         "\x8c\xae\xe1\xaa\xa2\xa0 %d\r\n",
+                         i, i * 7);
         std::fclose(f);
     }
     return path;

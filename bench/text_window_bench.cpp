@@ -31,8 +31,7 @@ std::filesystem::path text_file(const std::string &name, std::size_t lines, std:
 // Seconds per keystroke of an iteration that presses two keys.
 benchmark::Counter per_key()
 {
-    return benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate |
-                                     benchmark::Counter::kInvert);
+    return benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // A window of the screen's size, as the main window lays it out, showing

@@ -21,7 +21,7 @@ std::string big_text()
     std::filesystem::path p = std::filesystem::temp_directory_path() / "tamo_undo_bench_100mb.txt";
     if (!std::filesystem::exists(p)) {
         const std::string words[] = {"\xaf\xe0\xa8\xa2\xa5\xe2", "\xac\xa8\xe0", "text", "\xa4\xae\xac",
-                                     "\xe1\xab\xae\xa2\xae", "line"};
+                                     "\xe1\xab\xae\xa2\xae",     "line"};
         std::string out;
         for (int i = 0; i < 1600000; ++i) {
             std::string line;
@@ -69,8 +69,8 @@ void typing(benchmark::State &state)
         tw.in_chr(sc_backspace, 0);
     }
     tw.undo_bounds(1000, std::size_t(256) << 20);
-    state.counters["per_key"] = benchmark::Counter(
-        2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_key"] = benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate |
+                                                          benchmark::Counter::kInvert);
 }
 
 // Ctrl+F10 of lines 300000 .. 1299999, then Ctrl+Z (timed) and Ctrl+Shift+Z.

@@ -12,9 +12,9 @@ inline constexpr char native_line_end[] = "\n";
 #endif
 
 struct File_form {
-    bool utf8 = false;      // written as UTF-8
-    bool raw = false;       // the stored bytes are the file's own UTF-8: no page held it
-    bool bom = false;       // UTF-8 with a byte-order mark
+    bool utf8 = false;  // written as UTF-8
+    bool raw = false;   // the stored bytes are the file's own UTF-8: no page held it
+    bool bom = false;   // UTF-8 with a byte-order mark
     char line_end[3] = "\r\n";
     bool final_end = true;  // a line end after the last line
     bool read = false;      // the line ends and the rest are a UTF-8 file's own

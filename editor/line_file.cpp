@@ -172,8 +172,8 @@ q_ui32 Q_str::load(const char *fname)
         // A part of the file is no text to edit: a save would cut the file
         // down to it. The list stays as it was.
         free_chain(chain.first);
-        qwarning(p_name, result == read_error ? "Can't read" : "No memory for string 4 from file", fname,
-                 "", "", 0, 0);
+        qwarning(p_name, result == read_error ? "Can't read" : "No memory for string 4 from file", fname, "", "",
+                 0, 0);
         return 0;
     }
     if (shrank) qwarning(p_name, "File shrank while read", fname, "", "", 0, 0);
@@ -185,8 +185,7 @@ namespace {
 // Writes characters in the width of the text (the low byte alone, or the
 // high byte and then the low byte), or as UTF-8 when the form says so, to a
 // Replacing_file or a Rescue_file.
-template <class Out>
-class Text_writer {
+template <class Out> class Text_writer {
 public:
     Text_writer(Out &out, q_ui8 flg_unicode, const Write_form &form = Write_form())
         : out(out), w(flg_unicode ? 2 : 1), form(form)
@@ -256,8 +255,7 @@ private:
 bool is_last(const Q_str *s) { return !s->down || s->down->is_bottom(); }
 }  // namespace
 
-template <class Out>
-void Q_str::write_lines(Out &out, Q_pstr from, q_ui8 width, const Write_form &form)
+template <class Out> void Q_str::write_lines(Out &out, Q_pstr from, q_ui8 width, const Write_form &form)
 {
     Text_writer<Out> w(out, width, form);
     for (Q_pstr s = from; s; s = s->down) {
@@ -293,8 +291,8 @@ q_ui16 Q_str::save(const char *fname, const Write_form &form)
     return 0;
 }
 
-q_ui16 Q_str::save_blk(const char *fname, q_ui16 x1, q_ui32 y1, q_ui16 x2, q_ui32 y2,
-                       q_ui8 flg_b_t, const Write_form &form)
+q_ui16 Q_str::save_blk(const char *fname, q_ui16 x1, q_ui32 y1, q_ui16 x2, q_ui32 y2, q_ui8 flg_b_t,
+                       const Write_form &form)
 {
     static const char p_name[] =
         "q_ui16 Q_str::save_blk(q_pchr fname,q_ui16 x1,q_ui32 y1,q_ui16 x2,q_ui32 y2,q_ui8 flg_b_t)";
@@ -343,10 +341,10 @@ void Q_str::print_all(const char *fname)
     for (Q_pstr s = head(); s; s = s->down) {
         char text[200];
         int n = std::snprintf(text, sizeof text,
-                              "\r\n this=%08" PRIXPTR "  up=%08" PRIXPTR "  down=%08" PRIXPTR
-                              "  buf=%08" PRIXPTR "  size=%5.5d  len=%5.5d  flg_end=%3.3d\r\n'",
-                              addr(s), addr(s->up), addr(s->down), addr(s->buf), int(s->size),
-                              int(s->len), int(s->flg_end));
+                              "\r\n this=%08" PRIXPTR "  up=%08" PRIXPTR "  down=%08" PRIXPTR "  buf=%08" PRIXPTR
+                              "  size=%5.5d  len=%5.5d  flg_end=%3.3d\r\n'",
+                              addr(s), addr(s->up), addr(s->down), addr(s->buf), int(s->size), int(s->len),
+                              int(s->flg_end));
         out.write(text, std::size_t(n));
         eight_bit.chars(s->buf, s->len);
         out.write("'", 1);

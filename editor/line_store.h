@@ -60,11 +60,11 @@ public:
     static const char top[16];     // "< Top of File >"
     static const char bottom[19];  // "< Bottom of File >"
 
-    Q_str *up;      // previous line, null at the head
-    Q_str *down;    // next line, null at the tail
-    Q_char *buf;    // the characters: its own heap buffer, or room in block
-    q_ui16 size;    // capacity of buf in characters
-    q_ui16 len;     // characters in the line
+    Q_str *up;          // previous line, null at the head
+    Q_str *down;        // next line, null at the tail
+    Q_char *buf;        // the characters: its own heap buffer, or room in block
+    q_ui16 size;        // capacity of buf in characters
+    q_ui16 len;         // characters in the line
     q_ui8 flg_end;      // 0: a piece of a longer file line, continued by the next line
     q_ui8 flg_unicode;  // 1: two bytes per character in files
     q_ui8 in_block;     // 1: the node lives in a large block (Line_block::of finds it)
@@ -158,8 +158,8 @@ public:
     // given another.
     q_ui32 load(const char *fname);
     q_ui16 save(const char *fname, const Write_form &form = Write_form());
-    q_ui16 save_blk(const char *fname, q_ui16 x1, q_ui32 y1, q_ui16 x2, q_ui32 y2,
-                    q_ui8 flg_b_t, const Write_form &form = Write_form());
+    q_ui16 save_blk(const char *fname, q_ui16 x1, q_ui32 y1, q_ui16 x2, q_ui32 y2, q_ui8 flg_b_t,
+                    const Write_form &form = Write_form());
     void print_all(const char *fname);  // a dump of every node
     // Writes the whole text as save would, into a file being made while
     // the process dies (signal-safe calls only), and closes it; true when
@@ -170,8 +170,8 @@ public:
     {
         return save(reinterpret_cast<const char *>(fname), form);
     }
-    q_ui16 save_blk(const q_ui8 *fname, q_ui16 x1, q_ui32 y1, q_ui16 x2, q_ui32 y2,
-                    q_ui8 flg_b_t, const Write_form &form = Write_form())
+    q_ui16 save_blk(const q_ui8 *fname, q_ui16 x1, q_ui32 y1, q_ui16 x2, q_ui32 y2, q_ui8 flg_b_t,
+                    const Write_form &form = Write_form())
     {
         return save_blk(reinterpret_cast<const char *>(fname), x1, y1, x2, y2, flg_b_t, form);
     }
@@ -181,8 +181,7 @@ private:
     static std::uint64_t relink_count;
     friend class Line_block;
     friend class Line_chain;
-    template <class Out>
-    static void write_lines(Out &out, Q_str *from, q_ui8 width, const Write_form &form);
+    template <class Out> static void write_lines(Out &out, Q_str *from, q_ui8 width, const Write_form &form);
     Q_str(Q_char *room, q_ui16 n);  // a line inside a large block
     // A detached heap line as the first constructor builds it; null when the
     // node cannot be allocated.

@@ -24,8 +24,7 @@ Text_search::Text_search(const q_ui8 *pattern, q_ui16 n, q_ui8 page, bool exact)
         // A letter only when it comes back from the display code unchanged:
         // ISO 8859-5's numero sign shows as Ё but is no letter.
         const q_ui8 d = q_ui8(page_code(page, q_ui16(b), 0));
-        if (is_upper(d) && page_code(page, d, 1) == b)
-            fold[b] = q_ui8(page_code(page, Q_code::key_to_down(d), 1));
+        if (is_upper(d) && page_code(page, d, 1) == b) fold[b] = q_ui8(page_code(page, Q_code::key_to_down(d), 1));
     }
     pat.reserve(n);
     for (q_ui16 i = 0; i < n; ++i) pat.push_back(fold[pattern[i]]);
@@ -49,8 +48,7 @@ bool Text_search::match_at(Q_str *s, q_ui32 line, q_ui16 col, Text_pos &last) co
     return true;
 }
 
-bool Text_search::scan(Q_str *s, q_ui32 line, q_ui32 from, q_ui32 to, bool backwards,
-                       Text_match &m) const
+bool Text_search::scan(Q_str *s, q_ui32 line, q_ui32 from, q_ui32 to, bool backwards, Text_match &m) const
 {
     if (to > s->len) to = s->len;
     if (from >= to) return false;

@@ -44,6 +44,6 @@ private:
     // [from, to) of one line.
     bool scan(Q_str *s, q_ui32 line, q_ui32 from, q_ui32 to, bool backwards, Text_match &m) const;
 
-    q_ui8 fold[256];          // a byte to the one that stands for its letter in either case
-    std::vector<q_ui8> pat;   // the pattern, folded
+    q_ui8 fold[256];         // a byte to the one that stands for its letter in either case
+    std::vector<q_ui8> pat;  // the pattern, folded
 };

@@ -109,8 +109,7 @@ void T_win::format_status()
                   static_cast<unsigned long>(cur_col() + 1u));
     std::snprintf(reinterpret_cast<char *>(b2_s), sizeof b2_s, "Str %5.5lu",
                   static_cast<unsigned long>(cur_line()));
-    std::snprintf(reinterpret_cast<char *>(b3_s), sizeof b3_s, "All %5.5lu",
-                  static_cast<unsigned long>(all_s));
+    std::snprintf(reinterpret_cast<char *>(b3_s), sizeof b3_s, "All %5.5lu", static_cast<unsigned long>(all_s));
 }
 
 void T_win::btt_resize()

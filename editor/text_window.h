@@ -38,14 +38,14 @@ public:
 
     // Geometry and drawing.
     void set_size(q_ui16 xx1, q_ui16 yy1, q_ui16 xx2, q_ui16 yy2);
-    void btt_resize();  // rebuilds the four status fields
-    void refresh();     // frame, status fields, text area and cursor
-    void refresh_str(); // text area only
+    void btt_resize();   // rebuilds the four status fields
+    void refresh();      // frame, status fields, text area and cursor
+    void refresh_str();  // text area only
     // Draws window row ns from text column nc with the line s_tek points to;
     // flg_cl clears the row's background first.
     void put_str(q_ui16 ns, q_ui16 nc, q_ui8 flg_cl);
-    void hide_cur();  // the cursor cell in its ordinary colours
-    void light_cur(); // the cursor cell in cursor colours
+    void hide_cur();   // the cursor cell in its ordinary colours
+    void light_cur();  // the cursor cell in cursor colours
     void view_pos();
     void view_str();
     void view_all();
@@ -87,24 +87,23 @@ public:
     // for one and never replaces a "Noname" this run did not write or load.
     void auto_save();
     // 61 load the name p, 240 print (n1 font, n2 resolution), 241 go to line n1.
-    void in_command(q_ui8 code, void *p, q_ui32 n1, q_ui32 n2, q_ui32 n3, q_ui32 n4,
-                    q_ui32 n5);
+    void in_command(q_ui8 code, void *p, q_ui32 n1, q_ui32 n2, q_ui32 n3, q_ui32 n4, q_ui32 n5);
 
     // Undo and redo of the last change (Ctrl+Z, Ctrl+Shift+Z, the buttons).
     void undo();
     void redo();
-    void end_typing_run();  // the next typed character starts a new undo step
+    void end_typing_run();                           // the next typed character starts a new undo step
     bool changed() const { return hist.changed(); }  // unsaved changes
     // The history's bounds (steps, bytes of kept lines); 0 steps keeps no
     // history at all, a benchmark's baseline.
     void undo_bounds(q_ui32 steps, std::size_t bytes) { hist.set_bounds(steps, bytes); }
 
     // Block operations.
-    Q_str *blk_int_fill(); // copies the block into str_blk; its first line
-    void blk_copy();       // inserts a copy of the block at the cursor
-    void blk_del();        // removes the block's text
-    void blk_1_clear();    // blanks a column block's columns
-    void blk_set_gr();     // makes the copy at the cursor the marked block
+    Q_str *blk_int_fill();  // copies the block into str_blk; its first line
+    void blk_copy();        // inserts a copy of the block at the cursor
+    void blk_del();         // removes the block's text
+    void blk_1_clear();     // blanks a column block's columns
+    void blk_set_gr();      // makes the copy at the cursor the marked block
 
     // Find and replace. A pattern is given in the display code and searched
     // for in the text's code page.
@@ -112,7 +111,7 @@ public:
     struct Find_request {
         const q_ui8 *pattern;  // display-code characters
         q_ui16 n;              // how many of them
-        bool exact;  // case not ignored
+        bool exact;            // case not ignored
     };
     enum class Find_result { found, wrapped, not_found, empty };
     // The next match after the cursor (or the previous one before it)
@@ -126,11 +125,11 @@ public:
     // Replaces the match shown and all the rest of the run.
     void replace_rest(const Find_request &rq, const q_ui8 *with, q_ui16 n);
     q_ui32 replaced() const { return run.count; }  // by the run so far
-    q_ui16 cursor_y() const;  // top of the cursor's row on the screen
+    q_ui16 cursor_y() const;                       // top of the cursor's row on the screen
     const Coord &text_area() const { return wt; }
 
-    q_ui8 flg_lang = 0; // keyboard layout: 0 English, 1 Russian
-    q_ui8 flg_code = 0; // code page of the text: 0 Ansi, 1 Win1251, 2 KOI8, 3 ISO 8859-5
+    q_ui8 flg_lang = 0;  // keyboard layout: 0 English, 1 Russian
+    q_ui8 flg_code = 0;  // code page of the text: 0 Ansi, 1 Win1251, 2 KOI8, 3 ISO 8859-5
     // A UTF-8 text: its page is the editor's choice, and its file is UTF-8.
     bool is_utf8() const { return form.utf8; }
     // What the last command has to tell in the main window's status field,
@@ -152,8 +151,8 @@ private:
 
     // Working state of one in_upr_chr call.
     struct Key_pass {
-        q_ui8 flg_ref = 0; // redraw the text area at the end
-        q_ui8 flg_bl = 0;  // moved while marking: redraw the changed highlight
+        q_ui8 flg_ref = 0;                // redraw the text area at the end
+        q_ui8 flg_bl = 0;                 // moved while marking: redraw the changed highlight
         q_si16 k_y_old = 0, k_x_old = 0;  // the cursor cell before a move while marking
     };
 
@@ -166,38 +165,38 @@ private:
     // Labels of b[1] to b[3] ("Pos", "Str", "All" and a number); room for
     // the widest 32-bit numbers.
     q_ui8 b1_s[16], b2_s[16], b3_s[16];
-    Coord w;                     // the whole window, frame and status fields included
-    q_ui32 all_s = 0;            // text lines, the two sentinels not counted
-    Coord wt;                    // the text area, a grid of n_st by n_c cells
-    q_ui16 xxt = 10, yyt = 18;   // cell width and row pitch in pixels
-    q_fl64 mxt = 1.0, myt = 1.0; // the cell font's scale that fills a cell
-    q_ui16 xt0 = 1, yt0 = 7;     // a character's top left within its cell
+    Coord w;                      // the whole window, frame and status fields included
+    q_ui32 all_s = 0;             // text lines, the two sentinels not counted
+    Coord wt;                     // the text area, a grid of n_st by n_c cells
+    q_ui16 xxt = 10, yyt = 18;    // cell width and row pitch in pixels
+    q_fl64 mxt = 1.0, myt = 1.0;  // the cell font's scale that fills a cell
+    q_ui16 xt0 = 1, yt0 = 7;      // a character's top left within its cell
     // Line nodes are packed: the two heads keep their pointers aligned
     // wherever the members above leave them.
-    alignas(8) Q_str str_top;    // head of the text: the top sentinel, line 0
-    alignas(8) Q_str str_blk;    // head of the copy of the block (F9, F10)
-    bool text_at_exit = false;   // leave_text_at_exit was called
-    Q_str *str_bottom;  // the text's bottom sentinel, which never moves; null without memory
-    Line_index index;            // where line() starts its walks
-    Q_str *s_tek = nullptr;      // the cursor's line; drawing moves it and puts it back
-    Q_str *s_e = nullptr;        // the line in the first row
-    q_ui16 n_st = 1, n_c = 1;    // rows and columns of the text area
-    q_ui16 n_left = 0;           // the text column in the first column (sideways scroll)
-    q_si16 k_x = 0, k_y = 0;     // the cursor's column and row in the text area
-    q_ui32 n_est = 0;            // line number of s_e
-    q_ui8 flg_blk = 0;           // block: 0 none, 1 start marked (the cursor moves the end), 2 marked
-    q_ui8 flg_blk_type = 0;      // 0 whole lines, 1 a column block (a rectangle)
+    alignas(8) Q_str str_top;       // head of the text: the top sentinel, line 0
+    alignas(8) Q_str str_blk;       // head of the copy of the block (F9, F10)
+    bool text_at_exit = false;      // leave_text_at_exit was called
+    Q_str *str_bottom;              // the text's bottom sentinel, which never moves; null without memory
+    Line_index index;               // where line() starts its walks
+    Q_str *s_tek = nullptr;         // the cursor's line; drawing moves it and puts it back
+    Q_str *s_e = nullptr;           // the line in the first row
+    q_ui16 n_st = 1, n_c = 1;       // rows and columns of the text area
+    q_ui16 n_left = 0;              // the text column in the first column (sideways scroll)
+    q_si16 k_x = 0, k_y = 0;        // the cursor's column and row in the text area
+    q_ui32 n_est = 0;               // line number of s_e
+    q_ui8 flg_blk = 0;              // block: 0 none, 1 start marked (the cursor moves the end), 2 marked
+    q_ui8 flg_blk_type = 0;         // 0 whole lines, 1 a column block (a rectangle)
     q_ui32 blk_s1 = 0, blk_s2 = 0;  // the block's first and last line
     q_ui16 blk_c1 = 0, blk_c2 = 0;  // a column block's first and last text column
-    q_pui8 buf_scroll = nullptr;     // the screen image scroll copies through
-    q_ui32 buf_scroll_size = 0;      // its size in bytes
-    q_pui8 name_cmd = nullptr;  // the name command 61 loads, while it runs
-    bool asking = false;        // the unsaved-changes question is open
-    File_form form;             // how the text's file is written
-    std::string name_field;     // the name field's label for a UTF-8 text
-    const char *note = nullptr;  // for the status field, until taken
-    bool named = false;         // the text has a name of the user's (loaded, given, chosen)
-    bool noname_ours = false;   // this run wrote the unnamed text's file b0_s
+    q_pui8 buf_scroll = nullptr;    // the screen image scroll copies through
+    q_ui32 buf_scroll_size = 0;     // its size in bytes
+    q_pui8 name_cmd = nullptr;      // the name command 61 loads, while it runs
+    bool asking = false;            // the unsaved-changes question is open
+    File_form form;                 // how the text's file is written
+    std::string name_field;         // the name field's label for a UTF-8 text
+    const char *note = nullptr;     // for the status field, until taken
+    bool named = false;             // the text has a name of the user's (loaded, given, chosen)
+    bool noname_ours = false;       // this run wrote the unnamed text's file b0_s
     // Every change of the text is recorded here first (undo_history.h says how).
     Undo_history hist{str_top};
     q_ui8 flg_mark = 0;  // the name field shows the change mark
@@ -211,8 +210,8 @@ private:
     // Line n of the text, 0 the top sentinel, walked from the nearest of
     // the index's lines, either end and known (line known_n, when given).
     Q_str *line(q_ui32 n, Q_str *known = nullptr, q_ui32 known_n = 0);
-    q_pchr name_label();    // b0_s, or "Noname" without it
-    q_pchr name_text();     // the name field's label: the name, and "UTF-8" after it for a UTF-8 text
+    q_pchr name_label();  // b0_s, or "Noname" without it
+    q_pchr name_text();   // the name field's label: the name, and "UTF-8" after it for a UTF-8 text
     void format_status();
     void fit_name_scale();
     void unmark();
@@ -236,8 +235,8 @@ private:
     void restore(const Undo_result &r);
     void undo_step(Key_pass &kp, bool redo_it);
     void run_undo(bool redo_it);  // a whole key pass of undo_step
-    void edit_begin();  // a key or command begins: what its undo step restores
-    void edit_end();    // it ended: closes its undo step, shows the change mark
+    void edit_begin();            // a key or command begins: what its undo step restores
+    void edit_end();              // it ended: closes its undo step, shows the change mark
     q_ui32 below_cursor() const;  // the line that lines inserted below s_tek become
 
     // text_window_display.cpp
@@ -268,10 +267,10 @@ private:
     void insert_char(q_ui16 col, q_ui8 c);
 
     // text_window_blocks.cpp
-    q_ui32 blk_lines() const;       // block lines that exist in the text
-    q_ui32 target_line() const;     // where a copy lands: the cursor's line, at least 1
+    q_ui32 blk_lines() const;    // block lines that exist in the text
+    q_ui32 target_line() const;  // where a copy lands: the cursor's line, at least 1
     bool target_in_block() const;
-    q_ui32 copy_rows() const;       // lines a copy to the cursor inserts
+    q_ui32 copy_rows() const;  // lines a copy to the cursor inserts
     bool key_mark(Key_pass &kp, q_ui8 flg_shift);
     bool key_blk_copy(Key_pass &kp, q_ui8 flg_cntrl);
     bool key_blk_move(Key_pass &kp, q_ui8 flg_shift, q_ui8 flg_cntrl);
@@ -283,7 +282,7 @@ private:
     q_ui16 save_as(const q_ui8 *name);  // keeps the name; save's result
     bool save_text();                   // as F2; true once written
     enum Save_result { save_written, save_failed, save_cancelled };
-    Save_result save_chosen();          // as Shift+F2
+    Save_result save_chosen();  // as Shift+F2
     bool key_save(q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt);
     bool key_load(Key_pass &kp, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt);
     void load_file(Key_pass &kp, q_pui8 name);
@@ -318,10 +317,10 @@ private:
 
     // text_window_find.cpp
     struct Replace_run {
-        Text_match m;                 // the match shown
+        Text_match m;                        // the match shown
         q_ui32 stop_line = 0, stop_col = 0;  // where the run began
-        bool wrapped = false;         // it went on from the top
-        q_ui32 count = 0;             // matches replaced
+        bool wrapped = false;                // it went on from the top
+        q_ui32 count = 0;                    // matches replaced
     };
     Text_search searcher(const Find_request &rq);
     Text_pos cursor_pos();  // the cursor on a text line, else no line

@@ -52,10 +52,7 @@ bool T_win::key_mark(Key_pass &kp, q_ui8 flg_shift)
 
 q_ui32 T_win::target_line() const { return std::max<q_ui32>(cur_line(), 1); }
 
-bool T_win::target_in_block() const
-{
-    return target_line() >= blk_s1 && target_line() <= blk_s2;
-}
+bool T_win::target_in_block() const { return target_line() >= blk_s1 && target_line() <= blk_s2; }
 
 bool T_win::key_blk_copy(Key_pass &kp, q_ui8 flg_cntrl)
 {
@@ -235,8 +232,7 @@ void T_win::blk_del()
     if (flg_blk_type == 1) {
         hist.keep(blk_s1, n);
         Q_str *s = line(blk_s1);
-        for (q_ui32 i = 0; i < n; ++i, s = s->seek_str(1, 1))
-            s->del_c(blk_c1, q_ui16(blk_c2 - blk_c1 + 1));
+        for (q_ui32 i = 0; i < n; ++i, s = s->seek_str(1, 1)) s->del_c(blk_c1, q_ui16(blk_c2 - blk_c1 + 1));
     } else {
         all_s -= hist.take(blk_s1, n);
         // A view that started in the deleted lines would lie past the text.

@@ -64,8 +64,7 @@ void T_win::print_text(q_ui32 n1, q_ui32 n2)
         dx = xxt;
         dy = yyt;
         break;
-    default:
-        break;
+    default: break;
     }
     q_ui32 x_max = 2350 * r / 300, y_max = 3150 * r / 300;
     if (n1 == 3) {

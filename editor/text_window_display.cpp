@@ -151,8 +151,7 @@ q_ui8 T_win::scroll(Coord k, q_si16 x, q_si16 y)
         buf_scroll_size = size;
     }
     get_image(q_ui16(sx1), q_ui16(sy1), q_ui16(sx2), q_ui16(sy2), buf_scroll);
-    put_image(q_ui16(k.x1 + std::max<int>(-x, 0)), q_ui16(k.y1 + std::max<int>(-y, 0)), buf_scroll,
-              0);
+    put_image(q_ui16(k.x1 + std::max<int>(-x, 0)), q_ui16(k.y1 + std::max<int>(-y, 0)), buf_scroll, 0);
     return 0;
 }
 

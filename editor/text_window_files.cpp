@@ -245,8 +245,8 @@ void T_win::insert_file(Key_pass &kp, q_pui8 name)
         // The file's lines went below the current line, or above it when
         // that is the bottom sentinel; the text keeps its page and form.
         Q_str *first = s_tek->is_bottom() ? s_tek->seek_str(-q_si32(n), 1) : s_tek->down;
-        const Utf8_reading u =
-            read_utf8(first, first->seek_str(q_si32(n - 1), 1), reinterpret_cast<const char *>(name), flg_code, true);
+        const Utf8_reading u = read_utf8(first, first->seek_str(q_si32(n - 1), 1),
+                                         reinterpret_cast<const char *>(name), flg_code, true);
         if (u.no_page)
             qwarning(p_insert_file, "UTF-8 text that the code page lacks: inserted as bytes",
                      reinterpret_cast<const char *>(name), "", "", 0, 0);
@@ -292,8 +292,7 @@ bool T_win::copy_to_clipboard()
             q_ui16 len = s->get_len();
             const Q_char *ch = s->get_char(0);
             if (cols) {
-                for (q_ui16 j = 0; j < w; ++j)
-                    *p++ = blk_c1 + j < len ? q_ui8(ch[blk_c1 + j]) : q_ui8(' ');
+                for (q_ui16 j = 0; j < w; ++j) *p++ = blk_c1 + j < len ? q_ui8(ch[blk_c1 + j]) : q_ui8(' ');
             } else {
                 for (q_ui16 j = 0; j < len; ++j) *p++ = q_ui8(ch[j]);
             }

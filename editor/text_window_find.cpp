@@ -36,8 +36,7 @@ T_win::Find_result T_win::find(const Find_request &rq, bool backwards)
     Call_trace tr("q_ui8 T_win::find(Find_request &rq,q_ui8 backwards)");
     const Text_search s = searcher(rq);
     if (s.empty()) return Find_result::empty;
-    const Text_match m = backwards ? s.backward(str_top, cursor_pos())
-                                   : s.forward(str_top, cursor_pos(), false);
+    const Text_match m = backwards ? s.backward(str_top, cursor_pos()) : s.forward(str_top, cursor_pos(), false);
     if (!m.found) return Find_result::not_found;
     show_match(m, s.size());
     return m.wrapped ? Find_result::wrapped : Find_result::found;

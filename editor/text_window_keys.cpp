@@ -414,7 +414,8 @@ void T_win::scroll_view(int rows, int cols)
     // Down to the last page, as Page Down goes; a view already further
     // down (the arrows take it there) is not pulled back.
     const std::int64_t last = std::max<std::int64_t>(std::int64_t(all_s) + 2 - n_st, 0);
-    const std::int64_t top = std::clamp<std::int64_t>(std::int64_t(n_est) + rows, 0, std::max<std::int64_t>(last, n_est));
+    const std::int64_t top = std::clamp<std::int64_t>(std::int64_t(n_est) + rows, 0,
+                                                      std::max<std::int64_t>(last, n_est));
     const std::int64_t left = std::clamp<std::int64_t>(std::int64_t(n_left) + cols, 0, 0xFFFF - n_c);
     if (top == std::int64_t(n_est) && left == n_left) return;
     n_est = q_ui32(top);
@@ -434,8 +435,10 @@ bool T_win::in_drag(q_ui16 x1, q_ui16 y1, q_ui16 x2, q_ui16 y2, bool columns)
     Call_trace tr("bool T_win::in_drag(q_ui16 x1,q_ui16 y1,q_ui16 x2,q_ui16 y2,bool columns)");
     if (!wt.in(x1, y1) || !wt.in(x2, y2)) return false;
     hist.end_run();
-    const q_ui16 c1 = std::min<q_ui16>((x1 - wt.x1) / xxt, n_c - 1), r1 = std::min<q_ui16>((y1 - wt.y1) / yyt, n_st - 1);
-    const q_ui16 c2 = std::min<q_ui16>((x2 - wt.x1) / xxt, n_c - 1), r2 = std::min<q_ui16>((y2 - wt.y1) / yyt, n_st - 1);
+    const q_ui16 c1 = std::min<q_ui16>((x1 - wt.x1) / xxt, n_c - 1),
+                 r1 = std::min<q_ui16>((y1 - wt.y1) / yyt, n_st - 1);
+    const q_ui16 c2 = std::min<q_ui16>((x2 - wt.x1) / xxt, n_c - 1),
+                 r2 = std::min<q_ui16>((y2 - wt.y1) / yyt, n_st - 1);
     if (c1 == c2 && r1 == r2) return false;
     // Only text lines belong to a block: the sentinels and the rows below
     // the text are cut off.

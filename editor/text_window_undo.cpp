@@ -4,7 +4,8 @@
 
 Edit_state T_win::state() const
 {
-    return {n_est, all_s, n_left, k_x, k_y, flg_blk, flg_blk_type, flg_code, blk_s1, blk_s2, blk_c1, blk_c2, form.utf8};
+    return {n_est,    all_s,  n_left, k_x,    k_y,    flg_blk,  flg_blk_type,
+            flg_code, blk_s1, blk_s2, blk_c1, blk_c2, form.utf8};
 }
 
 void T_win::restore(const Undo_result &r)
@@ -61,9 +62,9 @@ void T_win::undo_step(Key_pass &kp, bool redo_it)
     }
     // A change inside one line with the same view and marks redraws that
     // row alone; anything else the whole area.
-    bool same_view = was.n_est == n_est && was.n_left == n_left && was.all_s == all_s &&
-                     was.flg_blk == flg_blk && was.blk_s1 == blk_s1 && was.blk_s2 == blk_s2 &&
-                     was.blk_c1 == blk_c1 && was.blk_c2 == blk_c2 && !r.code_changed;
+    bool same_view = was.n_est == n_est && was.n_left == n_left && was.all_s == all_s && was.flg_blk == flg_blk &&
+                     was.blk_s1 == blk_s1 && was.blk_s2 == blk_s2 && was.blk_c1 == blk_c1 &&
+                     was.blk_c2 == blk_c2 && !r.code_changed;
     if (same_view && r.one_line && r.line >= n_est && r.line < n_est + n_st) {
         Q_str *cur = s_tek;
         s_tek = s_e->seek_str(q_si32(r.line - n_est), 1);

@@ -183,15 +183,14 @@ void Undo_history::recode(const Recode_range &range, const std::array<q_ui8, 256
     bool rec = recording(), too_big = false;
     std::vector<Codes::Odd> &odd = codes->odd;
     const std::size_t odd_max = bytes_max / sizeof(Codes::Odd);
-    map_lines(above(range.first)->down, range, table, codes->inverse,
-              [&](q_ui32 line, q_ui16 col, q_ui16 was) {
-                  if (!rec || too_big) return;
-                  too_big = odd.size() >= odd_max;
-                  if (too_big)
-                      std::vector<Codes::Odd>().swap(odd);
-                  else
-                      odd.push_back({line, col, was});
-              });
+    map_lines(above(range.first)->down, range, table, codes->inverse, [&](q_ui32 line, q_ui16 col, q_ui16 was) {
+        if (!rec || too_big) return;
+        too_big = odd.size() >= odd_max;
+        if (too_big)
+            std::vector<Codes::Odd>().swap(odd);
+        else
+            odd.push_back({line, col, was});
+    });
     if (!rec) return;
     if (too_big) return lose("Change too big to undo");
     odd.shrink_to_fit();
@@ -260,8 +259,7 @@ void Undo_history::apply(Record &r, Walk &w)
 
 namespace {
 // What the step st did, going to state to from state from.
-template <class Step>
-void describe(Undo_result &res, const Step &st, const Edit_state &to, const Edit_state &from)
+template <class Step> void describe(Undo_result &res, const Step &st, const Edit_state &to, const Edit_state &from)
 {
     res.state = to;
     res.code_changed = to.flg_code != from.flg_code;

@@ -40,7 +40,7 @@ struct Undo_result {
     bool form_changed = false;  // the step switched the file's form
     bool one_line = false;      // only line `line` changed, in place
     q_ui32 line = 0;
-    q_ui32 from = 0, to = 0;    // the lines the step changed lie between these
+    q_ui32 from = 0, to = 0;  // the lines the step changed lie between these
 };
 
 // Characters of columns c1..c2 (every column when cols is false) of a
@@ -70,7 +70,7 @@ public:
     // walk from the top of the text (keys on the cursor's line).
     void keep(q_ui32 first, q_ui32 n, Q_str *at = nullptr);
     void now(q_ui32 n);
-    void inserted(q_ui32 first, q_ui32 n);  // after n new lines came to stand at first
+    void inserted(q_ui32 first, q_ui32 n);                     // after n new lines came to stand at first
     q_ui32 take(q_ui32 first, q_ui32 n, Q_str *at = nullptr);  // the lines deleted
     void recode(const Recode_range &r, const std::array<q_ui8, 256> &table);
     // The next save writes another form: a step with no lines, placed at
@@ -85,8 +85,8 @@ public:
     bool undo(Undo_result &r);  // false when there is nothing to undo
     bool redo(Undo_result &r);
 
-    void clear();   // a new text: no history, and unchanged
-    void saved();   // the text as it is now is in its file
+    void clear();          // a new text: no history, and unchanged
+    void saved();          // the text as it is now is in its file
     bool changed() const;  // the text differs from the one loaded or saved last
 
     // Bounds: the oldest steps go when either is passed. 0 steps switches
@@ -113,8 +113,8 @@ private:
         bool undone = false;
     };
     struct Record {
-        q_ui32 first = 0;  // first line of the range
-        q_ui32 n = 0;      // lines of the range in the text now
+        q_ui32 first = 0;                          // first line of the range
+        q_ui32 n = 0;                              // lines of the range in the text now
         std::unique_ptr<Q_str, Free_chain> lines;  // the lines it puts back
         Q_str *last = nullptr;
         q_ui32 count = 0;  // lines in that chain
@@ -127,7 +127,7 @@ private:
         std::vector<Record> records;
     };
 
-    bool recording();          // a step is open or opened now; false when off or lost
+    bool recording();            // a step is open or opened now; false when off or lost
     void lose(const char *why);  // the change goes on without history
     // Where the records of one step are applied: the line above the last
     // one's first, from which the next is found by a short walk (a step
@@ -138,22 +138,22 @@ private:
     };
     void apply(Record &r, Walk &w);  // swaps the record with the text
     Q_str *above(q_ui32 first, Walk &w);
-    void trim();               // drops the oldest steps past the bounds
+    void trim();  // drops the oldest steps past the bounds
     Q_str *above(q_ui32 first);
     static std::size_t line_bytes(const Q_str *s);
 
     Q_str &text;
     std::deque<Step> steps;
-    std::size_t pos = 0;        // steps done; the rest can be redone
-    std::size_t total = 0;      // bytes of lines held
+    std::size_t pos = 0;    // steps done; the rest can be redone
+    std::size_t total = 0;  // bytes of lines held
     q_ui32 steps_max = steps_default;
     std::size_t bytes_max = bytes_default;
-    Edit_state pending;         // the state at the last entry()
-    bool open = false;          // steps[pos - 1] takes the records
-    bool lost = false;          // this command went on without history
+    Edit_state pending;  // the state at the last entry()
+    bool open = false;   // steps[pos - 1] takes the records
+    bool lost = false;   // this command went on without history
     q_ui8 run_kind = 0;
     q_ui32 run_line = 0;
     q_ui32 next_id = 0;
-    q_ui32 base_id = 0;         // the state before the oldest step
-    q_ui32 saved_id = 0;        // the state last loaded or saved
+    q_ui32 base_id = 0;   // the state before the oldest step
+    q_ui32 saved_id = 0;  // the state last loaded or saved
 };

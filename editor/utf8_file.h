@@ -5,8 +5,8 @@
 #include "editor/line_store.h"
 
 struct Utf8_reading {
-    File_form form;      // the form to write the text back in (8-bit when not UTF-8)
-    q_ui8 page = 0;      // the page the lines are now in
+    File_form form;        // the form to write the text back in (8-bit when not UTF-8)
+    q_ui8 page = 0;        // the page the lines are now in
     bool no_page = false;  // valid UTF-8 that the lines keep as bytes: no usable page holds it
 };
 

@@ -5,9 +5,9 @@
 
 extern q_ui8 f8x14_chr[];  // the editor's text font, 10 x 18 cells at scale 1
 extern const q_ui32 f8x14_chr_size;
-extern q_ui8 sans_chr[];   // simplex sans serif, for printing
+extern q_ui8 sans_chr[];  // simplex sans serif, for printing
 extern const q_ui32 sans_chr_size;
-extern q_ui8 litt_chr[];   // small simplex, stretched on every button label
+extern q_ui8 litt_chr[];  // small simplex, stretched on every button label
 extern const q_ui32 litt_chr_size;
 
 // Defined in app/globals.cpp in this order, so that f_litt is current.

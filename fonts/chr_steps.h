@@ -7,8 +7,8 @@ enum class Chr_op { move, draw, end };
 
 struct Chr_step {
     Chr_op op;
-    q_si16 x, y;  // font units, y upwards
-    q_ui8 b0, b1; // the raw bytes
+    q_si16 x, y;   // font units, y upwards
+    q_ui8 b0, b1;  // the raw bytes
 };
 
 // 7-bit two's complement: 0x40..0x7F are -64..-1.

@@ -16,9 +16,8 @@ q_ui8 Font_chr::kinit = 1;
 Font_chr *Font_chr::p_chr = nullptr;
 
 Font_chr::Font_chr(q_pchr flname)
-    : buf(nullptr), k_buf_file(1), p_end(nullptr), off_90h(0), name{}, first_sim(0), n_sim(0),
-      p_cod(nullptr), h_p(0), h_m(0), x(100), y(100), alf(0), alf_cos(1), alf_sin(0), kx(1), ky(1),
-      ylin(0)
+    : buf(nullptr), k_buf_file(1), p_end(nullptr), off_90h(0), name{}, first_sim(0), n_sim(0), p_cod(nullptr),
+      h_p(0), h_m(0), x(100), y(100), alf(0), alf_cos(1), alf_sin(0), kx(1), ky(1), ylin(0)
 {
     static const char p_name[] = "Font_chr::Font_chr(q_pchr flname)";
     Call_trace t(p_name);
@@ -142,17 +141,21 @@ void Font_chr::dump()
     if (!buf) return;
     std::printf("\n\n \x80\xA4\xE0\xA5\xE1 \xA1\xE3\xE4\xA5\xE0\xA0 buf=%p", static_cast<void *>(buf));
     std::printf("\n \x8A\xAE\xE0\xAE\xE2\xAA\xAE\xA5 \xA8\xAC\xEF \xE4\xAE\xAD\xE2\xA0 name=%s", name);
-    std::printf("\n \x92\xA0\xA1\xAB\xA8\xE6\xA0 \xAA\xAE\xA4\xA8\xE0\xAE\xA2\xAA\xA8 : \xA0\xA4\xE0\xA5\xE1=%p  real offset=%p  ",
-                static_cast<void *>(p_cod), reinterpret_cast<void *>(p_cod - buf));
+    std::printf(
+        "\n \x92\xA0\xA1\xAB\xA8\xE6\xA0 \xAA\xAE\xA4\xA8\xE0\xAE\xA2\xAA\xA8 : \xA0\xA4\xE0\xA5\xE1=%p  real offset=%p  ",
+        static_cast<void *>(p_cod), reinterpret_cast<void *>(p_cod - buf));
     std::printf("\n                     header offset=0x%4.4x  off_90h=0x%4.4x",
                 unsigned(p_cod - buf - off_90h + 16), unsigned(off_90h));
-    std::printf("\n \x8F\xA5\xE0\xA2\xEB\xA9 \xE1\xA8\xAC\xA2\xAE\xAB first_sim=%hd ( 0x%2.2hx ) , \xA2\xE1\xA5\xA3\xAE "
-                "\xE1\xA8\xAC\xA2\xAE\xAB\xAE\xA2 n_sim=%d ( 0x%4.4x )",
-                short(first_sim), (unsigned short)first_sim, int(n_sim), unsigned(n_sim));
-    std::printf("\n \x82\xEB\xE1\xAE\xE2\xA0 \xE1\xA8\xAC\xA2\xAE\xAB\xAE\xA2 : \xA2\xEB\xE8\xA5 \xAE\xE1\xA8 %hd ( 0x%2.2hx ) , "
-                "\xAD\xA8\xA6\xA5 \xAE\xE1\xA8 %hd ( 0x%2.2hx )",
-                short(h_p), (unsigned short)h_p, short(h_m), (unsigned short)q_ui8(h_m));
-    std::printf("\n \x84\xAB\xA8\xAD\xA0 \xE4\xAE\xAD\xE2\xA0  %d  (%4.4x)", int(image_size()), unsigned(image_size()));
+    std::printf(
+        "\n \x8F\xA5\xE0\xA2\xEB\xA9 \xE1\xA8\xAC\xA2\xAE\xAB first_sim=%hd ( 0x%2.2hx ) , \xA2\xE1\xA5\xA3\xAE "
+        "\xE1\xA8\xAC\xA2\xAE\xAB\xAE\xA2 n_sim=%d ( 0x%4.4x )",
+        short(first_sim), (unsigned short)first_sim, int(n_sim), unsigned(n_sim));
+    std::printf(
+        "\n \x82\xEB\xE1\xAE\xE2\xA0 \xE1\xA8\xAC\xA2\xAE\xAB\xAE\xA2 : \xA2\xEB\xE8\xA5 \xAE\xE1\xA8 %hd ( 0x%2.2hx ) , "
+        "\xAD\xA8\xA6\xA5 \xAE\xE1\xA8 %hd ( 0x%2.2hx )",
+        short(h_p), (unsigned short)h_p, short(h_m), (unsigned short)q_ui8(h_m));
+    std::printf("\n \x84\xAB\xA8\xAD\xA0 \xE4\xAE\xAD\xE2\xA0  %d  (%4.4x)", int(image_size()),
+                unsigned(image_size()));
     std::printf("\n\n");
     std::printf("\n Offset table");
     const q_ui32 size = image_size();
@@ -179,7 +182,8 @@ void Font_chr::dump_sim(q_ui16 n)
     const q_ui32 entry = off_90h + 2u * (n - first_sim);
     const unsigned table = entry + 2 <= image_size() ? unsigned(buf[entry] | buf[entry + 1] << 8) : 0;
     std::printf("\n\n Char  %c  %d (%4.4x)  real adress=%p  real offset=%4.4x table offset=%4.4x",
-                n < 32 ? ' ' : int(n), int(n), unsigned(n), static_cast<const void *>(p), unsigned(p - buf), table);
+                n < 32 ? ' ' : int(n), int(n), unsigned(n), static_cast<const void *>(p), unsigned(p - buf),
+                table);
     q_si16 xmin = 32000, xmax = -32000, ymin = 32000, ymax = -32000;
     Chr_step s;
     for (;;) {

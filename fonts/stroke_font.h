@@ -5,17 +5,17 @@
 #include "platform/types.h"
 
 class Font_chr {
-    q_pui8 buf;          // the whole font image
-    q_ui8 k_buf_file;    // 1 when buf was loaded from a file and is ours
-    q_pui8 p_end;        // image start + image length + 1
-    q_ui16 off_90h;      // offset of the offset table within the image
-    char name[5];        // four-letter font name and a NUL
-    q_ui8 first_sim;     // first character code
-    q_ui16 n_sim;        // number of characters
-    q_pui8 p_cod;        // start of the stroke data
-    q_ui8 h_p;           // capital height above the base line
-    signed char h_m;     // descender (negative below the base line)
-    q_ui16 x, y;         // pen in window pixels; y is the base line
+    q_pui8 buf;                    // the whole font image
+    q_ui8 k_buf_file;              // 1 when buf was loaded from a file and is ours
+    q_pui8 p_end;                  // image start + image length + 1
+    q_ui16 off_90h;                // offset of the offset table within the image
+    char name[5];                  // four-letter font name and a NUL
+    q_ui8 first_sim;               // first character code
+    q_ui16 n_sim;                  // number of characters
+    q_pui8 p_cod;                  // start of the stroke data
+    q_ui8 h_p;                     // capital height above the base line
+    signed char h_m;               // descender (negative below the base line)
+    q_ui16 x, y;                   // pen in window pixels; y is the base line
     q_fl64 alf, alf_cos, alf_sin;  // writing direction in radians, and its cosine and sine
     q_fl64 kx, ky;                 // horizontal and vertical scale; 1 is the font's own size
     // Set once a stroke run past the image end has been reported: a broken
@@ -71,11 +71,11 @@ public:
     q_ui16 get_real_size_txt(q_si16 &x, q_si16 &y, q_pui8 p, q_si16 y0, q_ui8 flg_all);
 
     // Scale (mx, my) and offset (x0, y0) that make the text fill an x by y box.
-    void calc_mas(q_si16 x, q_si16 y, q_pchr p, q_fl64 &mx, q_fl64 &my, q_si16 &x0, q_si16 &y0,
-                  q_si16 precis, q_ui8 flg_all);
+    void calc_mas(q_si16 x, q_si16 y, q_pchr p, q_fl64 &mx, q_fl64 &my, q_si16 &x0, q_si16 &y0, q_si16 precis,
+                  q_ui8 flg_all);
     // The same for a text of several lines; returns the line gap.
-    q_ui16 calc_mass(q_si16 x, q_si16 y, q_pchr p, q_fl64 &mx, q_fl64 &my, q_si16 &x0, q_si16 &y0,
-                     q_si16 precis, q_ui8 flg_all);
+    q_ui16 calc_mass(q_si16 x, q_si16 y, q_pchr p, q_fl64 &mx, q_fl64 &my, q_si16 &x0, q_si16 &y0, q_si16 precis,
+                     q_ui8 flg_all);
 
     // Listings on standard output, and a visual check of every glyph.
     void dump();

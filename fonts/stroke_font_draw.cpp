@@ -160,8 +160,7 @@ struct Line_measure {
 }  // namespace
 
 // Measures the characters from p up to CR, LF or NUL; p is left on the end.
-static Line_measure measure_line(Font_chr &f, q_pui8 &p, bool stop_at_cr, q_ui8 flg_all, q_si16 &ylo,
-                                 q_si16 &yhi)
+static Line_measure measure_line(Font_chr &f, q_pui8 &p, bool stop_at_cr, q_ui8 flg_all, q_si16 &ylo, q_si16 &yhi)
 {
     Line_measure m;
     for (; *p && *p != 10 && !(stop_at_cr && *p == 13); ++p) {
@@ -260,8 +259,8 @@ q_si16 box_side(q_si16 v) { return v < 0 ? q_si16(0) : v; }
 // gives as mx, my, with x0, y0 the offsets that centre the text in the box
 // (y0 from the text's top, the line and block fits move it to the base line).
 template <class Measure>
-void fit_to_box(q_si16 xx, q_si16 yy, q_si16 precis, q_ui8 flg_all, const q_si16 &w, const q_si16 &h,
-                q_fl64 &mx, q_fl64 &my, q_si16 &x0, q_si16 &y0, Measure measure)
+void fit_to_box(q_si16 xx, q_si16 yy, q_si16 precis, q_ui8 flg_all, const q_si16 &w, const q_si16 &h, q_fl64 &mx,
+                q_fl64 &my, q_si16 &x0, q_si16 &y0, Measure measure)
 {
     precis = clamp_precis(precis);
     xx = box_side(xx);
@@ -290,7 +289,7 @@ void Font_chr::calc_mas(q_si16 xx, q_si16 yy, q_pchr p, q_fl64 &mx, q_fl64 &my, 
                         q_si16 precis, q_ui8 flg_all)
 {
     Call_trace t("void Font_chr::calc_mas(q_si16 x,q_si16 y,q_pchr p,q_fl64 &mx,q_fl64 &my,q_si16 &x0,q_si16 &y0,"
-             "q_si16 precis,q_ui8 flg_all)");
+                 "q_si16 precis,q_ui8 flg_all)");
     if (!p) return;
     if (!*p) {  // an empty label: scale 1, the caller's offsets, nothing drawn
         set_scale(1.0, 1.0);
@@ -310,8 +309,9 @@ void Font_chr::calc_mas(q_si16 xx, q_si16 yy, q_pchr p, q_fl64 &mx, q_fl64 &my, 
 q_ui16 Font_chr::calc_mass(q_si16 xx, q_si16 yy, q_pchr p, q_fl64 &mx, q_fl64 &my, q_si16 &x0, q_si16 &y0,
                            q_si16 precis, q_ui8 flg_all)
 {
-    Call_trace t("q_ui16 Font_chr::calc_mass(q_si16 x,q_si16 y,q_pchr p,q_fl64 &mx,q_fl64 &my,q_si16 &x0,q_si16 &y0,"
-             "q_si16 precis,q_ui8 flg_all)");
+    Call_trace t(
+        "q_ui16 Font_chr::calc_mass(q_si16 x,q_si16 y,q_pchr p,q_fl64 &mx,q_fl64 &my,q_si16 &x0,q_si16 &y0,"
+        "q_si16 precis,q_ui8 flg_all)");
     if (!p) return 2;
     q_si16 g = 2, w = 0, h = 0;
     q_ui16 n = 0;

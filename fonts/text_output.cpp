@@ -40,8 +40,7 @@ void out(q_ui16 x, q_ui16 y, const q_ui8 *p, q_ui8 line_end, q_ui8 terminator)
 }
 
 // Runs one call with limit lowered to n, then restores it.
-template <class Call>
-void counted(q_ui16 n, Call call)
+template <class Call> void counted(q_ui16 n, Call call)
 {
     const q_ui16 old = limit;
     if (n < limit) limit = n;
@@ -63,6 +62,15 @@ void out_txt_nn(q_ui16 x, q_ui16 y, q_pui8 p, q_ui16 n)
     for (q_ui16 i = 0; i < m; ++i) f->put_char(p[i]);
 }
 
-void out_txt_n(q_ui16 x, q_ui16 y, q_pchr p, q_ui16 n) { counted(n, [&] { out_txt(x, y, p); }); }
-void out_txt_n_0d0a(q_ui16 x, q_ui16 y, q_pui8 p, q_ui16 n) { counted(n, [&] { out_txt_0d0a(x, y, p); }); }
-void out_txt_n_s(q_ui16 x, q_ui16 y, q_pui8 p, q_ui16 n) { counted(n, [&] { out_txt_s(x, y, p); }); }
+void out_txt_n(q_ui16 x, q_ui16 y, q_pchr p, q_ui16 n)
+{
+    counted(n, [&] { out_txt(x, y, p); });
+}
+void out_txt_n_0d0a(q_ui16 x, q_ui16 y, q_pui8 p, q_ui16 n)
+{
+    counted(n, [&] { out_txt_0d0a(x, y, p); });
+}
+void out_txt_n_s(q_ui16 x, q_ui16 y, q_pui8 p, q_ui16 n)
+{
+    counted(n, [&] { out_txt_s(x, y, p); });
+}

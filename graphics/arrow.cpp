@@ -9,7 +9,7 @@ q_ui16 Strelka::YMAX = 599;
 
 namespace {
 const double pi = 3.141592653589793;
-const double kisk = 0.71;     // the arrow's own aspect factor
+const double kisk = 0.71;      // the arrow's own aspect factor
 const q_si16 no_save = 32000;  // xold when nothing is saved
 
 // A line clipped to the drawing area, so that points left of or above the
@@ -49,11 +49,10 @@ void set_colour(const Col_rgb &c) { setcolor_win(c.r, c.g, c.b); }
 }  // namespace
 
 Strelka::Strelka(q_ui16 xxl, q_ui16 yyl)
-    : buf(nullptr), alfa(70), p1(50), p2(10), p3(25), p4(20), p5(70), xl(xxl), yl(yyl), xb(0),
-      yb(0), xold(no_save), yold(0), bet(0), x(), y(), xm(), ym(), x1(0), x2(0), x3(0), x4(0),
-      y1(0), y2(0), y3(0), y4(0), flg_calc(1), col_s(10), col_sc(85, 255, 85), col_x(12),
-      col_xc(255, 85, 85), col_g1(1), col_g1c(0, 0, 170), col_g2(15), col_g2c(255, 255, 255),
-      xlr(0), ylr(0), buf_size(0), clamped(false)
+    : buf(nullptr), alfa(70), p1(50), p2(10), p3(25), p4(20), p5(70), xl(xxl), yl(yyl), xb(0), yb(0),
+      xold(no_save), yold(0), bet(0), x(), y(), xm(), ym(), x1(0), x2(0), x3(0), x4(0), y1(0), y2(0), y3(0), y4(0),
+      flg_calc(1), col_s(10), col_sc(85, 255, 85), col_x(12), col_xc(255, 85, 85), col_g1(1), col_g1c(0, 0, 170),
+      col_g2(15), col_g2c(255, 255, 255), xlr(0), ylr(0), buf_size(0), clamped(false)
 {
     static const char p_name[] = "Strelka::Strelka(q_ui16 xxl,q_ui16 yyl)";
     const Call_trace trace(p_name);

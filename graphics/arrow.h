@@ -37,23 +37,27 @@ private:
     // the barbs (p2), the shaft's corners and half width (p3), the tail's
     // notch (p4); the tail's half width as a percentage of the head's (p5).
     q_si16 alfa, p1, p2, p3, p4, p5;
-    q_ui16 xl, yl;       // length along the axis, and the size the edge test and buf allow for
-    q_si16 xb, yb;       // the tip: where the arrow was last put
-    q_si16 xold, yold;   // top left of the saved rectangle; xold 32000 when none is saved
-    q_si16 bet;          // rotation in degrees (45, 135, 225 or 315 from put)
-    q_si16 x[7], y[7];   // the outer outline, offsets from the tip
-    q_si16 xm[8], ym[8]; // the inner outline, offsets from the tip
+    q_ui16 xl, yl;        // length along the axis, and the size the edge test and buf allow for
+    q_si16 xb, yb;        // the tip: where the arrow was last put
+    q_si16 xold, yold;    // top left of the saved rectangle; xold 32000 when none is saved
+    q_si16 bet;           // rotation in degrees (45, 135, 225 or 315 from put)
+    q_si16 x[7], y[7];    // the outer outline, offsets from the tip
+    q_si16 xm[8], ym[8];  // the inner outline, offsets from the tip
     // Shape measures along and across the axis; after calculate, three
     // points on the axis (x1/y1, x2/y2, x4/y4) the fills and lines end at.
     q_si16 x1, x2, x3, x4, y1, y2, y3, y4;
-    q_ui8 flg_calc;      // the shape must be calculated before the next drawing
+    q_ui8 flg_calc;  // the shape must be calculated before the next drawing
     // Palette index (where a colour set by index came from) and colour of
     // each part; only the colours draw.
-    q_ui16 col_s; Col_rgb col_sc;    // the head
-    q_ui16 col_x; Col_rgb col_xc;    // the tail
-    q_ui16 col_g1; Col_rgb col_g1c;  // the inner outline
-    q_ui16 col_g2; Col_rgb col_g2c;  // the outer outline
-    q_ui16 xlr, ylr;     // width and height of the saved rectangle
+    q_ui16 col_s;
+    Col_rgb col_sc;  // the head
+    q_ui16 col_x;
+    Col_rgb col_xc;  // the tail
+    q_ui16 col_g1;
+    Col_rgb col_g1c;  // the inner outline
+    q_ui16 col_g2;
+    Col_rgb col_g2c;  // the outer outline
+    q_ui16 xlr, ylr;  // width and height of the saved rectangle
     q_ui32 buf_size;  // bytes in buf, so a saved rectangle never outgrows it
     bool clamped;     // the last rectangle was cut at an edge: recalculate next time
 };

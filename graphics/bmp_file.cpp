@@ -8,7 +8,7 @@
 namespace {
 
 const q_ui32 file_header = 14, info_header = 40;
-const q_ui32 pixels_per_metre = 11810;  // 300 dots per inch
+const q_ui32 pixels_per_metre = 11810;         // 300 dots per inch
 const q_ui32 largest_block = 0xFFFFFFFFu - 7;  // what q_alloc can still be asked for, plus 7
 
 void put16(q_ui8 *p, q_ui32 v)
@@ -124,7 +124,12 @@ q_ui32 dib_to_ddb(const q_ui8 *p_dib, q_pui8 &p_ddb, q_ui32 dib_len)
     if (!p) return 0;
     for (q_ui32 i = 0; i < b.colours; ++i)
         put_pal_entry(q_ui16(i), b.table[4 * i + 2], b.table[4 * i + 1], b.table[4 * i]);
-    const Q_bitmap d{0, q_si32(b.width), q_si32(b.height), q_si32(4 * b.width), 1, 32,
+    const Q_bitmap d{0,
+                     q_si32(b.width),
+                     q_si32(b.height),
+                     q_si32(4 * b.width),
+                     1,
+                     32,
                      q_ui32(reinterpret_cast<std::uintptr_t>(p + sizeof(Q_bitmap)))};
     std::memcpy(p, &d, sizeof d);
     for (q_ui32 r = 0; r < b.height; ++r) {

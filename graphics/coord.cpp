@@ -10,8 +10,7 @@ Coord::Coord() : x1(0), y1(0), x2(0), y2(0)
 }
 
 Coord::Coord(q_ui16 xx1, q_ui16 yy1, q_ui16 xx2, q_ui16 yy2)
-    : x1(xx1 < xx2 ? xx1 : xx2), y1(yy1 < yy2 ? yy1 : yy2), x2(xx1 < xx2 ? xx2 : xx1),
-      y2(yy1 < yy2 ? yy2 : yy1)
+    : x1(xx1 < xx2 ? xx1 : xx2), y1(yy1 < yy2 ? yy1 : yy2), x2(xx1 < xx2 ? xx2 : xx1), y2(yy1 < yy2 ? yy2 : yy1)
 {
     static const char p_name[] = "Coord::Coord(q_ui16 xx1,q_ui16 yy1,q_ui16 xx2,q_ui16 yy2)";
     qcheck(1, 0, p_name);

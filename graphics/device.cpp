@@ -68,8 +68,7 @@ void fb_span(const Bounds &b, q_si32 x1, q_si32 x2, q_si32 y, q_ui32 rgb)
 // one pixel per step of the longer axis; on the other axis the nearest
 // pixel, an exact tie going to the smaller coordinate, so that a line and
 // its reverse cover the same pixels.
-template <class Plot>
-void walk_line(q_si32 x1, q_si32 y1, q_si32 x2, q_si32 y2, Plot plot)
+template <class Plot> void walk_line(q_si32 x1, q_si32 y1, q_si32 x2, q_si32 y2, Plot plot)
 {
     const q_si32 adx = std::abs(x2 - x1), ady = std::abs(y2 - y1);
     const q_si32 sx = x2 > x1 ? 1 : -1, sy = y2 > y1 ? 1 : -1;
@@ -99,8 +98,10 @@ void fb_line(q_si32 x1, q_si32 y1, q_si32 x2, q_si32 y2, q_ui32 rgb)
 {
     const Bounds b = window_bounds();
     if (y1 == y2) {
-        if (x1 < x2) fb_span(b, x1, x2, y1, rgb);
-        else if (x1 > x2) fb_span(b, x2 + 1, x1 + 1, y1, rgb);
+        if (x1 < x2)
+            fb_span(b, x1, x2, y1, rgb);
+        else if (x1 > x2)
+            fb_span(b, x2 + 1, x1 + 1, y1, rgb);
         return;
     }
     Framebuffer &fb = screen_fb();
@@ -116,8 +117,10 @@ void fb_line(q_si32 x1, q_si32 y1, q_si32 x2, q_si32 y2, q_ui32 rgb)
 void page_line(q_si32 x1, q_si32 y1, q_si32 x2, q_si32 y2)
 {
     if (x1 == x2 && y1 == y2) return;
-    if (y1 == y2) x2 -= x2 > x1 ? 1 : -1;
-    else if (x1 == x2) y2 -= y2 > y1 ? 1 : -1;
+    if (y1 == y2)
+        x2 -= x2 > x1 ? 1 : -1;
+    else if (x1 == x2)
+        y2 -= y2 > y1 ? 1 : -1;
     Glyph_capture &g = glyph_capture;
     if (g.on)
         g.marks.push_back({x1 - g.at.x, y1 - g.at.y, x2 - g.at.x, y2 - g.at.y, 0, false});
@@ -175,8 +178,10 @@ void device_set_clip(bool on, q_si32 x1, q_si32 y1, q_si32 x2, q_si32 y2)
 
 void device_line(q_si32 x1, q_si32 y1, q_si32 x2, q_si32 y2)
 {
-    if (job) page_line(x1, y1, x2, y2);
-    else fb_line(x1 + origin.x, y1 + origin.y, x2 + origin.x, y2 + origin.y, pen_rgb());
+    if (job)
+        page_line(x1, y1, x2, y2);
+    else
+        fb_line(x1 + origin.x, y1 + origin.y, x2 + origin.x, y2 + origin.y, pen_rgb());
 }
 
 void device_pixel(q_si32 x, q_si32 y, q_ui32 rgb) { device_write_row(x, y, 1, &rgb); }

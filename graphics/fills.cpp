@@ -25,8 +25,10 @@ void row_line(int xa, int xb, int y) { draw_line(q_ui16(xa), q_ui16(y), q_ui16(x
 class Edge_walker {
 public:
     Edge_walker(Vertex from, Vertex to)
-        : xx(from.x), dx(std::abs(to.x - from.x)), dy(std::abs(to.y - from.y)),
-          ix(to.x > from.x ? 1 : to.x < from.x ? -1 : 0), dis(std::max(dx, dy))
+        : xx(from.x), dx(std::abs(to.x - from.x)), dy(std::abs(to.y - from.y)), ix(to.x > from.x   ? 1
+                                                                                   : to.x < from.x ? -1
+                                                                                                   : 0),
+          dis(std::max(dx, dy))
     {
     }
     int x() const { return xx; }
@@ -57,8 +59,7 @@ int at_least_one(int d) { return d == 0 ? 1 : d; }
 
 // Radii stepped from (xt, yt) by (sx, sy) in proportion to (incx, incy):
 // the larger increment + 1 figures, the last at the far radius pair.
-template <class Draw>
-void step_radii(int xt, int yt, int incx, int incy, int sx, int sy, Draw draw)
+template <class Draw> void step_radii(int xt, int yt, int incx, int incy, int sx, int sy, Draw draw)
 {
     const int dist = std::max(incx, incy);
     int xe = 0, ye = 0;

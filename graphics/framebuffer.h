@@ -7,8 +7,8 @@
 
 struct Framebuffer {
     q_ui16 w = 0, h = 0;
-    std::vector<q_ui32> px;       // w * h pixels
-    q_ui32 background = 0xC0C0C0; // the window class background (light grey)
+    std::vector<q_ui32> px;        // w * h pixels
+    q_ui32 background = 0xC0C0C0;  // the window class background (light grey)
 
     // Keeps the overlapping contents; the rest is the background.
     void resize(q_ui16 nw, q_ui16 nh);

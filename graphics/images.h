@@ -7,7 +7,7 @@
 
 #pragma pack(push, 1)
 struct Q_bitmap {
-    q_si32 bmType;        // 0
+    q_si32 bmType;  // 0
     q_si32 bmWidth;
     q_si32 bmHeight;
     q_si32 bmWidthBytes;  // 4 x bmWidth

@@ -128,7 +128,8 @@ void draw_circle(q_ui16 rad)
     q_si16 y = q_si16(rad), d = q_si16(3 - 2 * rad), x = 0;
     while (y > x) {
         plot_circle(x, y);
-        if (d < 0) d = q_si16(d + 4 * x + 6);
+        if (d < 0)
+            d = q_si16(d + 4 * x + 6);
         else {
             d = q_si16(d + 4 * (x - y) + 10);
             --y;

@@ -13,7 +13,7 @@ q_ui16 draw_get_y();
 void draw_line_to(q_ui16 x, q_ui16 y);  // from the pen; current point kept
 void draw_line(q_ui16 x1, q_ui16 y1, q_ui16 x2, q_ui16 y2);
 
-void draw_set_color(q_ui16 col);        // palette index and pen colour
+void draw_set_color(q_ui16 col);  // palette index and pen colour
 q_ui16 draw_get_color();
 void draw_set_color_rgb(q_ui8 R, q_ui8 G, q_ui8 B);  // pen colour only
 void draw_get_color_rgb(q_ui8 &R, q_ui8 &G, q_ui8 &B);
@@ -21,9 +21,9 @@ void draw_set_col_rgb(Col_rgb c1);
 void draw_get_col_rgb(Col_rgb &c1);
 
 void draw_kvd(q_ui16 x1, q_ui16 y1, q_ui16 x2, q_ui16 y2);  // kvd
-void draw_box(q_ui16 x, q_ui16 y);      // outline from the current point
+void draw_box(q_ui16 x, q_ui16 y);                          // outline from the current point
 void draw_beam(q_ui16 len, q_si16 angle);
-void draw_circle(q_ui16 rad);           // integer circle, stretched by kratio
+void draw_circle(q_ui16 rad);  // integer circle, stretched by kratio
 
 void draw_set_ratio(q_fl64 k);
 q_fl64 draw_get_ratio();

@@ -18,7 +18,7 @@ class Print_sink {
 public:
     virtual ~Print_sink() = default;
     virtual q_ui16 dpi() const = 0;
-    virtual q_ui32 page_width() const = 0;    // device units
+    virtual q_ui32 page_width() const = 0;  // device units
     virtual q_ui32 page_height() const = 0;
     // One-unit black line, both end points included.
     virtual void line(q_si32 x1, q_si32 y1, q_si32 x2, q_si32 y2) = 0;

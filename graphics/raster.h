@@ -15,7 +15,7 @@ void get_xy_win(q_ui16 &x, q_ui16 &y);
 void set_pixel(q_ui16 x, q_ui16 y, q_ui16 col);  // palette entry col
 void set_pixel(q_ui16 x, q_ui16 y, q_ui8 R, q_ui8 G, q_ui8 B);
 void get_pixel(q_ui16 x, q_ui16 y, q_ui8 &R, q_ui8 &G, q_ui8 &B);
-q_ui16 get_pixel(q_ui16 x, q_ui16 y);            // find_pal_index of the pixel
+q_ui16 get_pixel(q_ui16 x, q_ui16 y);  // find_pal_index of the pixel
 
 // Client width and height (640 x 480 at start); 0 before the window exists.
 q_ui16 get_maxx();

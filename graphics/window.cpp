@@ -28,8 +28,8 @@ bool is_alt_x(q_ui32 msg, q_ui32 wparam, q_si32 lparam)
 }  // namespace
 
 q_ui32 std_init_grf(q_ui32 hInstance, q_ui32 hPrevInstance, q_pchr lpszCmdLine, q_si32 nCmdShow,
-                    Q_wndproc lpfnWndProc, q_ui16 xw, q_ui16 yw, const char *wname,
-                    q_ui8 flg_hide_cursor, q_ui8, q_ui8)
+                    Q_wndproc lpfnWndProc, q_ui16 xw, q_ui16 yw, const char *wname, q_ui8 flg_hide_cursor, q_ui8,
+                    q_ui8)
 {
     hinst = hInstance;
     hprevinst = hPrevInstance;

@@ -23,8 +23,8 @@ constexpr q_ui16 min_client_w = 27, min_client_h = 86;
 // are accepted for the callers' sake: the framebuffer is always the one
 // picture. Returns the window handle, or 0 on failure.
 q_ui32 std_init_grf(q_ui32 hInstance, q_ui32 hPrevInstance, q_pchr lpszCmdLine, q_si32 nCmdShow,
-                    Q_wndproc lpfnWndProc, q_ui16 xw, q_ui16 yw, const char *wname,
-                    q_ui8 flg_hide_cursor, q_ui8 flg_mem_hdc, q_ui8 flg_own_hdc);
+                    Q_wndproc lpfnWndProc, q_ui16 xw, q_ui16 yw, const char *wname, q_ui8 flg_hide_cursor,
+                    q_ui8 flg_mem_hdc, q_ui8 flg_own_hdc);
 // Ends the program on Alt+X, keeps the framebuffer at the client size, and
 // passes every message on to wndproc.
 q_si32 std_wndproc_grf(q_ui32 hwnd, q_ui32 msg, q_ui32 wparam, q_si32 lparam);

@@ -11,8 +11,8 @@ inline constexpr q_ui8 clip_utf8 = 4;
 
 // A writable area of size + 7 zero bytes, or null.
 q_pchr copy_clip_open(q_ui32 size, q_ui8 page);
-void copy_clip_close();   // publishes the area's text up to its NUL
-void clip_clear();        // empties the clipboard while a bracket is open
+void copy_clip_close();  // publishes the area's text up to its NUL
+void clip_clear();       // empties the clipboard while a bracket is open
 // The clipboard's text in the page, NUL-terminated; characters the page
 // lacks become '?' (replaced, when given, counts them). Null when the
 // clipboard holds no text.

@@ -177,13 +177,11 @@ constexpr q_ui8 ansi_koi8_high[128] = {
     0xB3, 0xA3, 0x99, 0x98, 0x93, 0x9B, 0x9F, 0x97, 0x9C, 0x9E, 0x95, 0x96, 0xBF, 0x9D, 0x94, 0x9A,
 };
 
-constexpr Table sc_to_key_t = make_sc_to_key(), key_to_up_t = make_key_to_up(),
-                key_to_down_t = make_key_to_down(), eng_to_rus_t = make_eng_to_rus(),
-                rus_to_eng_t = make_rus_to_eng(), win1251_to_ansi_t = make_win1251_to_ansi(),
-                ansi_to_win1251_t = make_ansi_to_win1251(), koi8_to_ansi_t = upper_half(koi8_high),
-                ansi_to_koi8_t = upper_half(ansi_koi8_high),
-                iso8859_to_ansi_t = make_iso8859_to_ansi(),
-                ansi_to_iso8859_t = make_ansi_to_iso8859();
+constexpr Table sc_to_key_t = make_sc_to_key(), key_to_up_t = make_key_to_up(), key_to_down_t = make_key_to_down(),
+                eng_to_rus_t = make_eng_to_rus(), rus_to_eng_t = make_rus_to_eng(),
+                win1251_to_ansi_t = make_win1251_to_ansi(), ansi_to_win1251_t = make_ansi_to_win1251(),
+                koi8_to_ansi_t = upper_half(koi8_high), ansi_to_koi8_t = upper_half(ansi_koi8_high),
+                iso8859_to_ansi_t = make_iso8859_to_ansi(), ansi_to_iso8859_t = make_ansi_to_iso8859();
 }  // namespace
 
 // Each lookup records its entry only.

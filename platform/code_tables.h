@@ -6,10 +6,10 @@
 
 class Q_code {
 public:
-    static q_ui8 sc_to_key(q_ui8 sc);  // set-1 scan code to the unshifted US character, or 0
-    static q_ui8 key_to_up(q_ui8 c);   // a character's Shift form
-    static q_ui8 key_to_down(q_ui8 c); // its unshifted form
-    static q_ui8 eng_to_rus(q_ui8 c);  // US key to the Russian letter on it
+    static q_ui8 sc_to_key(q_ui8 sc);   // set-1 scan code to the unshifted US character, or 0
+    static q_ui8 key_to_up(q_ui8 c);    // a character's Shift form
+    static q_ui8 key_to_down(q_ui8 c);  // its unshifted form
+    static q_ui8 eng_to_rus(q_ui8 c);   // US key to the Russian letter on it
     static q_ui8 rus_to_eng(q_ui8 c);
     static q_ui8 win1251_to_ansi(q_ui8 c);
     static q_ui8 ansi_to_win1251(q_ui8 c);

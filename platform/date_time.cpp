@@ -37,8 +37,8 @@ void DateTime::str_print(char *p) const
 {
     const char *m = month >= 1 && month <= 12 ? moon + 3 * (month - 1) : "???";
     const char *w = week_day >= 1 && week_day <= 7 ? wday + 2 * (week_day - 1) : "??";
-    std::snprintf(p, str_size, "%4.4d %3.3s %2.2d %2.2s  %2.2d:%2.2d:%2.2d %3.3dms", int(year), m,
-                  int(day), w, int(hour), int(min), int(sec), int(msec));
+    std::snprintf(p, str_size, "%4.4d %3.3s %2.2d %2.2s  %2.2d:%2.2d:%2.2d %3.3dms", int(year), m, int(day), w,
+                  int(hour), int(min), int(sec), int(msec));
 }
 
 namespace {

@@ -19,14 +19,14 @@ constexpr int content_limit = 500;
 // content limit.
 void append_piece(char *out, int &i, const char *piece)
 {
-    for (const unsigned char *s = reinterpret_cast<const unsigned char *>(piece);
-         *s >= 32 && i < content_limit; ++s)
+    for (const unsigned char *s = reinterpret_cast<const unsigned char *>(piece); *s >= 32 && i < content_limit;
+         ++s)
         out[i++] = char(*s);
 }
 }  // namespace
 
-void qwarning_text(char (&out)[512], const char *mes1, const char *mes2, const char *mes3,
-                   const char *mes4, const char *mes5, q_ui16 pt, q_ui16 nstr)
+void qwarning_text(char (&out)[512], const char *mes1, const char *mes2, const char *mes3, const char *mes4,
+                   const char *mes5, q_ui16 pt, q_ui16 nstr)
 {
     int i = 0;
     for (const char *piece : {mes1, mes2, mes3, mes4, mes5}) {
@@ -39,8 +39,8 @@ void qwarning_text(char (&out)[512], const char *mes1, const char *mes2, const c
     out[i] = 0;
 }
 
-void qwarning(const char *mes1, const char *mes2, const char *mes3, const char *mes4,
-              const char *mes5, q_ui16 pt, q_ui16 nstr)
+void qwarning(const char *mes1, const char *mes2, const char *mes3, const char *mes4, const char *mes5, q_ui16 pt,
+              q_ui16 nstr)
 {
     char text[512];
     qwarning_text(text, mes1, mes2, mes3, mes4, mes5, pt, nstr);
@@ -50,8 +50,8 @@ void qwarning(const char *mes1, const char *mes2, const char *mes3, const char *
 void qabrt(q_ui16 pt, q_ui16 nstr, const char *name)
 {
     if (FILE *f = std::fopen("error.log", "at")) {
-        std::fprintf(f, "\n\n Check : memory destroyed !!!\n Module=%s Point=%u Str=%u", name,
-                     unsigned(pt), unsigned(nstr));
+        std::fprintf(f, "\n\n Check : memory destroyed !!!\n Module=%s Point=%u Str=%u", name, unsigned(pt),
+                     unsigned(nstr));
         std::fflush(f);
         std::fclose(f);
     }

@@ -18,11 +18,11 @@ inline void qcheck(q_ui16 pt, q_ui16 nstr, const char *name)
 // The text qwarning shows: each piece cut at its first control character or
 // at 500 characters of content, each followed by a backslash, then the point
 // text " Point=%d Str=%d" while room remains. At most 511 characters.
-void qwarning_text(char (&out)[512], const char *mes1, const char *mes2, const char *mes3,
-                   const char *mes4, const char *mes5, q_ui16 pt, q_ui16 nstr);
+void qwarning_text(char (&out)[512], const char *mes1, const char *mes2, const char *mes3, const char *mes4,
+                   const char *mes5, q_ui16 pt, q_ui16 nstr);
 // Shows that text in a modal box captioned "Warning"; returns once dismissed.
-void qwarning(const char *mes1, const char *mes2, const char *mes3, const char *mes4,
-              const char *mes5, q_ui16 pt, q_ui16 nstr);
+void qwarning(const char *mes1, const char *mes2, const char *mes3, const char *mes4, const char *mes5, q_ui16 pt,
+              q_ui16 nstr);
 
 // Detected memory corruption: records it in "error.log", warns, and ends
 // the process with "Programm terminated.".

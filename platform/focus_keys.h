@@ -9,8 +9,7 @@
 class Focus_keys {
 public:
     // The window got the focus; held(sc) tells whether set-1 code sc is down.
-    template <class Held>
-    void focus_gained(Held held)
+    template <class Held> void focus_gained(Held held)
     {
         for (int sc = 1; sc < 256; ++sc) stale.set(std::size_t(sc), held(q_ui8(sc)));
     }

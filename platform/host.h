@@ -16,13 +16,12 @@ public:
 
     // Window. create_window returns a non-zero handle, or 0 on failure; the
     // system pointer is invisible over the window when hide_cursor is set.
-    virtual q_ui32 create_window(q_ui16 w, q_ui16 h, const char *title, bool hide_cursor,
-                                 Q_wndproc proc) = 0;
+    virtual q_ui32 create_window(q_ui16 w, q_ui16 h, const char *title, bool hide_cursor, Q_wndproc proc) = 0;
     // Shows the window and delivers its first paint before returning.
     virtual void show_window() = 0;
-    virtual q_ui16 client_width() const = 0;   // 0 before the window exists
+    virtual q_ui16 client_width() const = 0;  // 0 before the window exists
     virtual q_ui16 client_height() const = 0;
-    virtual void present() = 0;                 // copies the framebuffer to the screen
+    virtual void present() = 0;  // copies the framebuffer to the screen
 
     // Message queue. get_message blocks; false once the quit request is taken.
     virtual bool get_message(Q_msg &m) = 0;
@@ -30,7 +29,7 @@ public:
     virtual q_si32 dispatch_message(const Q_msg &m) = 0;
     // Takes (remove) or looks at the first queued message in [first, last].
     virtual bool peek_message(Q_msg &m, q_ui32 first, q_ui32 last, bool remove) = 0;
-    virtual void wait_message() = 0;           // blocks until a message is queued
+    virtual void wait_message() = 0;  // blocks until a message is queued
     virtual void post_quit(int code) = 0;
     virtual void set_timer(q_ui32 id, q_ui32 ms) = 0;
     virtual void kill_timer(q_ui32 id) = 0;

@@ -9,10 +9,7 @@ const q_ui32 first_key_msg = QM_KEYDOWN, last_key_msg = 0x0108;
 const q_ui32 first_mouse_msg = QM_MOUSEMOVE, last_mouse_msg = QM_MBUTTONDBLCLK;
 
 // Keys that yield their scan code with the character 0 on key-down.
-bool is_control_key(q_ui8 sc)
-{
-    return sc == sc_ctrl || sc == sc_lshift || (sc >= sc_rshift && sc <= sc_delete);
-}
+bool is_control_key(q_ui8 sc) { return sc == sc_ctrl || sc == sc_lshift || (sc >= sc_rshift && sc <= sc_delete); }
 
 }  // namespace
 
@@ -53,10 +50,8 @@ void bioskeyq(q_ui8 &sc, q_ui8 &c)
         case QM_CHAR:
         case QM_DEADCHAR:
         case QM_SYSCHAR:
-        case QM_SYSDEADCHAR:
-            return;
-        default:
-            break;
+        case QM_SYSDEADCHAR: return;
+        default: break;
         }
     }
 }

@@ -25,8 +25,7 @@ void q_huge *q_alloc(q_ui32 size, q_ui32 num)
     qcheck(1, 0, p_name);
     std::uint64_t total = std::uint64_t(size) * num + 37;
     Q_mem *m = nullptr;
-    if (!failure_due() && total <= 0xFFFFFFFFu)
-        m = static_cast<Q_mem *>(std::calloc(std::size_t(total), 1));
+    if (!failure_due() && total <= 0xFFFFFFFFu) m = static_cast<Q_mem *>(std::calloc(std::size_t(total), 1));
     if (m) {
         m->p = m;
         m->size = size;
@@ -105,22 +104,18 @@ q_ui32 q_fread(void q_huge *p, q_ui16, q_ui32 l, FILE *F)
 {
     static const char p_name[] = "q_ui32 q_fread(void q_huge *p,q_ui16 r,q_ui32 l,FILE *F)";
     qcheck(1, 0, p_name);
-    q_ui32 done = in_pieces(static_cast<unsigned char *>(p), l, [F](unsigned char *at, q_ui32 n) {
-        return q_ui32(std::fread(at, 1, n, F));
-    });
+    q_ui32 done = in_pieces(static_cast<unsigned char *>(p), l,
+                            [F](unsigned char *at, q_ui32 n) { return q_ui32(std::fread(at, 1, n, F)); });
     qcheck(2, 0, p_name);
     return done;
 }
 
 q_ui32 q_fwrite(const void q_huge *p, q_ui16, q_ui32 l, FILE *F)
 {
-    static const char p_name[] =
-        "q_ui32 q_fwrite(const void q_huge *p,q_ui16 r,q_ui32 l,FILE *F)";
+    static const char p_name[] = "q_ui32 q_fwrite(const void q_huge *p,q_ui16 r,q_ui32 l,FILE *F)";
     qcheck(1, 0, p_name);
     q_ui32 done = in_pieces(static_cast<const unsigned char *>(p), l,
-                            [F](const unsigned char *at, q_ui32 n) {
-                                return q_ui32(std::fwrite(at, 1, n, F));
-                            });
+                            [F](const unsigned char *at, q_ui32 n) { return q_ui32(std::fwrite(at, 1, n, F)); });
     qcheck(2, 0, p_name);
     return done;
 }

@@ -14,8 +14,8 @@ typedef q_si32 (*Q_wndproc)(q_ui32 hwnd, q_ui32 msg, q_ui32 wparam, q_si32 lpara
 
 enum : q_ui32 {
     QM_DESTROY = 0x0002,
-    QM_CLOSE = 0x0010,           // a request to close (the frame's button): the editor may ask first
-    QM_SIZE = 0x0005,            // lparam: client width | height << 16
+    QM_CLOSE = 0x0010,  // a request to close (the frame's button): the editor may ask first
+    QM_SIZE = 0x0005,   // lparam: client width | height << 16
     QM_PAINT = 0x000F,
     QM_QUERYNEWPALETTE = 0x030F,
     QM_KEYDOWN = 0x0100,
@@ -26,8 +26,8 @@ enum : q_ui32 {
     QM_SYSKEYUP = 0x0105,
     QM_SYSCHAR = 0x0106,
     QM_SYSDEADCHAR = 0x0107,
-    QM_TIMER = 0x0113,           // wparam: timer identifier
-    QM_MOUSEMOVE = 0x0200,       // lparam: x | y << 16
+    QM_TIMER = 0x0113,      // wparam: timer identifier
+    QM_MOUSEMOVE = 0x0200,  // lparam: x | y << 16
     QM_LBUTTONDOWN = 0x0201,
     QM_LBUTTONUP = 0x0202,
     QM_LBUTTONDBLCLK = 0x0203,
@@ -37,8 +37,8 @@ enum : q_ui32 {
     QM_MBUTTONDOWN = 0x0207,
     QM_MBUTTONUP = 0x0208,
     QM_MBUTTONDBLCLK = 0x0209,
-    QM_MOUSEWHEEL = 0x020A,      // wparam: key flags | signed delta << 16 (wheel_notch a notch)
-    QM_MOUSEHWHEEL = 0x020E,     // the same sideways; a positive delta turns right
+    QM_MOUSEWHEEL = 0x020A,   // wparam: key flags | signed delta << 16 (wheel_notch a notch)
+    QM_MOUSEHWHEEL = 0x020E,  // the same sideways; a positive delta turns right
 };
 
 // Key flags in the low word of mouse messages' wparam.
@@ -58,8 +58,7 @@ inline bool is_core_message(q_ui32 msg)
     case QM_SIZE:
     case QM_PAINT:
     case QM_QUERYNEWPALETTE:
-    case QM_TIMER:
-        return true;
+    case QM_TIMER: return true;
     default:
         return (msg >= QM_KEYDOWN && msg <= QM_SYSDEADCHAR) || (msg >= QM_MOUSEMOVE && msg <= QM_MOUSEWHEEL) ||
                msg == QM_MOUSEHWHEEL;

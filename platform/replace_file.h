@@ -42,8 +42,8 @@ private:
     int fd = -1;            // the temporary file
     bool in_place = false;  // the whole text stays in `out` until commit
     bool existed = false;
-    bool regular = true;    // a plain file, not a device
-    unsigned mode = 0;      // the target's permission bits when it existed
+    bool regular = true;  // a plain file, not a device
+    unsigned mode = 0;    // the target's permission bits when it existed
     std::vector<unsigned char> out;
     std::size_t used = 0;
     bool failed = false;

@@ -16,8 +16,7 @@ int stroke_px(q_fl64 k) { return std::max(1, int(k * 0.75 + 0.5)); }
 }  // namespace
 
 Button::Button()
-    : col_f(0, 0, 0), col_t(0, 0, 0), p(nullptr), flg_reverse(0), mx(1.0), my(1.0), x0(5), y0(2),
-      y00(2)
+    : col_f(0, 0, 0), col_t(0, 0, 0), p(nullptr), flg_reverse(0), mx(1.0), my(1.0), x0(5), y0(2), y00(2)
 {
     static const char p_name[] = "Button::Button(void)";
     qcheck(1, 0, p_name);
@@ -25,8 +24,8 @@ Button::Button()
 }
 
 Button::Button(q_ui16 xx1, q_ui16 yy1, q_ui16 xx2, q_ui16 yy2, Col_rgb c_f, Col_rgb c_t, q_pchr pp)
-    : Coord(xx1, yy1, xx2, yy2), col_f(c_f), col_t(c_t), p(nullptr), flg_reverse(0), mx(1.0),
-      my(1.0), x0(5), y0(2), y00(2)
+    : Coord(xx1, yy1, xx2, yy2), col_f(c_f), col_t(c_t), p(nullptr), flg_reverse(0), mx(1.0), my(1.0), x0(5),
+      y0(2), y00(2)
 {
     static const char p_name[] =
         "Button::Button(q_ui16 xx1,q_ui16 yy1,q_ui16 xx2,q_ui16 yy2,Col_rgb c_f,Col_rgb c_t,"
@@ -80,8 +79,7 @@ void Button::set_str(q_pchr pp)
     const q_si16 mgx = (x2 - x1) / 7 < 1 ? 1 : 2;
     const q_si16 mgy = (y2 - y1) / 7 < 1 ? 1 : 2;
     if (Font_chr *f = Font_chr::p_chr)
-        gap = f->calc_mass(q_si16(x2 - x1 - 2 * mgx), q_si16(y2 - y1 - 2 * mgy), p, sx, sy, ox, oy,
-                           10, 1);
+        gap = f->calc_mass(q_si16(x2 - x1 - 2 * mgx), q_si16(y2 - y1 - 2 * mgy), p, sx, sy, ox, oy, 10, 1);
     mx = sx;
     my = sy;
     x0 = q_si16(ox + mgx);

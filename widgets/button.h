@@ -11,13 +11,13 @@
 // owned or copied: it must outlive the button or be replaced by set_str.
 class Button : public Coord {
 public:
-    Col_rgb col_f;       // background (the label colour when reversed)
-    Col_rgb col_t;       // label colour (the background when reversed)
-    q_pchr p;            // label, may hold LF line breaks; null for none
-    q_ui8 flg_reverse;   // 1 while the colours are swapped
-    q_fl64 mx, my;       // label scale
-    q_si16 x0, y0;       // label position relative to (x1, y1)
-    q_ui16 y00;          // extra pixels between label lines
+    Col_rgb col_f;      // background (the label colour when reversed)
+    Col_rgb col_t;      // label colour (the background when reversed)
+    q_pchr p;           // label, may hold LF line breaks; null for none
+    q_ui8 flg_reverse;  // 1 while the colours are swapped
+    q_fl64 mx, my;      // label scale
+    q_si16 x0, y0;      // label position relative to (x1, y1)
+    q_ui16 y00;         // extra pixels between label lines
 
     Button();
     Button(q_ui16 xx1, q_ui16 yy1, q_ui16 xx2, q_ui16 yy2, Col_rgb c_f, Col_rgb c_t, q_pchr pp);

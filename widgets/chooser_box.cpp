@@ -85,10 +85,7 @@ bool Chooser_box::ask_replace(const std::string &name)
     return true;
 }
 
-void Chooser_box::select(int row)
-{
-    sel = rows.empty() ? 0 : std::clamp(row, 0, int(rows.size()) - 1);
-}
+void Chooser_box::select(int row) { sel = rows.empty() ? 0 : std::clamp(row, 0, int(rows.size()) - 1); }
 
 bool Chooser_box::move_by(int d)
 {

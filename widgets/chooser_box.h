@@ -23,10 +23,14 @@ protected:
     // Enter or OK. from_list: the user last moved in the list rather than
     // typed. Returns false once the box is finished (see finish).
     virtual bool enter(bool from_list) = 0;
-    virtual void moved() {}                    // the user moved the selection
+    virtual void moved() {}                        // the user moved the selection
     virtual bool back_on_empty() { return true; }  // Backspace with an empty field
 
-    bool finish() { done = true; return false; }
+    bool finish()
+    {
+        done = true;
+        return false;
+    }
     // Puts the replace question; Enter or OK then finishes, Esc drops it.
     bool ask_replace(const std::string &name);
     void select(int row);

@@ -71,13 +71,15 @@ void Help_screen::draw()
     if (mx > std::ceil(my)) t.set_mas(std::ceil(my), my);
     t.refresh();
 
-    const q_ui16 p = pitch(area), key_x = q_ui16(area.x1 + 12), what_x = q_ui16(area.x1 + (area.x2 - area.x1) * 2 / 5);
+    const q_ui16 p = pitch(area), key_x = q_ui16(area.x1 + 12),
+                 what_x = q_ui16(area.x1 + (area.x2 - area.x1) * 2 / 5);
     const q_fl64 scale = p / 9.0;
     Font_chr *old = Font_chr::p_chr;
     f_litt.set_active();
     f_litt.set_scale(scale, scale);
     q_ui16 y = q_ui16(area.y1 + title_h(area) + 6);
-    for (std::size_t i = std::size_t(page) * per_page(); i < rows.size() && i < std::size_t(page + 1) * per_page(); ++i, y = q_ui16(y + p)) {
+    for (std::size_t i = std::size_t(page) * per_page(); i < rows.size() && i < std::size_t(page + 1) * per_page();
+         ++i, y = q_ui16(y + p)) {
         if (!rows[i].keys) {
             put(q_ui16(area.x1 + 6), y, rows[i].what, heading);
         } else {

@@ -178,8 +178,7 @@ q_ui16 Q_alt_f8::make(q_ui16 xx1, q_ui16 yy1, q_ui16 xx2, q_ui16 yy2, Col_rgb cf
         c_f1 = cf;
         c_t1 = ct;
     }
-    pinp = q_new<Q_inp>(q_ui16(xx1 + 2), q_ui16(yy1 + 2), q_ui16(xx2 - 2), q_ui16(yy2 - 2), q_ui8(0),
-                        c_f1, c_t1);
+    pinp = q_new<Q_inp>(q_ui16(xx1 + 2), q_ui16(yy1 + 2), q_ui16(xx2 - 2), q_ui16(yy2 - 2), q_ui8(0), c_f1, c_t1);
     q_ui16 result = 0;
     if (pinp) {
         refresh();

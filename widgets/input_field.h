@@ -7,13 +7,13 @@
 // A field fed with scan codes; its label is the text typed so far.
 class Q_inp {
 public:
-    q_ui8 sbuf[55];   // typed text; a single blank while empty
-    q_ui16 max;       // most characters held: 50
-    q_ui16 num;       // characters typed
-    Col_rgb c_f1;     // fill
-    Col_rgb c_t1;     // lettering
-    q_ui8 flg_mode;   // 0 decimal digits; 1 also the letters a to f
-    Button *pb;       // the field's button, or null when it could not be made
+    q_ui8 sbuf[55];  // typed text; a single blank while empty
+    q_ui16 max;      // most characters held: 50
+    q_ui16 num;      // characters typed
+    Col_rgb c_f1;    // fill
+    Col_rgb c_t1;    // lettering
+    q_ui8 flg_mode;  // 0 decimal digits; 1 also the letters a to f
+    Button *pb;      // the field's button, or null when it could not be made
 
     // All-zero colours keep the default ones.
     Q_inp(q_ui16 xx1, q_ui16 yy1, q_ui16 xx2, q_ui16 yy2, q_ui8 mode, Col_rgb cf, Col_rgb ct);
@@ -35,10 +35,10 @@ public:
 // The go-to-line dialog: a bare decimal field 2 pixels inside its rectangle.
 class Q_alt_f8 {
 public:
-    Q_inp *pinp;    // the field, or null while the dialog is not made
-    Col_rgb c_f1;   // the field's fill
-    Col_rgb c_t1;   // the field's lettering
-    Coord w;        // the rectangle as given to make (not reordered)
+    Q_inp *pinp;   // the field, or null while the dialog is not made
+    Col_rgb c_f1;  // the field's fill
+    Col_rgb c_t1;  // the field's lettering
+    Coord w;       // the rectangle as given to make (not reordered)
 
     Q_alt_f8();
     ~Q_alt_f8();

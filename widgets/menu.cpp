@@ -37,8 +37,7 @@ void Q_menu::init()
     qcheck(2, 0, p_name);
 }
 
-q_ui16 Q_menu::make(q_ui16 xx1, q_ui16 yy1, q_ui16 xx2, q_ui16 yy2, q_ui16 n, q_pchr *ptt,
-                    Col_rgb cf, Col_rgb ct)
+q_ui16 Q_menu::make(q_ui16 xx1, q_ui16 yy1, q_ui16 xx2, q_ui16 yy2, q_ui16 n, q_pchr *ptt, Col_rgb cf, Col_rgb ct)
 {
     static const char p_name[] =
         "q_ui16 Q_menu::make(q_ui16 xx1,q_ui16 yy1,q_ui16 xx2,q_ui16 yy2,q_ui16 n,q_pchr *ptt,"

@@ -7,15 +7,15 @@
 
 class Q_menu {
 public:
-    q_pui8 buf;      // the screen under the menu, or null
-    q_ui32 size;     // byte size of buf
-    Col_rgb c_f1;    // item fill
-    Col_rgb c_t1;    // item lettering
-    Coord w;         // the menu rectangle as given to make (not reordered)
-    q_ui16 num;      // items; 0 while no menu is made
-    q_si16 nv;       // highlighted item, from 0
-    q_pchr *pt;      // the caller's item labels (not owned)
-    Button **pb;     // the item buttons, or null while no menu is made
+    q_pui8 buf;    // the screen under the menu, or null
+    q_ui32 size;   // byte size of buf
+    Col_rgb c_f1;  // item fill
+    Col_rgb c_t1;  // item lettering
+    Coord w;       // the menu rectangle as given to make (not reordered)
+    q_ui16 num;    // items; 0 while no menu is made
+    q_si16 nv;     // highlighted item, from 0
+    q_pchr *pt;    // the caller's item labels (not owned)
+    Button **pb;   // the item buttons, or null while no menu is made
 
     Q_menu();
     // Releases the saved screen without putting it back.
@@ -27,8 +27,7 @@ public:
     // Saves the screen under (xx1, yy1, xx2, yy2), builds n items labelled
     // ptt[0..n-1] and highlights the first. All-zero colours keep the
     // current ones. 0 made; 1 made, screen not saved; 2 or 3 not made.
-    q_ui16 make(q_ui16 xx1, q_ui16 yy1, q_ui16 xx2, q_ui16 yy2, q_ui16 n, q_pchr *ptt,
-                Col_rgb cf, Col_rgb ct);
+    q_ui16 make(q_ui16 xx1, q_ui16 yy1, q_ui16 xx2, q_ui16 yy2, q_ui16 n, q_pchr *ptt, Col_rgb cf, Col_rgb ct);
     // Empties the menu; a non-zero flg first puts the saved screen back.
     void del(q_ui8 flg);
     void refresh();

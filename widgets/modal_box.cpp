@@ -128,9 +128,7 @@ void run_modal(Modal_box &box, Q_wndproc proc)
         case QM_PAINT:
         case QM_SIZE:
         case QM_TIMER:
-        case QM_QUERYNEWPALETTE:
-            pass_on(m);
-            break;
+        case QM_QUERYNEWPALETTE: pass_on(m); break;
         case QM_DESTROY:
             proc(1, m.msg, m.wparam, m.lparam);
             open = false;

@@ -22,8 +22,8 @@ void fit(Button &b, q_pchr p)
 
 Q_text_box::Q_text_box() { cap_s[0] = sbuf[0] = show_s[0] = 0; }
 
-void Q_text_box::make(q_ui16 xx1, q_ui16 yy1, q_ui16 xx2, q_ui16 yy2, const char *caption,
-                      const q_ui8 *offered, q_ui16 n, bool field_wanted)
+void Q_text_box::make(q_ui16 xx1, q_ui16 yy1, q_ui16 xx2, q_ui16 yy2, const char *caption, const q_ui8 *offered,
+                      q_ui16 n, bool field_wanted)
 {
     static const char p_name[] = "void Q_text_box::make(q_ui16 xx1,q_ui16 yy1,q_ui16 xx2,q_ui16 yy2,"
                                  "char *caption,q_ui8 *offered,q_ui16 n,q_ui8 field)";
@@ -35,8 +35,7 @@ void Q_text_box::make(q_ui16 xx1, q_ui16 yy1, q_ui16 xx2, q_ui16 yy2, const char
     fresh = num > 0;
     const q_ui16 split = with_field ? q_ui16(w.y1 + (w.y2 - w.y1) / 3) : q_ui16(w.y2 - 2);
     cap = Button(q_ui16(w.x1 + 2), q_ui16(w.y1 + 2), q_ui16(w.x2 - 2), split, face, ink, nullptr);
-    field = Button(q_ui16(w.x1 + 2), q_ui16(split + 2), q_ui16(w.x2 - 2), q_ui16(w.y2 - 2), ink, face,
-                   nullptr);
+    field = Button(q_ui16(w.x1 + 2), q_ui16(split + 2), q_ui16(w.x2 - 2), q_ui16(w.y2 - 2), ink, face, nullptr);
     set_caption(caption);
     fit_field();
     qcheck(2, 0, p_name);

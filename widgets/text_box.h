@@ -13,8 +13,8 @@ public:
     Q_text_box();
     // Builds the box over the rectangle, its field holding the n offered
     // characters (none for a question). Does not draw.
-    void make(q_ui16 xx1, q_ui16 yy1, q_ui16 xx2, q_ui16 yy2, const char *caption,
-              const q_ui8 *offered, q_ui16 n, bool field);
+    void make(q_ui16 xx1, q_ui16 yy1, q_ui16 xx2, q_ui16 yy2, const char *caption, const q_ui8 *offered, q_ui16 n,
+              bool field);
     void set_caption(const char *caption);  // drawn at the next refresh
     void refresh();
     // One key with the character c it types (0 for none): Backspace

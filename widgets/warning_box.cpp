@@ -56,8 +56,7 @@ void Warning_box::draw()
         y = q_ui16(y + row_h);
     }
     const q_ui16 cx = (area.x1 + area.x2) / 2;
-    label(Coord(cx - 30, area.y2 - margin - button_h, cx + 30, area.y2 - margin), field_face,
-          field_ink, " OK");
+    label(Coord(cx - 30, area.y2 - margin - button_h, cx + 30, area.y2 - margin), field_face, field_ink, " OK");
 }
 
 bool Warning_box::key(q_ui8 sc, bool) { return sc != sc_esc && sc != sc_enter; }

@@ -86,8 +86,7 @@ void Headless_host::run_step(const Script_step &st)
                 if (k.up) held_queued.reset(k.sc), held.reset(k.sc);
                 continue;
             }
-            const Q_msg m =
-                key_message(k.sc, k.up, k.sc == sc_alt ? !k.up : bool(held_queued[sc_alt]));
+            const Q_msg m = key_message(k.sc, k.up, k.sc == sc_alt ? !k.up : bool(held_queued[sc_alt]));
             queue(m.msg, m.wparam, m.lparam);
             held_queued[k.sc] = !k.up;
         }
@@ -168,8 +167,10 @@ bool Headless_host::peek_message(Q_msg &m, q_ui32 first, q_ui32 last, bool remov
 {
     for (std::size_t i = 0; i < msgs.size(); ++i) {
         if ((first || last) && (msgs[i].msg < first || msgs[i].msg > last)) continue;
-        if (remove) take(m, i);
-        else m = msgs[i];
+        if (remove)
+            take(m, i);
+        else
+            m = msgs[i];
         return true;
     }
     return false;
@@ -215,11 +216,13 @@ const Headless_host::Answer *Headless_host::take_answer(Dialog d)
     static const char *const names[] = {"open dialog", "save dialog", "print dialog"};
     static const Script_step::Kind fitting[] = {Script_step::answer_open, Script_step::answer_save,
                                                 Script_step::answer_print};
-    if (answers.empty()) script_error(current_line, std::string("the ") + names[d] + " opened with no answer queued");
+    if (answers.empty())
+        script_error(current_line, std::string("the ") + names[d] + " opened with no answer queued");
     taken = answers.front();
     answers.pop_front();
     if (taken.kind == Script_step::answer_cancel) return nullptr;
-    if (taken.kind != fitting[d]) script_error(taken.line, std::string("this answer does not fit the ") + names[d]);
+    if (taken.kind != fitting[d])
+        script_error(taken.line, std::string("this answer does not fit the ") + names[d]);
     return &taken;
 }
 

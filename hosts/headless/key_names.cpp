@@ -53,10 +53,9 @@ const q_ui8 first_letter_sc = sc_q;
 // Characters of the digit row and the punctuation keys, plain and shifted.
 const char plain_symbols[] = "1234567890-=[];'`\\,./";
 const char shifted_symbols[] = "!@#$%^&*()_+{}:\"~|<>?";
-const q_ui8 symbol_sc[] = {sc_1,        sc_2,        sc_3,         sc_4,     sc_5,     sc_6,
-                           sc_7,        sc_8,        sc_9,         sc_0,     sc_minus, sc_equal,
-                           sc_lbracket, sc_rbracket, sc_semicolon, sc_quote, sc_grave, sc_backslash,
-                           sc_comma,    sc_period,   sc_slash};
+const q_ui8 symbol_sc[] = {sc_1,         sc_2,     sc_3,     sc_4,         sc_5,     sc_6,        sc_7,
+                           sc_8,         sc_9,     sc_0,     sc_minus,     sc_equal, sc_lbracket, sc_rbracket,
+                           sc_semicolon, sc_quote, sc_grave, sc_backslash, sc_comma, sc_period,   sc_slash};
 
 bool letter_sc(char c, q_ui8 &sc)
 {

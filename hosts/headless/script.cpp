@@ -12,7 +12,7 @@ namespace {
 const q_ui32 max_client_side = 8192;
 
 struct Line_parser {
-    std::string verb, rest;         // the first word and everything after its blank
+    std::string verb, rest;          // the first word and everything after its blank
     std::vector<std::string> words;  // the words after the verb
     std::string why;
 
@@ -41,9 +41,12 @@ bool parse_key_combo(const std::string &combo, std::vector<Key_stroke> &strokes,
     while ((plus = combo.find('+', from)) != std::string::npos && plus + 1 < combo.size()) {
         std::string mod = combo.substr(from, plus - from);
         for (char &ch : mod) ch = char(std::tolower(static_cast<unsigned char>(ch)));
-        if (mod == "shift") mods.push_back(sc_lshift);
-        else if (mod == "ctrl") mods.push_back(sc_ctrl);
-        else if (mod == "alt") mods.push_back(sc_alt);
+        if (mod == "shift")
+            mods.push_back(sc_lshift);
+        else if (mod == "ctrl")
+            mods.push_back(sc_ctrl);
+        else if (mod == "alt")
+            mods.push_back(sc_alt);
         else {
             why = "unknown modifier '" + mod + "' (shift, ctrl or alt)";
             return false;
@@ -95,10 +98,14 @@ bool unescape(const std::string &in, std::string &out, std::string &why)
             continue;
         }
         const char e = i + 1 < in.size() ? in[++i] : '\0';
-        if (e == 'r') out += '\r';
-        else if (e == 'n') out += '\n';
-        else if (e == 't') out += '\t';
-        else if (e == '\\') out += '\\';
+        if (e == 'r')
+            out += '\r';
+        else if (e == 'n')
+            out += '\n';
+        else if (e == 't')
+            out += '\t';
+        else if (e == '\\')
+            out += '\\';
         else if (e == 'x' && i + 2 < in.size() && hex_digit(in[i + 1]) >= 0 && hex_digit(in[i + 2]) >= 0) {
             out += char(hex_digit(in[i + 1]) * 16 + hex_digit(in[i + 2]));
             i += 2;
@@ -128,12 +135,12 @@ bool parse_clock(const std::vector<std::string> &words, std::int64_t &millis, st
 {
     int y, mo, d, h, mi, s, ms = 0, n = 0;
     const std::string t = words[0] + " " + words[1];
-    const bool ok = std::sscanf(t.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%n", &y, &mo, &d, &h, &mi, &s, &n) >= 6 && n > 0 &&
-                    parse_fraction(t.substr(std::size_t(n)), ms);
+    const bool ok = std::sscanf(t.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%n", &y, &mo, &d, &h, &mi, &s, &n) >= 6 &&
+                    n > 0 && parse_fraction(t.substr(std::size_t(n)), ms);
     const int mdays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-    if (!ok || y < 1970 || y > 9999 || mo < 1 || mo > 12 || d < 1 || d > mdays[mo - 1] + (mo == 2 && leap) || h > 23 ||
-        mi > 59 || s > 59 || h < 0 || mi < 0 || s < 0) {
+    if (!ok || y < 1970 || y > 9999 || mo < 1 || mo > 12 || d < 1 || d > mdays[mo - 1] + (mo == 2 && leap) ||
+        h > 23 || mi > 59 || s > 59 || h < 0 || mi < 0 || s < 0) {
         why = "clock wants YYYY-MM-DD HH:MM:SS[.mmm], a valid UTC time from 1970 on";
         return false;
     }
@@ -221,8 +228,11 @@ bool parse_line(Line_parser &p, Script_step &st)
     }
     if (v == "screenshot" || v == "answer-open" || v == "answer-save" || v == "answer-print" ||
         v == "clipboard-dump") {
-        st.kind = v == "screenshot" ? K::screenshot : v == "answer-open" ? K::answer_open
-                : v == "answer-save" ? K::answer_save : v == "answer-print" ? K::answer_print : K::clipboard_dump;
+        st.kind = v == "screenshot"     ? K::screenshot
+                  : v == "answer-open"  ? K::answer_open
+                  : v == "answer-save"  ? K::answer_save
+                  : v == "answer-print" ? K::answer_print
+                                        : K::clipboard_dump;
         if (p.words.empty()) {
             p.why = v + " wants a file name";
             return false;

@@ -57,7 +57,8 @@ struct Glyph_equal {
     using is_transparent = void;
     static bool same(const Glyph_view &a, const Glyph_view &b)
     {
-        return a.text == b.text && a.advance == b.advance && std::equal(a.marks, a.marks + a.n, b.marks, b.marks + b.n);
+        return a.text == b.text && a.advance == b.advance &&
+               std::equal(a.marks, a.marks + a.n, b.marks, b.marks + b.n);
     }
     bool operator()(const Glyph_key &a, const Glyph_key &b) const { return same(view_of(a), view_of(b)); }
     bool operator()(const Glyph_key &a, const Glyph_view &b) const { return same(view_of(a), b); }
@@ -185,7 +186,8 @@ private:
     double em_units() const { return 1.0; }
     static Pdf_sink *of(cairo_scaled_font_t *sf)
     {
-        return static_cast<Pdf_sink *>(cairo_font_face_get_user_data(cairo_scaled_font_get_font_face(sf), &self_key));
+        return static_cast<Pdf_sink *>(
+            cairo_font_face_get_user_data(cairo_scaled_font_get_font_face(sf), &self_key));
     }
 
     static cairo_status_t init_font(cairo_scaled_font_t *, cairo_t *, cairo_font_extents_t *ext)

@@ -40,8 +40,10 @@ int run_program(const std::vector<std::string> &args, std::string *out)
             char buf[4096];
             for (;;) {
                 const ssize_t n = read(pipe_fd[0], buf, sizeof buf);
-                if (n > 0) out->append(buf, std::size_t(n));
-                else if (n == 0 || errno != EINTR) break;
+                if (n > 0)
+                    out->append(buf, std::size_t(n));
+                else if (n == 0 || errno != EINTR)
+                    break;
             }
         }
         close(pipe_fd[0]);
@@ -57,7 +59,9 @@ int run_program(const std::vector<std::string> &args, std::string *out)
 class Cups_job : public Print_sink {
 public:
     Cups_job(Print_sink *pdf, std::string printer, std::filesystem::path file)
-        : pdf(pdf), printer(std::move(printer)), file(std::move(file)) {}
+        : pdf(pdf), printer(std::move(printer)), file(std::move(file))
+    {
+    }
     ~Cups_job() override
     {
         std::error_code ec;

@@ -42,7 +42,8 @@ bool Sdl_host::open_display(std::string &why)
                                       : wayland      ? "wayland,KMSDRM"
                                                      : "KMSDRM");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
-        why = x11 || wayland ? std::string("the display cannot be opened: ") + SDL_GetError() : "DISPLAY is not set";
+        why = x11 || wayland ? std::string("the display cannot be opened: ") + SDL_GetError()
+                             : "DISPLAY is not set";
         return false;
     }
     video_up = true;
@@ -166,7 +167,7 @@ void Sdl_host::translate(const SDL_Event &e)
     case SDL_MOUSEMOTION: queue(QM_MOUSEMOVE, 0, xy_lparam(e.motion.x / zoom, e.motion.y / zoom)); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-        const q_ui32 down = e.button.button == SDL_BUTTON_LEFT    ? QM_LBUTTONDOWN
+        const q_ui32 down = e.button.button == SDL_BUTTON_LEFT     ? QM_LBUTTONDOWN
                             : e.button.button == SDL_BUTTON_RIGHT  ? QM_RBUTTONDOWN
                             : e.button.button == SDL_BUTTON_MIDDLE ? QM_MBUTTONDOWN
                                                                    : q_ui32(0);

@@ -37,8 +37,8 @@ public:
 
     void message_box(const char *text, const char *caption) override;  // sdl_dialogs.cpp
     [[noreturn]] void fatal_exit(const char *text) override;
-    bool file_dialog(bool save, std::string &path) override;               // sdl_dialogs.cpp
-    Unsaved_answer ask_unsaved(const char *name) override;                // sdl_dialogs.cpp
+    bool file_dialog(bool save, std::string &path) override;                // sdl_dialogs.cpp
+    Unsaved_answer ask_unsaved(const char *name) override;                  // sdl_dialogs.cpp
     Print_sink *open_print_job(const char *doc_name, q_ui16 dpi) override;  // sdl_dialogs.cpp
 
     bool clipboard_get(std::string &utf8) override;
@@ -59,7 +59,7 @@ private:
     void queue(q_ui32 msg, q_ui32 wparam, q_si32 lparam);
     void take_client_size();
     bool zoom_key(const SDL_Keysym &k);  // Ctrl with = - or the keypad's + -: zooms, true
-    void change_zoom(int step);           // one step larger or smaller, within the limits
+    void change_zoom(int step);          // one step larger or smaller, within the limits
 
     static constexpr int max_zoom = 16;  // as --zoom allows
     int zoom;

@@ -17,7 +17,6 @@ const char *program_arguments(const char *line)
 std::string bare_command_line(const char *line)
 {
     std::string s = line ? line : "";
-    if (s.size() >= 2 && s.front() == '"' && s.find('"', 1) == s.size() - 1)
-        return s.substr(1, s.size() - 2);
+    if (s.size() >= 2 && s.front() == '"' && s.find('"', 1) == s.size() - 1) return s.substr(1, s.size() - 2);
     return s;
 }

@@ -12,11 +12,8 @@ std::wstring wide_from(const std::string &bytes, UINT code_page)
 std::string bytes_from(const std::wstring &wide, UINT code_page)
 {
     if (wide.empty()) return {};
-    const int n = WideCharToMultiByte(code_page, 0, wide.data(), int(wide.size()), nullptr, 0,
-                                      nullptr, nullptr);
+    const int n = WideCharToMultiByte(code_page, 0, wide.data(), int(wide.size()), nullptr, 0, nullptr, nullptr);
     std::string bytes(std::size_t(n > 0 ? n : 0), '\0');
-    if (n > 0)
-        WideCharToMultiByte(code_page, 0, wide.data(), int(wide.size()), bytes.data(), n, nullptr,
-                            nullptr);
+    if (n > 0) WideCharToMultiByte(code_page, 0, wide.data(), int(wide.size()), bytes.data(), n, nullptr, nullptr);
     return bytes;
 }

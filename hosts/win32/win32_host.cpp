@@ -43,8 +43,7 @@ Win32_host::~Win32_host()
     if (cursor) DestroyCursor(cursor);
 }
 
-q_ui32 Win32_host::create_window(q_ui16 w, q_ui16 h, const char *title, bool hide_cursor,
-                                 Q_wndproc proc)
+q_ui32 Win32_host::create_window(q_ui16 w, q_ui16 h, const char *title, bool hide_cursor, Q_wndproc proc)
 {
     if (hwnd) return 0;
     const std::string name = title ? title : "Q_win01";
@@ -61,9 +60,8 @@ q_ui32 Win32_host::create_window(q_ui16 w, q_ui16 h, const char *title, bool hid
     class_name = name;
     RECT r{0, 0, w, h};
     AdjustWindowRect(&r, WS_OVERLAPPEDWINDOW, FALSE);
-    hwnd = CreateWindowExA(0, name.c_str(), name.c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                           CW_USEDEFAULT, r.right - r.left, r.bottom - r.top, nullptr, nullptr,
-                           inst, this);
+    hwnd = CreateWindowExA(0, name.c_str(), name.c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+                           r.right - r.left, r.bottom - r.top, nullptr, nullptr, inst, this);
     if (!hwnd) return 0;
     own_dc = GetDC(hwnd);
     RECT client;
@@ -115,8 +113,10 @@ void Win32_host::blit(HDC dc)
             return;
         }
         HBITMAP displaced = HBITMAP(SelectObject(dib_dc, next));
-        if (dib) DeleteObject(dib);
-        else dib_old = displaced;
+        if (dib)
+            DeleteObject(dib);
+        else
+            dib_old = displaced;
         dib = next;
         dib_bits = bits;
         dib_w = fb.w;
@@ -322,10 +322,7 @@ void Win32_host::fatal_exit(const char *text)
     ExitProcess(3);  // it does not return; this keeps the promise if it did
 }
 
-bool Win32_host::file_dialog(bool save, std::string &path)
-{
-    return run_file_dialog(hwnd, save, path);
-}
+bool Win32_host::file_dialog(bool save, std::string &path) { return run_file_dialog(hwnd, save, path); }
 
 // Drawn like the editor's other pop-ups; the timer and the auto-save go on.
 Unsaved_answer Win32_host::ask_unsaved(const char *name)

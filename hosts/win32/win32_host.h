@@ -12,8 +12,7 @@ public:
     Win32_host(HINSTANCE inst, int cmd_show);
     ~Win32_host() override;
 
-    q_ui32 create_window(q_ui16 w, q_ui16 h, const char *title, bool hide_cursor,
-                         Q_wndproc proc) override;
+    q_ui32 create_window(q_ui16 w, q_ui16 h, const char *title, bool hide_cursor, Q_wndproc proc) override;
     void show_window() override;
     q_ui16 client_width() const override { return cw; }
     q_ui16 client_height() const override { return ch; }
@@ -49,26 +48,26 @@ private:
     void blit(HDC dc);
     q_si32 call_core(const Q_msg &m);
     Q_msg to_core(UINT msg, WPARAM wp, LPARAM lp) const;  // mouse positions in picture pixels
-    bool zoom_message(UINT msg, WPARAM wp);  // Ctrl with = - or the wheel: zooms, true
+    bool zoom_message(UINT msg, WPARAM wp);               // Ctrl with = - or the wheel: zooms, true
     void change_zoom(int step);
     static bool async_key_down(q_ui8 sc, bool distinguish);  // the keyboard's own state
 
     HINSTANCE inst;
     int cmd_show;
     HWND hwnd = nullptr;
-    HDC own_dc = nullptr;       // the class's own context, kept for the window's life
-    HCURSOR cursor = nullptr;   // invisible, or null for the standard arrow
-    HDC dib_dc = nullptr;       // memory context holding the DIB section
+    HDC own_dc = nullptr;      // the class's own context, kept for the window's life
+    HCURSOR cursor = nullptr;  // invisible, or null for the standard arrow
+    HDC dib_dc = nullptr;      // memory context holding the DIB section
     HBITMAP dib = nullptr, dib_old = nullptr;
     void *dib_bits = nullptr;
     q_ui16 dib_w = 0, dib_h = 0;
-    q_ui16 cw = 0, ch = 0;      // the picture's size, not below the smallest layout
+    q_ui16 cw = 0, ch = 0;  // the picture's size, not below the smallest layout
     static constexpr int max_zoom = 16;
-    int zoom = 1;               // window pixels a picture pixel, each way
+    int zoom = 1;  // window pixels a picture pixel, each way
     Q_wndproc core_proc = nullptr;
-    MSG last{};                 // the native message behind the last Q_msg taken
+    MSG last{};  // the native message behind the last Q_msg taken
     bool last_valid = false;
-    bool ending = false;        // the fatal exit's box is open
-    Focus_keys focus_keys;      // keys held since before the window had the focus
+    bool ending = false;    // the fatal exit's box is open
+    Focus_keys focus_keys;  // keys held since before the window had the focus
     std::string class_name;
 };

@@ -24,8 +24,7 @@ struct Arrow_screen : ::testing::Test {
         const Framebuffer &fb = screen_fb();
         for (int y = 0; y < fb.h; ++y)
             for (int x = 0; x < fb.w; ++x)
-                if (fb.px[std::size_t(y) * fb.w + x] != before[std::size_t(y) * fb.w + x])
-                    out.push_back({x, y});
+                if (fb.px[std::size_t(y) * fb.w + x] != before[std::size_t(y) * fb.w + x]) out.push_back({x, y});
         return out;
     }
     static q_ui32 at(int x, int y) { return screen_fb().px[std::size_t(y) * screen_fb().w + x]; }
@@ -68,8 +67,7 @@ TEST_F(Arrow_screen, TurnsAwayFromEdgesAndHidingLeavesNoTrace)
         {640, 480, 300, 470, +1, -1},  // bottom: 315
         {640, 480, 635, 475, -1, -1},  // bottom right corner: 225
         {40, 30, 20, 15, 0, 0},        // a window smaller than the arrow
-        {40, 30, 0, 0, 0, 0},
-        {40, 30, 39, 29, 0, 0},
+        {40, 30, 0, 0, 0, 0},         {40, 30, 39, 29, 0, 0},
     };
     for (const Edge_case &c : cases) {
         size(c.w, c.h);

@@ -36,10 +36,14 @@ Bytes make_bmp(int bits, int w, int h, const std::vector<q_ui32> &table, std::fu
         q_ui8 *row = f.data() + off + std::size_t(r) * row_size;
         for (int x = 0; x < w; ++x) {
             const q_ui32 v = value(x, y);
-            if (bits == 24) row[3 * x] = q_ui8(v), row[3 * x + 1] = q_ui8(v >> 8), row[3 * x + 2] = q_ui8(v >> 16);
-            else if (bits == 8) row[x] = q_ui8(v);
-            else if (bits == 4) row[x / 2] |= q_ui8(v << (x % 2 ? 0 : 4));
-            else row[x / 8] |= q_ui8(v << (7 - x % 8));
+            if (bits == 24)
+                row[3 * x] = q_ui8(v), row[3 * x + 1] = q_ui8(v >> 8), row[3 * x + 2] = q_ui8(v >> 16);
+            else if (bits == 8)
+                row[x] = q_ui8(v);
+            else if (bits == 4)
+                row[x / 2] |= q_ui8(v << (x % 2 ? 0 : 4));
+            else
+                row[x / 8] |= q_ui8(v << (7 - x % 8));
         }
     }
     return f;
@@ -107,7 +111,11 @@ TEST_F(Bmp, ReadsEveryDepthWithItsColourTable)
          [&](int x, int y) { return sixteen[(x + y) % 5]; }},
         {8, 3, 2, many, [](int x, int y) { return q_ui32(x * 100 + y); },
          [&](int x, int y) { return many[x * 100 + y]; }},
-        {24, 2, -3, {}, [](int x, int y) { return q_ui32(x << 16 | y << 8 | 7); },
+        {24,
+         2,
+         -3,
+         {},
+         [](int x, int y) { return q_ui32(x << 16 | y << 8 | 7); },
          [](int x, int y) { return q_ui32(x << 16 | y << 8 | 7); }},
     };
     for (auto &k : cases) {
@@ -115,7 +123,8 @@ TEST_F(Bmp, ReadsEveryDepthWithItsColourTable)
         q_pui8 ddb = nullptr;
         ASSERT_EQ(dib_to_ddb(f.data(), ddb, q_ui32(f.size())), image_size(0, 0, k.w, std::abs(k.h))) << k.bits;
         for (int y = 0; y < std::abs(k.h); ++y)
-            for (int x = 0; x < k.w; ++x) EXPECT_EQ(pixel_of(ddb, x, y), k.rgb(x, y)) << k.bits << ": " << x << "," << y;
+            for (int x = 0; x < k.w; ++x)
+                EXPECT_EQ(pixel_of(ddb, x, y), k.rgb(x, y)) << k.bits << ": " << x << "," << y;
         EXPECT_EQ(pal_rgb(1), 0x0000AAu) << "the palette index colours draw with is not rebuilt";
         q_ui8 r, g, b;
         if (!k.table.empty()) {

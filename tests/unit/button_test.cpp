@@ -13,7 +13,10 @@ class Button_screen : public Widget_screen {};
 TEST_F(Button_screen, MarginIsOnePixelBelowWidthSevenElseTwo)
 {
     // Without a label nothing is fitted: the offsets are the defaults plus the margins.
-    struct { q_ui16 w, h; q_si16 x0, y0; } cases[] = {
+    struct {
+        q_ui16 w, h;
+        q_si16 x0, y0;
+    } cases[] = {
         {6, 6, 6, 3}, {7, 7, 7, 4}, {6, 30, 6, 4}, {100, 6, 7, 3}, {0, 0, 6, 3},
     };
     for (auto &k : cases) {
@@ -28,11 +31,15 @@ TEST_F(Button_screen, MarginIsOnePixelBelowWidthSevenElseTwo)
 
 TEST_F(Button_screen, LabelFillsTheButtonCentred)
 {
-    struct { Coord r; const char *label; int slack; } cases[] = {
-        {Coord(20, 20, 120, 40), "Save", 4},          // a key label
-        {Coord(20, 60, 620, 100), "Condensed", 4},     // a wide menu item
-        {Coord(300, 200, 330, 300), "25", 4},         // tall and narrow
-        {Coord(20, 300, 200, 400), "Two\nlines", 12},  // both lines start at the left
+    struct {
+        Coord r;
+        const char *label;
+        int slack;
+    } cases[] = {
+        {Coord(20, 20, 120, 40), "Save", 4},                        // a key label
+        {Coord(20, 60, 620, 100), "Condensed", 4},                  // a wide menu item
+        {Coord(300, 200, 330, 300), "25", 4},                       // tall and narrow
+        {Coord(20, 300, 200, 400), "Two\nlines", 12},               // both lines start at the left
         {Coord(20, 410, 500, 450), "\x8A\xAE\xAF\xA8\xE0 F12", 4},  // "Копир F12": a descender before the end
     };
     const Coord screen(0, 0, 639, 479);
@@ -81,7 +88,11 @@ TEST_F(Button_screen, StrokesThickenWithTheStretch)
     // long label, squeezed, keeps hairlines in a wide button. The tall
     // number field thickens its strokes up and down too, by a pixel, but
     // a label of two lines does not (it may fill its button to the edges).
-    struct { Coord r; const char *label; int across, down; } cases[] = {
+    struct {
+        Coord r;
+        const char *label;
+        int across, down;
+    } cases[] = {
         {Coord(0, 100, 62, 113), " Menu", 1, 1},
         {Coord(0, 100, 190, 113), " Menu", 4, 1},
         {Coord(0, 100, 380, 113), " Menu", 5, 1},

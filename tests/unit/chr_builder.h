@@ -30,8 +30,8 @@ inline std::vector<q_ui8> chr_image(q_ui8 first, const std::vector<Steps> &glyph
     img[t + 1] = 0x80;
     for (int i = 0; i < 4; ++i) img[t + 3 + i] = q_ui8(name[i]);
     const std::size_t n = glyphs.size(), off = 16 + 3 * n;
-    const q_ui8 hdr[16] = {'+', q_ui8(n), q_ui8(n >> 8), 0, first, q_ui8(off), q_ui8(off >> 8), 0, h_p, 0,
-                           q_ui8(h_m), 0, 0, 0, 0, 0};
+    const q_ui8 hdr[16] = {
+        '+', q_ui8(n), q_ui8(n >> 8), 0, first, q_ui8(off), q_ui8(off >> 8), 0, h_p, 0, q_ui8(h_m), 0, 0, 0, 0, 0};
     img.insert(img.end(), hdr, hdr + 16);
     std::vector<q_ui8> data;
     std::vector<std::size_t> offsets;

@@ -25,7 +25,8 @@ const std::size_t strokes_at = 0x80 + 16 + 9;
 
 void write_file(const std::string &path, const std::vector<q_ui8> &bytes)
 {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char *>(bytes.data()), std::streamsize(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char *>(bytes.data()), std::streamsize(bytes.size()));
 }
 
 struct Damage {
@@ -140,7 +141,8 @@ TEST(ChrFile, LoadsFromDiskAndWarnsWhenItCannot)
     Font_chr f(text(missing.c_str()));
     EXPECT_FALSE(f.has_image());
     ASSERT_EQ(host.fake.boxes.size(), 1u);
-    EXPECT_EQ(host.fake.boxes[0].text, "Font_chr::Font_chr(q_pchr flname)\\Can't open\\" + missing + "\\\\\\ Point=0 Str=0");
+    EXPECT_EQ(host.fake.boxes[0].text,
+              "Font_chr::Font_chr(q_pchr flname)\\Can't open\\" + missing + "\\\\\\ Point=0 Str=0");
     f.set_xy(0, 0);
     f.put_char('A');  // no image: nothing, no crash
     EXPECT_EQ(f.get_x(), 0);
@@ -148,7 +150,8 @@ TEST(ChrFile, LoadsFromDiskAndWarnsWhenItCannot)
     Font_chr starved(text(path.c_str()));
     EXPECT_FALSE(starved.has_image());
     ASSERT_EQ(host.fake.boxes.size(), 2u);
-    EXPECT_EQ(host.fake.boxes[1].text.rfind("Font_chr::Font_chr(q_pchr flname)\\No memory for chr_font\\\\", 0), 0u)
+    EXPECT_EQ(host.fake.boxes[1].text.rfind("Font_chr::Font_chr(q_pchr flname)\\No memory for chr_font\\\\", 0),
+              0u)
         << host.fake.boxes[1].text;
     f_litt.set_active();
 }
@@ -174,7 +177,8 @@ TEST(FontSheet, WritesASheetOfTheFontAndRefusesABadOne)
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "tamo: " + bad + ": not a CHR font\n");
     }
     // A font whose glyph boxes would need gigabytes of sheet.
-    write_file(bad, chr_image(0, std::vector<Steps>(256, Steps{{'m', -64, -64}, {'l', 63, 63}, {'e', 63, 63}}), 255, -128));
+    write_file(bad, chr_image(0, std::vector<Steps>(256, Steps{{'m', -64, -64}, {'l', 63, 63}, {'e', 63, 63}}),
+                              255, -128));
     testing::internal::CaptureStderr();
     EXPECT_EQ(write_font_sheet((dir.path / "b.png").string(), bad, 16), 1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "tamo: the sheet would be too large at scale 16\n");

@@ -76,8 +76,8 @@ TEST(CodeTables, ShiftFormsOfKeysAndLetters)
 TEST(CodeTables, RussianLayoutAndBack)
 {
     const std::string keys = "qwertyuiopasdfghjklzxcvbnm[];',.QWERTYUIOPASDFGHJKLZXCVBNM{}:\"<>";
-    const std::string letters = utf8_to_page(
-        page_cp866, "йцукенгшщзфывапролдячсмитьхъжэбюЙЦУКЕНГШЩЗФЫВАПРОЛДЯЧСМИТЬХЪЖЭБЮ");
+    const std::string letters = utf8_to_page(page_cp866,
+                                             "йцукенгшщзфывапролдячсмитьхъжэбюЙЦУКЕНГШЩЗФЫВАПРОЛДЯЧСМИТЬХЪЖЭБЮ");
     ASSERT_EQ(letters.size(), keys.size());
     for (std::size_t i = 0; i < keys.size(); ++i) {
         EXPECT_EQ(Q_code::eng_to_rus(q_ui8(keys[i])), q_ui8(letters[i])) << keys[i];

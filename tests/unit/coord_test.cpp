@@ -23,7 +23,9 @@ TEST(Coord, ConstructorsPutTheSmallerCornerFirst)
 TEST(Coord, InHoldsEveryEdgeAndNothingBeyond)
 {
     const Coord c(10, 20, 30, 40);
-    struct { q_ui16 x, y, in; } cases[] = {
+    struct {
+        q_ui16 x, y, in;
+    } cases[] = {
         {10, 20, 1}, {30, 20, 1}, {10, 40, 1}, {30, 40, 1},  // corners
         {20, 20, 1}, {20, 40, 1}, {10, 30, 1}, {30, 30, 1},  // edges
         {9, 30, 0},  {31, 30, 0}, {20, 19, 0}, {20, 41, 0},  // one pixel outside

@@ -30,11 +30,9 @@ TEST(DateTime, GetReadsTheHostClockInUtcWithSundayAsSeven)
         std::int64_t ms;
         const char *text;
     } cases[] = {
-        {1704462307123, "2024 jan 05 fr  13:45:07 123ms"},
-        {1704672000000, "2024 jan 08 mo  00:00:00 000ms"},
+        {1704462307123, "2024 jan 05 fr  13:45:07 123ms"}, {1704672000000, "2024 jan 08 mo  00:00:00 000ms"},
         {1704671999999, "2024 jan 07 su  23:59:59 999ms"},  // Sunday, last millisecond
-        {951782400000, "2000 feb 29 tu  00:00:00 000ms"},
-        {0, "1970 jan 01 th  00:00:00 000ms"},
+        {951782400000, "2000 feb 29 tu  00:00:00 000ms"},  {0, "1970 jan 01 th  00:00:00 000ms"},
     };
     for (const Case &c : cases) {
         h.fake.clock_ms = c.ms;
@@ -89,14 +87,12 @@ TEST(DateTime, ScanOfOddTexts)
 TEST(DateTime, PrintOfAnEmptyRecordStaysInBounds)
 {
     EXPECT_EQ(printed(DateTime()), "0000 ??? 00 ??  00:00:00 000ms");
-    EXPECT_EQ(printed(make(65535, 255, 255, 255, 255, 255, 255, 65535)),
-              "65535 ??? 255 ??  255:255:255 65535ms");
+    EXPECT_EQ(printed(make(65535, 255, 255, 255, 255, 255, 255, 65535)), "65535 ??? 255 ??  255:255:255 65535ms");
 }
 
 TEST(DateTime, EveryMonthAndWeekdayByName)
 {
-    const char *months[] = {"jan", "feb", "mar", "apr", "may", "jun",
-                            "jul", "aug", "sep", "oct", "nov", "dec"};
+    const char *months[] = {"jan", "feb", "mar", "apr", "may", "jun", "jul", "aug", "sep", "oct", "nov", "dec"};
     const char *days[] = {"mo", "tu", "we", "th", "fr", "sa", "su"};
     for (q_ui8 m = 1; m <= 12; ++m) {
         const q_ui8 wd = q_ui8((m - 1) % 7 + 1);

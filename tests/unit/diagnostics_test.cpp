@@ -6,8 +6,8 @@
 #include "tests/unit/scratch_dir.h"
 
 namespace {
-std::string warning_text(const char *m1, const char *m2, const char *m3, const char *m4,
-                         const char *m5, q_ui16 pt = 0, q_ui16 nstr = 0)
+std::string warning_text(const char *m1, const char *m2, const char *m3, const char *m4, const char *m5,
+                         q_ui16 pt = 0, q_ui16 nstr = 0)
 {
     char out[512];
     qwarning_text(out, m1, m2, m3, m4, m5, pt, nstr);
@@ -42,11 +42,10 @@ TEST(Qwarning, LongPiecesAreCutAt500WithAllSeparators)
     EXPECT_EQ(warning_text(long600.c_str(), "m2", "", "", ""), std::string(500, 'x') + "\\\\\\\\\\");
     // The limit counts across pieces; the separators still all appear.
     std::string long498(498, 'y');
-    EXPECT_EQ(warning_text(long498.c_str(), "abcd", "ef", "", ""),
-              std::string(498, 'y') + "\\a\\\\\\\\");
+    EXPECT_EQ(warning_text(long498.c_str(), "abcd", "ef", "", ""), std::string(498, 'y') + "\\a\\\\\\\\");
     // Five pieces at the limit fit the 512-byte area.
-    std::string s = warning_text(long600.c_str(), long600.c_str(), long600.c_str(),
-                                 long600.c_str(), long600.c_str(), 65535, 65535);
+    std::string s = warning_text(long600.c_str(), long600.c_str(), long600.c_str(), long600.c_str(),
+                                 long600.c_str(), 65535, 65535);
     EXPECT_EQ(s.size(), 505u);
 }
 
@@ -65,9 +64,8 @@ TEST(Qcheck, TraceLogFollowsTheBuildSwitch)
     qcheck(1, 0, "void Q_str::init(void)");
     qcheck(2, 0, "void Q_str::init(void)");
     if (TAMO_TRACE) {
-        EXPECT_EQ(dir.read_text("trace.log"),
-                  "\n\n Trace : \n Module=void Q_str::init(void) Point=1 Str=0"
-                  "\n\n Trace : \n Module=void Q_str::init(void) Point=2 Str=0");
+        EXPECT_EQ(dir.read_text("trace.log"), "\n\n Trace : \n Module=void Q_str::init(void) Point=1 Str=0"
+                                              "\n\n Trace : \n Module=void Q_str::init(void) Point=2 Str=0");
     } else {
         EXPECT_FALSE(std::filesystem::exists("trace.log"));
     }

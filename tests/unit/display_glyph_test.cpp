@@ -12,10 +12,9 @@ TEST(DisplayGlyph, Windows1251PunctuationGetsTheNearestGlyph)
         char32_t u;
         q_ui8 glyph;
     } cases[] = {
-        {0x00AB, '<'}, {0x00BB, '>'}, {0x2014, '-'}, {0x2013, '-'}, {0x2026, 0xFA},
-        {0x201C, '"'}, {0x201D, '"'}, {0x201E, '"'}, {0x2018, '\''}, {0x2019, '\''},
-        {0x201A, '\''}, {0x2022, 0xF9}, {0x2030, '%'}, {0x2122, 'T'}, {0x20AC, 0xFE},
-        {0x0402, 0xFE}, {0x00A0, ' '},
+        {0x00AB, '<'}, {0x00BB, '>'}, {0x2014, '-'},  {0x2013, '-'},  {0x2026, 0xFA}, {0x201C, '"'},
+        {0x201D, '"'}, {0x201E, '"'}, {0x2018, '\''}, {0x2019, '\''}, {0x201A, '\''}, {0x2022, 0xF9},
+        {0x2030, '%'}, {0x2122, 'T'}, {0x20AC, 0xFE}, {0x0402, 0xFE}, {0x00A0, ' '},
     };
     for (const auto &c : cases)
         EXPECT_EQ(display_glyph(page_win1251, unicode_to_page(page_win1251, c.u)), c.glyph) << unsigned(c.u);

@@ -49,10 +49,7 @@ bool Fake_host::key_is_down(q_ui8 sc, bool distinguish)
     }
 }
 
-void Fake_host::message_box(const char *text, const char *caption)
-{
-    boxes.push_back({text, caption});
-}
+void Fake_host::message_box(const char *text, const char *caption) { boxes.push_back({text, caption}); }
 
 void Fake_host::fatal_exit(const char *text) { throw Fatal{text}; }
 

@@ -45,8 +45,7 @@ public:
     int presents = 0;
     bool quit = false;
 
-    q_ui32 create_window(q_ui16 w, q_ui16 h, const char *title, bool hide_cursor,
-                         Q_wndproc p) override;
+    q_ui32 create_window(q_ui16 w, q_ui16 h, const char *title, bool hide_cursor, Q_wndproc p) override;
     void show_window() override;
     q_ui16 client_width() const override { return width; }
     q_ui16 client_height() const override { return height; }

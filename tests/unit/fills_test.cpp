@@ -21,11 +21,11 @@ TEST_F(Fills, BoxIncludesAllFourEdges)
 TEST_F(Fills, TrianglesOfEveryShapeStayInsideTheirRows)
 {
     const q_ui16 tris[][6] = {
-        {30, 30, 30, 30, 30, 30},    // one point
-        {10, 40, 40, 40, 25, 10},    // flat bottom
-        {10, 10, 40, 10, 25, 40},    // flat top
-        {5, 0, 60, 20, 20, 45},      // touching row 0
-        {50, 0, 0, 0, 25, 30},       // flat on row 0
+        {30, 30, 30, 30, 30, 30},  // one point
+        {10, 40, 40, 40, 25, 10},  // flat bottom
+        {10, 10, 40, 10, 25, 40},  // flat top
+        {5, 0, 60, 20, 20, 45},    // touching row 0
+        {50, 0, 0, 0, 25, 30},     // flat on row 0
         {100, 100, 140, 112, 90, 130},
     };
     for (auto &f : tri_fills)
@@ -39,7 +39,8 @@ TEST_F(Fills, TrianglesOfEveryShapeStayInsideTheirRows)
             // The edge walk may end one pixel past a vertex, never above or below it.
             const int slack = f.fill == fill_tr ? 1 : 0;
             for (auto &[x, y] : s)
-                ASSERT_TRUE(y >= lo && y <= hi && x >= left - slack && x <= right + slack) << f.name << " " << x << "," << y;
+                ASSERT_TRUE(y >= lo && y <= hi && x >= left - slack && x <= right + slack)
+                    << f.name << " " << x << "," << y;
             std::set<int> rows;
             for (auto &p : s) rows.insert(p.second);
             EXPECT_EQ(int(rows.size()), hi - lo + 1) << f.name << ": a row without pixels";

@@ -119,7 +119,8 @@ TEST(HeadlessHost, MouseTicksClockAndQuit)
 TEST(HeadlessHost, ScreenshotsFollowTheClientSize)
 {
     Scratch_dir dir;
-    Headless_run run("screenshot " + dir.file("a.png") + "\nresize 800 600\nscreenshot " + dir.file("b.png") + "\n");
+    Headless_run run("screenshot " + dir.file("a.png") + "\nresize 800 600\nscreenshot " + dir.file("b.png") +
+                     "\n");
     Png_image a, b;
     std::string error;
     ASSERT_TRUE(png_read(dir.file("a.png"), a, error)) << error;
@@ -150,8 +151,9 @@ Print_sink *fake_pdf(const std::string &path, const char *title, q_ui16 dpi)
 
 TEST(HeadlessHost, DialogsTakeTheQueuedAnswersInTurn)
 {
-    Headless_run run("answer-open a.txt\nanswer-cancel\nanswer-save dir/b.txt\nanswer-print out.pdf\nanswer-cancel\n",
-                     0, 0, fake_pdf);
+    Headless_run run(
+        "answer-open a.txt\nanswer-cancel\nanswer-save dir/b.txt\nanswer-print out.pdf\nanswer-cancel\n", 0, 0,
+        fake_pdf);
     std::string path = "offered";
     EXPECT_TRUE(run.host().file_dialog(false, path));
     EXPECT_EQ(path, "./a.txt");  // a dialog's answer always has a directory part

@@ -64,8 +64,11 @@ TEST(HeadlessScript, KeyComboPressesModifiersAroundTheKey)
     const auto steps = parse_ok("key ctrl+Alt+F5\nkey shift+sc:57\ndown RShift\nup RShift\n");
     ASSERT_EQ(steps.size(), 4u);
     using S = std::vector<std::pair<q_ui8, bool>>;
-    EXPECT_EQ(strokes_of(steps[0]), (S{{sc_ctrl, false}, {sc_alt, false}, {sc_f5, false}, {sc_f5, true}, {sc_alt, true}, {sc_ctrl, true}}));
-    EXPECT_EQ(strokes_of(steps[1]), (S{{sc_lshift, false}, {sc_space, false}, {sc_space, true}, {sc_lshift, true}}));
+    EXPECT_EQ(
+        strokes_of(steps[0]),
+        (S{{sc_ctrl, false}, {sc_alt, false}, {sc_f5, false}, {sc_f5, true}, {sc_alt, true}, {sc_ctrl, true}}));
+    EXPECT_EQ(strokes_of(steps[1]),
+              (S{{sc_lshift, false}, {sc_space, false}, {sc_space, true}, {sc_lshift, true}}));
     EXPECT_EQ(strokes_of(steps[2]), (S{{sc_rshift, false}}));
     EXPECT_EQ(strokes_of(steps[3]), (S{{sc_rshift, true}}));
 }
@@ -74,10 +77,20 @@ TEST(HeadlessScript, TypeUsesShiftForCapitalsAndSymbols)
 {
     const auto steps = parse_ok("type aB 1!\n");
     using S = std::vector<std::pair<q_ui8, bool>>;
-    EXPECT_EQ(strokes_of(steps[0]),
-              (S{{sc_a, false}, {sc_a, true}, {sc_lshift, false}, {sc_b, false}, {sc_b, true}, {sc_lshift, true},
-                 {sc_space, false}, {sc_space, true}, {sc_1, false}, {sc_1, true}, {sc_lshift, false},
-                 {sc_1, false}, {sc_1, true}, {sc_lshift, true}}));
+    EXPECT_EQ(strokes_of(steps[0]), (S{{sc_a, false},
+                                       {sc_a, true},
+                                       {sc_lshift, false},
+                                       {sc_b, false},
+                                       {sc_b, true},
+                                       {sc_lshift, true},
+                                       {sc_space, false},
+                                       {sc_space, true},
+                                       {sc_1, false},
+                                       {sc_1, true},
+                                       {sc_lshift, false},
+                                       {sc_1, false},
+                                       {sc_1, true},
+                                       {sc_lshift, true}}));
     for (char c = ' '; c < 127; ++c) {
         q_ui8 sc;
         bool shift;

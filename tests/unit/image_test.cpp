@@ -112,7 +112,7 @@ TEST_F(Images, MoveIsSaveAndPutThere)
     struct Case {
         int x1, y1, x2, y2, dx, dy;
         bool viewport;
-    } cases[] = {{0, 0, 10, 10, 0, 3, false},   {0, 2, 10, 10, 0, -2, false}, {1, 1, 9, 9, 4, 1, false},
+    } cases[] = {{0, 0, 10, 10, 0, 3, false},   {0, 2, 10, 10, 0, -2, false},  {1, 1, 9, 9, 4, 1, false},
                  {2, 1, 10, 10, -2, -1, false}, {630, 0, 640, 8, 5, 2, false}, {0, 0, 10, 10, 3, 3, true}};
     for (const Case &c : cases) {
         std::vector<q_ui32> moved, put;

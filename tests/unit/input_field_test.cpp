@@ -19,14 +19,21 @@ class Field_screen : public Widget_screen {};
 
 TEST_F(Field_screen, KeysBuildTheText)
 {
-    struct { q_ui8 mode; std::vector<q_ui8> keys; const char *text; q_ui32 value; } cases[] = {
+    struct {
+        q_ui8 mode;
+        std::vector<q_ui8> keys;
+        const char *text;
+        q_ui32 value;
+    } cases[] = {
         {0, {sc_1, sc_2, sc_backspace, sc_5}, "15", 15},
         {0, {sc_0, sc_1}, "01", 1},
         {0, {sc_backspace}, " ", 0},        // nothing to take back
         {0, {sc_4, sc_backspace}, " ", 0},  // the blank comes back
         // keypad digits do nothing
-        {0, {sc_home, sc_up, sc_page_up, sc_left, sc_kp_5, sc_right, sc_end, sc_down, sc_page_down,
-             sc_insert, sc_1}, "1", 1},
+        {0,
+         {sc_home, sc_up, sc_page_up, sc_left, sc_kp_5, sc_right, sc_end, sc_down, sc_page_down, sc_insert, sc_1},
+         "1",
+         1},
         {0, {sc_a, sc_b, sc_space, sc_q, sc_2}, "2", 2},  // letters and Space do nothing
         {1, {sc_a, sc_b, sc_c, sc_d, sc_e, sc_f, sc_1}, "abcdef1", 11234551},
         {0, {sc_4, sc_2, sc_9, sc_4, sc_9, sc_6, sc_7, sc_2, sc_9, sc_5}, "4294967295", 4294967295u},
@@ -78,7 +85,10 @@ TEST_F(Field_screen, ShortTextIsNotWiderPerCharacterThanItIsHigh)
 
 TEST_F(Field_screen, DialogAnswers)
 {
-    struct { std::vector<q_ui8> keys; q_ui32 last; } cases[] = {
+    struct {
+        std::vector<q_ui8> keys;
+        q_ui32 last;
+    } cases[] = {
         {{sc_2, sc_5, sc_enter}, 25},
         {{sc_enter}, 0},  // nothing typed: same as going on
         {{sc_0, sc_enter}, 0},

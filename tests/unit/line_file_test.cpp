@@ -42,15 +42,18 @@ TEST(TextFile, LineEndsPiecesAndBytes)
         {"", {}, ""},
         {"\r\n", {""}, "\r\n"},
         {"\n", {""}, "\r\n"},
-        {s40000 + "\r\n", {std::string(15000, 'a') + "~", std::string(15000, 'b') + "~", std::string(10000, 'c')},
+        {s40000 + "\r\n",
+         {std::string(15000, 'a') + "~", std::string(15000, 'b') + "~", std::string(10000, 'c')},
          s40000 + "\r\n"},
-        {s40000, {std::string(15000, 'a') + "~", std::string(15000, 'b') + "~", std::string(10000, 'c')},
+        {s40000,
+         {std::string(15000, 'a') + "~", std::string(15000, 'b') + "~", std::string(10000, 'c')},
          s40000 + "\r\n"},
         {s15000 + "\r\nz", {s15000, "z"}, s15000 + "\r\nz\r\n"},
         {s15000 + "\n\rz", {s15000, "z"}, s15000 + "\r\nz\r\n"},
         {s15000, {s15000}, s15000 + "\r\n"},
         {s15000 + "f", {s15000 + "~", "f"}, s15000 + "f\r\n"},
-        {std::string(30000, 'g') + "\r", {std::string(15000, 'g') + "~", std::string(15000, 'g')},
+        {std::string(30000, 'g') + "\r",
+         {std::string(15000, 'g') + "~", std::string(15000, 'g')},
          std::string(30000, 'g') + "\r\n"},
         {bytes + "\r\n" + bytes, {bytes, bytes}, bytes + "\r\n" + bytes + "\r\n"},
     };
@@ -104,7 +107,7 @@ TEST(TextFile, SaveBlock)
         {2, 1, 5, 3, 1, "2345\r\n2   \r\n    \r\n"},
         {0, 2, 0, 2, 0, "012\r\n"},
         {0, 0, 0, 99, 0, "0123456\r\n012\r\n\r\nabcdefghij\r\n"},  // sentinels skipped
-        {6, 4, 7, 5, 1, "gh  \r\n"},                              // a cut piece has no line end
+        {6, 4, 7, 5, 1, "gh  \r\n"},                               // a cut piece has no line end
         {0, 5, 3, 5, 1, "ij  \r\n"},
     };
     for (const Case &c : cases) {
@@ -133,9 +136,10 @@ TEST(TextFile, DumpListsEveryNode)
             i = j;
         }
     }
-    EXPECT_EQ(form, "\r\n this=P  up=0  down=P  buf=P  size=00015  len=00015  flg_end=001\r\n'< Top of File >'"
-                    "\r\n this=P  up=P  down=P  buf=P  size=00120  len=00002  flg_end=001\r\n'ab'"
-                    "\r\n this=P  up=P  down=0  buf=P  size=00018  len=00018  flg_end=001\r\n'< Bottom of File >'");
+    EXPECT_EQ(form,
+              "\r\n this=P  up=0  down=P  buf=P  size=00015  len=00015  flg_end=001\r\n'< Top of File >'"
+              "\r\n this=P  up=P  down=P  buf=P  size=00120  len=00002  flg_end=001\r\n'ab'"
+              "\r\n this=P  up=P  down=0  buf=P  size=00018  len=00018  flg_end=001\r\n'< Bottom of File >'");
     EXPECT_EQ(dump.find("this=00000000"), std::string::npos);
     EXPECT_NE(dump.find(" up=00000000 "), std::string::npos);
 }
@@ -157,8 +161,8 @@ TEST(TextFile, NamesThatCannotBeReadLeaveTheListAsItWas)
         EXPECT_EQ(t.head.load(name.c_str()), 0u) << name;
         EXPECT_EQ(t.lines(), Lines{"keep"});
         ASSERT_EQ(h.fake.boxes.size(), 1u) << name;
-        EXPECT_EQ(h.fake.boxes[0].text, "q_ui16 Q_str::load(q_pchr fname)\\Can't open\\" + name +
-                                            "\\\\\\ Point=0 Str=0");
+        EXPECT_EQ(h.fake.boxes[0].text,
+                  "q_ui16 Q_str::load(q_pchr fname)\\Can't open\\" + name + "\\\\\\ Point=0 Str=0");
     }
 #ifdef __linux__
     // A file whose read fails midway.
@@ -226,8 +230,8 @@ TEST(TextFile, SaveReplacesTheFileOnlyWhenAllIsWritten)
     EXPECT_EQ(rb, 1);
     EXPECT_EQ(dir.read("full"), old);
     ASSERT_EQ(h.fake.boxes.size(), 2u);
-    EXPECT_EQ(h.fake.boxes[0].text, "q_ui16 Q_str::save(q_pchr fname)\\Can't write\\" + dir.file("full") +
-                                        "\\\\\\ Point=0 Str=0");
+    EXPECT_EQ(h.fake.boxes[0].text,
+              "q_ui16 Q_str::save(q_pchr fname)\\Can't write\\" + dir.file("full") + "\\\\\\ Point=0 Str=0");
     int entries = 0;
     for (auto &e : fs::directory_iterator(dir.path)) entries += e.path().filename().string().find("full") == 0;
     EXPECT_EQ(entries, 1);
@@ -241,7 +245,8 @@ TEST(TextFile, DumpThatCannotBeWrittenWarns)
     Text_list t({"x"});
     t.head.print_all(dir.file("no/1.dmp").c_str());
     ASSERT_EQ(h.fake.boxes.size(), 1u);
-    EXPECT_EQ(h.fake.boxes[0].text, "void Q_str::print_all(q_pchr fname)\\Can't open dump file\\\\\\\\ Point=0 Str=0");
+    EXPECT_EQ(h.fake.boxes[0].text,
+              "void Q_str::print_all(q_pchr fname)\\Can't open dump file\\\\\\\\ Point=0 Str=0");
 }
 
 TEST(TextFile, TwoByteCharacters)
@@ -263,7 +268,8 @@ TEST(TextFile, TwoByteCharacters)
     EXPECT_EQ(t.line(3)->len, 2);
     EXPECT_TRUE(t.line(4)->is_bottom());
     EXPECT_EQ(t.head.save(dir.file("out").c_str()), 0);
-    EXPECT_EQ(dir.read("out"), std::string("\x04\x10\x00\r\x00\n", 6) + file.substr(6) + std::string("\x00\r\x00\n", 4));
+    EXPECT_EQ(dir.read("out"),
+              std::string("\x04\x10\x00\r\x00\n", 6) + file.substr(6) + std::string("\x00\r\x00\n", 4));
 }
 
 TEST(TextFile, LinesAcrossTheReadBlocksOfALargeFile)
@@ -358,8 +364,8 @@ TEST(TextFile, AFileThatShrinksWhileReadIsReadToItsNewEnd)
     EXPECT_GT(n, 0u);
     EXPECT_LT(n, text.size() / line.size());
     ASSERT_EQ(h.fake.boxes.size(), 1u);
-    EXPECT_EQ(h.fake.boxes[0].text,
-              "q_ui16 Q_str::load(q_pchr fname)\\File shrank while read\\" + path.string() + "\\\\\\ Point=0 Str=0");
+    EXPECT_EQ(h.fake.boxes[0].text, "q_ui16 Q_str::load(q_pchr fname)\\File shrank while read\\" + path.string() +
+                                        "\\\\\\ Point=0 Str=0");
     EXPECT_EQ(t.line(1)->len, 998);
 }
 #endif
@@ -382,7 +388,7 @@ TEST(TextFile, LoadedLinesGrowAsAnyLine)
     EXPECT_EQ(abc->ins_c(1, more.data(), 0, 100), abc);  // within its capacity: same node
     EXPECT_EQ(empty->set_c(3, "e", 0, 1), empty);
     EXPECT_EQ(xs->right(0), xs);
-    EXPECT_EQ(t.line(4)->append(), t.line(4));  // the last line: nothing joins
+    EXPECT_EQ(t.line(4)->append(), t.line(4));          // the last line: nothing joins
     Q_str *grown = abc->ins_c(0, more.data(), 0, 100);  // past 120: a new node
     EXPECT_NE(grown, abc);
     EXPECT_EQ(grown->size, 270);

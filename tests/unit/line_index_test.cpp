@@ -23,12 +23,14 @@ TEST(LineIndex, FindsEveryLineAfterEachKindOfChange)
         {"del", [](Text_list &t) { t.line(4)->del(); }},
         {"split", [](Text_list &t) { t.line(2)->split(1); }},
         {"append", [](Text_list &t) { t.line(3)->append(); }},
-        {"move lines down", [](Text_list &t) {
+        {"move lines down",
+         [](Text_list &t) {
              Q_str *first, *last;
              t.line(1)->cut_below(3, first, last);
              t.line(5)->link_chain(first, last);
          }},
-        {"unlink and free", [](Text_list &t) {
+        {"unlink and free",
+         [](Text_list &t) {
              Q_str *first = t.line(2), *last = t.line(5);
              Q_str::unlink_chain(first, last);
              Q_str::free_chain(first);

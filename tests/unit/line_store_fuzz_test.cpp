@@ -44,9 +44,7 @@ std::string random_bytes(std::mt19937 &rng, int pieces)
         case 0:  // a long run, sometimes past the piece limit
             s += std::string(Q_str::size_max - 3 + rng() % 20000, char('c' + rng() % 3));
             break;
-        case 1:
-            s += (rng() % 2) ? "\r\n" : "\n\r";
-            break;
+        case 1: s += (rng() % 2) ? "\r\n" : "\n\r"; break;
         default:
             for (int k = int(rng() % 30); k > 0; --k) s += alphabet[rng() % sizeof alphabet];
         }

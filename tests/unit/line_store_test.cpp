@@ -114,8 +114,8 @@ TEST(LineStore, SeekStrStopsAtBothEnds)
         q_ui8 flg;
         Q_str *expected;
     } cases[] = {
-        {t.line(2), 1000, 0, bottom}, {t.line(2), -5, 1, &t.head}, {t.line(2), 1, 1, t.line(3)},
-        {bottom, 2, 0, t.line(2)},    {t.line(1), -1, 2, t.line(3)}, {&t.head, 0, 2, bottom},
+        {t.line(2), 1000, 0, bottom}, {t.line(2), -5, 1, &t.head},      {t.line(2), 1, 1, t.line(3)},
+        {bottom, 2, 0, t.line(2)},    {t.line(1), -1, 2, t.line(3)},    {&t.head, 0, 2, bottom},
         {t.line(3), 0, 0, &t.head},   {&t.head, 0x7FFFFFFF, 1, bottom},
     };
     for (const Case &c : cases) EXPECT_EQ(c.from->seek_str(c.n, c.flg), c.expected) << c.n;

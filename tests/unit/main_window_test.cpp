@@ -100,12 +100,11 @@ struct Rect {
 
 TEST_F(Main_window, LaysOutTheScreenAt640x480)
 {
-    const Rect top[17] = {{1, 2, 63, 14},     {1, 16, 63, 28},    {65, 2, 127, 14},
-                          {65, 16, 127, 28},  {129, 2, 191, 14},  {129, 16, 191, 28},
-                          {193, 2, 255, 14},  {193, 16, 255, 28}, {257, 2, 319, 14},
-                          {257, 16, 319, 28}, {321, 2, 383, 14},  {321, 16, 383, 28},
-                          {385, 2, 447, 14},  {385, 16, 447, 28}, {449, 2, 639, 14},
-                          {449, 16, 543, 28}, {545, 16, 639, 28}};
+    const Rect top[17] = {{1, 2, 63, 14},    {1, 16, 63, 28},    {65, 2, 127, 14},  {65, 16, 127, 28},
+                          {129, 2, 191, 14}, {129, 16, 191, 28}, {193, 2, 255, 14}, {193, 16, 255, 28},
+                          {257, 2, 319, 14}, {257, 16, 319, 28}, {321, 2, 383, 14}, {321, 16, 383, 28},
+                          {385, 2, 447, 14}, {385, 16, 447, 28}, {449, 2, 639, 14}, {449, 16, 543, 28},
+                          {545, 16, 639, 28}};
     for (int i = 0; i < 17; ++i) {
         const Rect &r = top[i];
         EXPECT_EQ(int(w->b[i].x1), r.x1) << i;
@@ -126,8 +125,8 @@ TEST_F(Main_window, LaysOutTheScreenAt640x480)
         EXPECT_EQ(px(x1, 466), j < 3 ? fill_status : fill_other) << j;
     }
     EXPECT_EQ(px(0, 0), background);
-    EXPECT_EQ(px(64, 8), background);   // the gap between two columns
-    EXPECT_EQ(px(300, 15), background); // between the rows
+    EXPECT_EQ(px(64, 8), background);    // the gap between two columns
+    EXPECT_EQ(px(300, 15), background);  // between the rows
     // The text window's frame at (2, 31, 637, 463).
     for (auto [x, y] : {std::pair{2, 31}, {637, 31}, {2, 463}, {637, 463}, {300, 31}, {2, 200}})
         EXPECT_EQ(px(x, y), 0xC8C8C8u) << x << "," << y;
@@ -141,8 +140,8 @@ TEST_F(Main_window, AnOddSizeLeavesTheRemainderToTheLastButtons)
     EXPECT_EQ(int(w->b[14].x2), 646);
     EXPECT_EQ(int(w->b[16].x2), 646);
     EXPECT_EQ(int(w->bh[14].x2), 646);
-    EXPECT_EQ(int(w->b[13].x2), 447);  // W = 64 still
-    EXPECT_EQ(int(w->bh[13].x2), 601); // W15 = 43
+    EXPECT_EQ(int(w->b[13].x2), 447);   // W = 64 still
+    EXPECT_EQ(int(w->bh[13].x2), 601);  // W15 = 43
     EXPECT_EQ(int(w->bh[14].y1), 469);
     EXPECT_EQ(px(645, 2), fill_other);
     EXPECT_EQ(px(645, 469), fill_other);
@@ -307,8 +306,8 @@ TEST_F(Main_window, ShiftButtonStaysOnUntilClickedAgain)
     EXPECT_EQ(w->bh[0].flg_reverse, 1);
     press(sc_a);               // A
     press(sc_a, {sc_lshift});  // holding Shift turns it off: a
-    w->key_test(0);    // the key went up
-    press(sc_a);       // A
+    w->key_test(0);            // the key went up
+    press(sc_a);               // A
     click(w->bh[0]);
     press(sc_a);  // a
     EXPECT_EQ(saved().substr(0, 4), "AaAa");
@@ -455,10 +454,9 @@ TEST(Main_window_dialog, AnAutoSaveDuringTheSaveDialogUsesTheOldName)
         w.au_h = 99;
         auto key = [](q_ui8 sc) { return Q_msg{QM_KEYDOWN, 0, key_lparam(sc, false, false)}; };
         fake.queue = {Q_msg{QM_TIMER, 1, 0}};
-        for (int i = 0; i < 5; ++i)
-            fake.queue.push_back(key(sc_backspace));  // Backspace "t.txt" away
-        fake.queue.push_back(key(sc_n));              // N: Shift is still held
-        fake.queue.push_back(key(sc_enter));          // Enter
+        for (int i = 0; i < 5; ++i) fake.queue.push_back(key(sc_backspace));  // Backspace "t.txt" away
+        fake.queue.push_back(key(sc_n));                                      // N: Shift is still held
+        fake.queue.push_back(key(sc_enter));                                  // Enter
         fake.keys_down = {sc_lshift};
         w.key(sc_f2, 0);  // Shift+F2: save as, through the dialog
         fake.keys_down.clear();

@@ -24,9 +24,9 @@ TEST(QAlloc, TotalBeyond32BitsGivesNull)
     struct Case {
         q_ui32 size, num;
     } cases[] = {
-        {0x10000u, 0x10000u},       // product 2^32
-        {0xFFFFFFFFu, 1u},          // the 37 extra bytes overflow
-        {0xFFFFFFFFu - 36u, 1u},    // total exactly 2^32
+        {0x10000u, 0x10000u},     // product 2^32
+        {0xFFFFFFFFu, 1u},        // the 37 extra bytes overflow
+        {0xFFFFFFFFu - 36u, 1u},  // total exactly 2^32
         {0x80000000u, 2u},
     };
     for (const Case &c : cases) EXPECT_EQ(q_alloc(c.size, c.num), nullptr) << c.size << " x " << c.num;
@@ -51,12 +51,11 @@ TEST(QStreams, RunsAcrossA64KBoundaryKeepEveryByteInOrder)
     struct Case {
         std::uint32_t before_boundary, length;
     } cases[] = {
-        {1, 1},          // only the byte just before the boundary
-        {1, 2},
-        {2, 2},          // ends exactly at the boundary
-        {100, 70000},    // crosses one boundary
-        {65536, 65536},  // starts on a boundary, ends on the next
-        {0, 0},          // nothing to move
+        {1, 1},                  // only the byte just before the boundary
+        {1, 2},         {2, 2},  // ends exactly at the boundary
+        {100, 70000},            // crosses one boundary
+        {65536, 65536},          // starts on a boundary, ends on the next
+        {0, 0},                  // nothing to move
     };
     for (const Case &c : cases) {
         Boundary_buffer src, dst;

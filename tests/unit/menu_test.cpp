@@ -33,11 +33,17 @@ protected:
 
 TEST_F(Menu_screen, ItemsShareTheRectangle)
 {
-    struct { q_ui16 n; q_pchr *labels; std::vector<Coord> items; } cases[] = {
+    struct {
+        q_ui16 n;
+        q_pchr *labels;
+        std::vector<Coord> items;
+    } cases[] = {
         {3, fonts_s, {Coord(162, 122, 478, 199), Coord(162, 201, 478, 278), Coord(162, 280, 478, 357)}},
-        {7, dpi_s, {Coord(162, 122, 478, 154), Coord(162, 156, 478, 188), Coord(162, 190, 478, 222),
-                    Coord(162, 224, 478, 256), Coord(162, 258, 478, 290), Coord(162, 292, 478, 324),
-                    Coord(162, 326, 478, 358)}},
+        {7,
+         dpi_s,
+         {Coord(162, 122, 478, 154), Coord(162, 156, 478, 188), Coord(162, 190, 478, 222),
+          Coord(162, 224, 478, 256), Coord(162, 258, 478, 290), Coord(162, 292, 478, 324),
+          Coord(162, 326, 478, 358)}},
     };
     for (auto &k : cases) {
         open(k.n, k.labels);
@@ -70,10 +76,19 @@ TEST_F(Menu_screen, ColoursDefaultUnlessGiven)
 
 TEST_F(Menu_screen, KeysMoveTheHighlightAndWrapAround)
 {
-    struct { std::vector<q_ui16> keys; int nv; } cases[] = {
-        {{sc_up}, 6},        {{sc_left}, 6}, {{sc_down}, 1},     {{sc_right}, 1},
-        {{sc_end, sc_down}, 0}, {{sc_end}, 6},  {{sc_down, sc_down, sc_home}, 0},
-        {{sc_up, sc_up}, 5}, {{sc_f1, 'x'}, 0},  // other keys leave it
+    struct {
+        std::vector<q_ui16> keys;
+        int nv;
+    } cases[] = {
+        {{sc_up}, 6},
+        {{sc_left}, 6},
+        {{sc_down}, 1},
+        {{sc_right}, 1},
+        {{sc_end, sc_down}, 0},
+        {{sc_end}, 6},
+        {{sc_down, sc_down, sc_home}, 0},
+        {{sc_up, sc_up}, 5},
+        {{sc_f1, 'x'}, 0},  // other keys leave it
     };
     for (auto &k : cases) {
         open(7, dpi_s);
@@ -171,7 +186,10 @@ TEST_F(Menu_screen, WithoutRoomForTheScreenItWorksButCannotRestore)
 
 TEST_F(Menu_screen, WithoutRoomForItsItemsItIsNotMadeAndClosesAtOnce)
 {
-    struct { q_si32 failing_call; q_ui16 result; } cases[] = {
+    struct {
+        q_si32 failing_call;
+        q_ui16 result;
+    } cases[] = {
         {1, 2},  // the item list
         {2, 3},  // the first item
         {8, 3},  // the last of seven

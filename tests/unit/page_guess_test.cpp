@@ -77,7 +77,8 @@ TEST(PageGuess, RussianProseIsGuessedInEachPage)
 {
     ASSERT_TRUE(std::filesystem::is_directory(fortunes)) << "install fortunes-ru (tools/packages.sh)";
     const std::vector<int> right = right_guesses(200, 300);
-    for (q_ui8 page = 0; page < 4; ++page) EXPECT_GE(right[page], 198) << "page " << int(page) << ": " << right[page];
+    for (q_ui8 page = 0; page < 4; ++page)
+        EXPECT_GE(right[page], 198) << "page " << int(page) << ": " << right[page];
     // Short samples have no bar to pass; their share is reported.
     const std::vector<int> short_right = right_guesses(200, 40);
     auto shares = [](const std::vector<int> &r) {

@@ -30,14 +30,16 @@ TEST(PngFile, ReadsFilteredRgba)
         "004420823cfde6f1c26b30f90e01c7dd01e4c19833be8796d96202fc91d72ae96bc9d5a16b63e70333d4692cdd225455"
         "51db45c7046bbe3cc27d05c363e32858884a3b209c5017d92a0000000049454e44ae426082";
     std::string bytes;
-    for (std::size_t i = 0; hex[i] && hex[i + 1]; i += 2) bytes += char(std::stoi(std::string(hex + i, 2), nullptr, 16));
+    for (std::size_t i = 0; hex[i] && hex[i + 1]; i += 2)
+        bytes += char(std::stoi(std::string(hex + i, 2), nullptr, 16));
     Scratch_dir dir;
     dir.write("rgba.png", bytes);
     Png_image img;
     std::string error;
     ASSERT_TRUE(png_read(dir.file("rgba.png"), img, error)) << error;
-    const std::vector<q_ui32> want = {0x442082, 0xFDE6F1, 0x6B30F9, 0xC7DD01, 0x887534, 0x0F0B0D, 0xC36ED8, 0x71E0FD,
-                                      0xB07670, 0x940BD5, 0x5F973D, 0xD8619B, 0xFFC911, 0x7CCED4, 0xBBBF2C};
+    const std::vector<q_ui32> want = {0x442082, 0xFDE6F1, 0x6B30F9, 0xC7DD01, 0x887534,
+                                      0x0F0B0D, 0xC36ED8, 0x71E0FD, 0xB07670, 0x940BD5,
+                                      0x5F973D, 0xD8619B, 0xFFC911, 0x7CCED4, 0xBBBF2C};
     EXPECT_EQ(img.w, 3u);
     EXPECT_EQ(img.h, 5u);
     EXPECT_EQ(img.px, want);

@@ -53,20 +53,20 @@ TEST_F(Printing, WhileAJobIsOpenDrawingGoesToThePageOnly)
     EXPECT_EQ(print_open(), 0);  // one job at a time
 
     draw_set_color_rgb(0, 0, 0x80);
-    lineto_win(10, 20);            // from the page's own pen at (0, 0)
-    kvd(5, 7, 8, 8);               // no viewport on paper: rows of black lines
-    kvd(5, 9, 5, 9);               // empty
+    lineto_win(10, 20);  // from the page's own pen at (0, 0)
+    kvd(5, 7, 8, 8);     // no viewport on paper: rows of black lines
+    kvd(5, 9, 5, 9);     // empty
     set_pixel(1, 2, q_ui16(12));
     q_ui8 r, g, b;
-    get_pixel(1, 2, r, g, b);      // paper reads white
+    get_pixel(1, 2, r, g, b);  // paper reads white
     EXPECT_EQ(r + g + b, 3 * 255);
     print_next_page();
     draw_line(30, 40, 31, 45);
     EXPECT_EQ(print_close(), 1);
 
-    EXPECT_EQ(log.calls, (std::vector<std::string>{
-                             "line 0,0 10,20", "pixel 10,20 000080", "line 5,7 7,7", "line 5,8 7,8",
-                             "pixel 1,2 FF5555", "page", "line 30,40 31,45", "pixel 31,45 000080"}));
+    EXPECT_EQ(log.calls,
+              (std::vector<std::string>{"line 0,0 10,20", "pixel 10,20 000080", "line 5,7 7,7", "line 5,8 7,8",
+                                        "pixel 1,2 FF5555", "page", "line 30,40 31,45", "pixel 31,45 000080"}));
     EXPECT_TRUE(log.closed && log.deleted);
     EXPECT_TRUE(drawn().empty());
 

@@ -55,7 +55,7 @@ TEST_F(Raster, LinetoDrawsBothEndsAndMovesThePen)
 
 TEST_F(Raster, LinesAreConnectedAndTheSameInBothDirections)
 {
-    const int ends[][4] = {{0, 0, 4, 1}, {0, 0, 1, 4}, {10, 10, 30, 17}, {30, 5, 2, 19},
+    const int ends[][4] = {{0, 0, 4, 1},  {0, 0, 1, 4}, {10, 10, 30, 17}, {30, 5, 2, 19},
                            {5, 40, 9, 2}, {0, 0, 7, 7}, {50, 50, 49, 58}, {3, 9, 100, 10}};
     for (auto &e : ends) {
         clear();

@@ -62,8 +62,8 @@ TEST(SafeSave, HardLinksAndLinksSeeTheNewText)
     fs::create_symlink("loop1", dir.file("loop2"));
     EXPECT_EQ(t.head.save(dir.file("loop1").c_str()), 1);
 
-    EXPECT_EQ(names_in(dir.path), (std::vector<std::string>{"a", "b", "c", "d", "dangling", "loop1",
-                                                            "loop2", "sub"}));
+    EXPECT_EQ(names_in(dir.path),
+              (std::vector<std::string>{"a", "b", "c", "d", "dangling", "loop1", "loop2", "sub"}));
     EXPECT_EQ(names_in(dir.path / "sub"), std::vector<std::string>{"target"});
 }
 
@@ -96,8 +96,7 @@ TEST(SafeSave, NeverWritesThroughAPlantedTemporaryName)
     EXPECT_EQ(dir.read("f"), "new\r\n");
     EXPECT_EQ(dir.read("victim"), "victim");
     EXPECT_TRUE(fs::is_empty(dir.path / "elsewhere"));
-    EXPECT_EQ(names_in(dir.path),
-              (std::vector<std::string>{"elsewhere", "f", "f.tamo~", "f.tamo~1", "victim"}));
+    EXPECT_EQ(names_in(dir.path), (std::vector<std::string>{"elsewhere", "f", "f.tamo~", "f.tamo~1", "victim"}));
 }
 
 TEST(SafeSave, LongestNames)
@@ -130,7 +129,8 @@ TEST(SafeSave, FullDeviceReportsTheFailure)
     if (mknod(dir.file("full").c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0) full = dir.file("full");
     EXPECT_EQ(t.head.save(full.c_str()), 1);
     ASSERT_EQ(h.fake.boxes.size(), 1u);
-    EXPECT_EQ(h.fake.boxes[0].text, "q_ui16 Q_str::save(q_pchr fname)\\Can't write\\" + full + "\\\\\\ Point=0 Str=0");
+    EXPECT_EQ(h.fake.boxes[0].text,
+              "q_ui16 Q_str::save(q_pchr fname)\\Can't write\\" + full + "\\\\\\ Point=0 Str=0");
     struct stat st;
     ASSERT_EQ(stat(full.c_str(), &st), 0);
     EXPECT_TRUE(S_ISCHR(st.st_mode));

@@ -11,14 +11,12 @@ TEST(ScanCodes, CharacterKeysTypeTheirUsCharacter)
         q_ui8 sc;
         char c;
     } keys[] = {
-        {sc_1, '1'},        {sc_9, '9'},     {sc_0, '0'},          {sc_minus, '-'},
-        {sc_equal, '='},    {sc_q, 'q'},     {sc_p, 'p'},          {sc_lbracket, '['},
-        {sc_rbracket, ']'}, {sc_a, 'a'},     {sc_l, 'l'},          {sc_semicolon, ';'},
-        {sc_quote, '\''},   {sc_grave, '`'}, {sc_backslash, '\\'}, {sc_z, 'z'},
-        {sc_x, 'x'},        {sc_c, 'c'},     {sc_v, 'v'},          {sc_y, 'y'},
-        {sc_b, 'b'},        {sc_d, 'd'},     {sc_e, 'e'},          {sc_f, 'f'},
-        {sc_m, 'm'},        {sc_comma, ','}, {sc_period, '.'},     {sc_slash, '/'},
-        {sc_space, ' '},
+        {sc_1, '1'},     {sc_9, '9'},         {sc_0, '0'},        {sc_minus, '-'},    {sc_equal, '='},
+        {sc_q, 'q'},     {sc_p, 'p'},         {sc_lbracket, '['}, {sc_rbracket, ']'}, {sc_a, 'a'},
+        {sc_l, 'l'},     {sc_semicolon, ';'}, {sc_quote, '\''},   {sc_grave, '`'},    {sc_backslash, '\\'},
+        {sc_z, 'z'},     {sc_x, 'x'},         {sc_c, 'c'},        {sc_v, 'v'},        {sc_y, 'y'},
+        {sc_b, 'b'},     {sc_d, 'd'},         {sc_e, 'e'},        {sc_f, 'f'},        {sc_m, 'm'},
+        {sc_comma, ','}, {sc_period, '.'},    {sc_slash, '/'},    {sc_space, ' '},
     };
     for (const auto &k : keys) EXPECT_EQ(us_key_char(k.sc, false), q_ui8(k.c)) << k.c;
 }

@@ -11,7 +11,8 @@ q_pui8 text(const char *s) { return reinterpret_cast<q_pui8>(const_cast<char *>(
 // 'A' is a bar from (2, 3) to (5, 3); 'B' a dot at the origin, 3 wide.
 std::vector<q_ui8> small_font()
 {
-    return chr_image('A', {{{'m', 2, 3}, {'l', 5, 3}, {'e', 0, 0}}, {{'m', 0, 0}, {'l', 0, 0}, {'m', 3, 0}, {'e', 0, 0}}});
+    return chr_image('A', {{{'m', 2, 3}, {'l', 5, 3}, {'e', 0, 0}},
+                           {{'m', 0, 0}, {'l', 0, 0}, {'m', 3, 0}, {'e', 0, 0}}});
 }
 
 struct Box {
@@ -155,11 +156,13 @@ TEST(BuiltinFonts, StretchedFontsHaveNoRoundingNotches)
                     return u.first * v.second == u.second * v.first && u.first * v.first + u.second * v.second < 0;
                 };
                 for (std::size_t i = 0; i + 1 < d.size(); ++i)
-                    EXPECT_FALSE(reversed(d[i], d[i + 1]))
-                        << f.name << " code " << code << " turns back at " << line[i + 1].x << "," << line[i + 1].y;
+                    EXPECT_FALSE(reversed(d[i], d[i + 1])) << f.name << " code " << code << " turns back at "
+                                                           << line[i + 1].x << "," << line[i + 1].y;
                 for (std::size_t i = 0; i + 2 < d.size(); ++i)
-                    EXPECT_FALSE(std::abs(d[i + 1].first) + std::abs(d[i + 1].second) == 1 && reversed(d[i], d[i + 2]))
-                        << f.name << " code " << code << " has a notch at " << line[i + 1].x << "," << line[i + 1].y;
+                    EXPECT_FALSE(std::abs(d[i + 1].first) + std::abs(d[i + 1].second) == 1 &&
+                                 reversed(d[i], d[i + 2]))
+                        << f.name << " code " << code << " has a notch at " << line[i + 1].x << ","
+                        << line[i + 1].y;
             }
         }
 }
@@ -271,7 +274,7 @@ TEST(FontMeasure, LineEndsCountAlike)
     EXPECT_EQ(n1, 2);
     q_si16 w, h;
     f_litt.get_real_size_str(w, h, text("AB"), 0);
-    EXPECT_EQ(w1, w);      // the wider line
+    EXPECT_EQ(w1, w);          // the wider line
     EXPECT_EQ(h1, 6 + 3 + 6);  // two capitals and one gap
     EXPECT_EQ(f_litt.get_real_size_txt(w, h, text(""), 3, 0), 0);
     EXPECT_EQ(f_litt.get_real_size_txt(w, h, nullptr, 3, 0), 0);
@@ -415,7 +418,8 @@ std::vector<int> piece_sizes(const Font_canvas &c, int w, int h)
                 for (int dy = -1; dy <= 1; ++dy)
                     for (int dx = -1; dx <= 1; ++dx) {
                         const int u = x + dx, v = y + dy;
-                        if (u < 0 || v < 0 || u >= w || v >= h || seen[std::size_t(v * w + u)] || !c.lit(u, v)) continue;
+                        if (u < 0 || v < 0 || u >= w || v >= h || seen[std::size_t(v * w + u)] || !c.lit(u, v))
+                            continue;
                         seen[std::size_t(v * w + u)] = 1;
                         todo.push_back({u, v});
                     }
@@ -442,7 +446,10 @@ TEST(BuiltinFonts, DotsHaveABodyAtScaleOne)
             f->put_char(q_ui16(code));
             const bool dot = dotted.find(char(code)) != std::string::npos;
             for (int n : piece_sizes(c, 60, 60))
-                EXPECT_GE(n, dot ? 4 : 2) << (f == &f_sans ? "SANS" : f == &f_litt ? "LITT" : "8x14") << " code " << code;
+                EXPECT_GE(n, dot ? 4 : 2) << (f == &f_sans   ? "SANS"
+                                              : f == &f_litt ? "LITT"
+                                                             : "8x14")
+                                          << " code " << code;
         }
     }
 }
@@ -477,7 +484,8 @@ TEST(BuiltinFonts, LittLettersSitEvenlyInTheirAdvance)
     // strokes and at most one to the left (digits keep one width, so that
     // the numbers of the status fields stay in line).
     auto is_letter = [](int c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0x80 && c <= 0xAF) || (c >= 0xE0 && c <= 0xF7);
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0x80 && c <= 0xAF) ||
+               (c >= 0xE0 && c <= 0xF7);
     };
     for (auto &[code, lines] : glyph_strokes(litt_chr, litt_chr_size)) {
         if (!is_letter(code) || lines.empty()) continue;
@@ -487,7 +495,8 @@ TEST(BuiltinFonts, LittLettersSitEvenlyInTheirAdvance)
                 for (auto &p : line) x0 = std::min(x0, int(p.x)), x1 = std::max(x1, int(p.x));
         q_si16 adv = 0, h = 0;
         f_litt.get_standart_size(q_ui16(code), &adv, &h);
-        EXPECT_EQ(adv - x1, 1) << "code " << code << " (strokes " << x0 << ".." << x1 << ", advance " << adv << ")";
+        EXPECT_EQ(adv - x1, 1) << "code " << code << " (strokes " << x0 << ".." << x1 << ", advance " << adv
+                               << ")";
         EXPECT_LE(x0, 1) << "code " << code;
         EXPECT_GE(x0, 0) << "code " << code;
     }

@@ -54,4 +54,3 @@ inline Model model_of(Q_str &head)
     }
     return m;
 }
-

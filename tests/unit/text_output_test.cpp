@@ -47,7 +47,7 @@ TEST_F(Text_output, LineFeedAdvancesByHeightTimesScalePlusGap)
     font->ylin = 3;
     font->set_scale(1.0, 2.0);
     out_txt(10, 20, text("a\nb\rc"));
-    EXPECT_EQ(dots(36), (Xs{10}));      // base line 20 + 8 x 2
+    EXPECT_EQ(dots(36), (Xs{10}));           // base line 20 + 8 x 2
     EXPECT_EQ(dots(36 + 19), (Xs{10, 13}));  // advance 16 + 3; the CR has no glyph here
 }
 

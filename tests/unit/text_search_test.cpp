@@ -69,21 +69,21 @@ TEST(TextSearch, DirectionsWrapAndPieceCuts)
         bool found, wrapped;
         q_ui32 first_line, first_col, last_line, last_col;
     } cases[] = {
-        {"cat", false, 0, 0, false, true, false, 1, 0, 1, 2},      // from the top sentinel: the first character
-        {"cat", false, 1, 0, true, true, false, 1, 0, 1, 2},       // at the cursor itself
-        {"cat", false, 1, 0, false, true, false, 3, 6, 3, 8},      // after it
+        {"cat", false, 0, 0, false, true, false, 1, 0, 1, 2},  // from the top sentinel: the first character
+        {"cat", false, 1, 0, true, true, false, 1, 0, 1, 2},   // at the cursor itself
+        {"cat", false, 1, 0, false, true, false, 3, 6, 3, 8},  // after it
         {"cat", false, 3, 6, false, true, false, 5, 3, 5, 5},
-        {"cat", false, 5, 3, false, true, true, 1, 0, 1, 2},       // past the end: from the top
-        {"end", false, 1, 0, false, true, false, 6, 2, 6, 4},      // the last character of the text
-        {"line", false, 0, 0, false, true, false, 4, 5, 5, 1},     // across one cut
-        {"cats", false, 0, 0, false, true, false, 5, 3, 6, 0},     // and the next
+        {"cat", false, 5, 3, false, true, true, 1, 0, 1, 2},        // past the end: from the top
+        {"end", false, 1, 0, false, true, false, 6, 2, 6, 4},       // the last character of the text
+        {"line", false, 0, 0, false, true, false, 4, 5, 5, 1},      // across one cut
+        {"cats", false, 0, 0, false, true, false, 5, 3, 6, 0},      // and the next
         {"line cat", false, 0, 0, false, true, false, 4, 5, 5, 5},  // ending where a piece ends
         {"line dog", false, 0, 0, false, false, false, 0, 0, 0, 0},
         {"cat", true, 5, 3, false, true, false, 3, 6, 3, 8},
-        {"cat", true, 1, 0, false, true, true, 5, 3, 5, 5},        // before the start: from the end
-        {"cat", true, 0, 0, false, true, false, 5, 3, 5, 5},       // from a sentinel: the last one
+        {"cat", true, 1, 0, false, true, true, 5, 3, 5, 5},   // before the start: from the end
+        {"cat", true, 0, 0, false, true, false, 5, 3, 5, 5},  // from a sentinel: the last one
         {"line", true, 6, 4, false, true, false, 4, 5, 5, 1},
-        {"one", false, 1, 4, false, true, true, 1, 4, 1, 6},       // the only match, found again
+        {"one", false, 1, 4, false, true, true, 1, 4, 1, 6},  // the only match, found again
         {"zebra", false, 2, 0, false, false, false, 0, 0, 0, 0},
         {"zebra", true, 2, 0, false, false, false, 0, 0, 0, 0},
     };

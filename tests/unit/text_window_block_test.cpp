@@ -103,8 +103,8 @@ TEST_F(Block_test, CopyInsideALineBlockAndOntoTheTopSentinel)
     mark(3, 0, 4, 0, false);
     pr.place(4, 0);
     key(sc_f9);
-    EXPECT_EQ(pr.lines(), (Lines{"line1", "line2", "line3", "line3", "line4", "line4", "line5",
-                                 "line6", "line7", "line8"}));
+    EXPECT_EQ(pr.lines(),
+              (Lines{"line1", "line2", "line3", "line3", "line4", "line4", "line5", "line6", "line7", "line8"}));
     expect_block(4, 5);
     EXPECT_EQ(cursor_line(), 4u);
 
@@ -112,8 +112,8 @@ TEST_F(Block_test, CopyInsideALineBlockAndOntoTheTopSentinel)
     mark(5, 0, 7, 0, false);
     pr.place(0, 0);
     key(sc_f9);  // the block's last line is left out
-    EXPECT_EQ(pr.lines(), (Lines{"line5", "line6", "line1", "line2", "line3", "line4", "line5",
-                                 "line6", "line7", "line8"}));
+    EXPECT_EQ(pr.lines(),
+              (Lines{"line5", "line6", "line1", "line2", "line3", "line4", "line5", "line6", "line7", "line8"}));
     expect_block(1, 2);
     EXPECT_EQ(cursor_line(), 1u);
     pr.expect_consistent();
@@ -130,8 +130,7 @@ TEST_F(Block_test, CopyOntoTheTopSentinelOfABlockAtLineOneTakesTheRealLines)
     mark(1, 0, 3, 0, false);
     pr.place(0, 0);
     key(sc_f9);
-    EXPECT_EQ(pr.lines(), (Lines{"line1", "line2", "line1", "line2", "line3", "line4", "line5",
-                                 "line6"}));
+    EXPECT_EQ(pr.lines(), (Lines{"line1", "line2", "line1", "line2", "line3", "line4", "line5", "line6"}));
     expect_block(1, 2);
 
     // A move from the top sentinel would copy one row fewer than it
@@ -150,15 +149,15 @@ TEST_F(Block_test, MovingALineBlock)
     mark(5, 0, 6, 0, false);
     pr.place(10, 0);
     key(sc_f10);
-    EXPECT_EQ(pr.lines(), (Lines{"line1", "line2", "line3", "line4", "line7", "line8", "line9",
-                                 "line5", "line6", "line10", "line11", "line12"}));
+    EXPECT_EQ(pr.lines(), (Lines{"line1", "line2", "line3", "line4", "line7", "line8", "line9", "line5", "line6",
+                                 "line10", "line11", "line12"}));
     expect_block(8, 9);
     EXPECT_EQ(cursor_line(), 8u);
     // Upwards: the copy goes above the cursor's line.
     pr.place(2, 0);
     key(sc_f10);
-    EXPECT_EQ(pr.lines(), (Lines{"line1", "line5", "line6", "line2", "line3", "line4", "line7",
-                                 "line8", "line9", "line10", "line11", "line12"}));
+    EXPECT_EQ(pr.lines(), (Lines{"line1", "line5", "line6", "line2", "line3", "line4", "line7", "line8", "line9",
+                                 "line10", "line11", "line12"}));
     expect_block(2, 3);
     // Onto its own first or last line: nothing.
     const Lines before = pr.lines();

@@ -181,7 +181,7 @@ TEST_F(Text_window_test, PageKeys)
     for (int i = 0; i < 4; ++i) key(sc_page_down);
     EXPECT_EQ(pr.n_est(), 30u);  // the bottom sentinel in the last row
     key(sc_page_up);
-    EXPECT_EQ(pr.n_est(), 9u);   // one line of the old page stays
+    EXPECT_EQ(pr.n_est(), 9u);  // one line of the old page stays
     key(sc_page_up, 1);
     EXPECT_EQ(pr.n_est(), 0u);
     key(sc_page_down, 1);

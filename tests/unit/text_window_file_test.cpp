@@ -331,13 +331,15 @@ TEST_F(Text_window_test, ACopyTooLargeForTheClipboardIsRefused)
     pr.mark(1, 65540, true, 0, 65534);
     key(sc_f11);
     ASSERT_EQ(hs.fake.boxes.size(), 1u);
-    EXPECT_EQ(hs.fake.boxes[0].text,
-              "bool T_win::copy_to_clipboard(void)\\Too large for the clipboard (2 GB at most)\\\\\\\\ Point=0 Str=0");
+    EXPECT_EQ(
+        hs.fake.boxes[0].text,
+        "bool T_win::copy_to_clipboard(void)\\Too large for the clipboard (2 GB at most)\\\\\\\\ Point=0 Str=0");
     EXPECT_EQ(*hs.fake.clipboard, "before");
     // Below the limit the same block copies.
     pr.mark(1, 3, true, 0, 65534);
     key(sc_f11);
-    EXPECT_EQ(*hs.fake.clipboard, std::string(3 * 65535, ' ').replace(65535, 0, "\r\n").replace(2 * 65535 + 2, 0, "\r\n") + "\r\n");
+    EXPECT_EQ(*hs.fake.clipboard,
+              std::string(3 * 65535, ' ').replace(65535, 0, "\r\n").replace(2 * 65535 + 2, 0, "\r\n") + "\r\n");
     EXPECT_EQ(hs.fake.boxes.size(), 1u);
 }
 
@@ -357,7 +359,7 @@ TEST_F(Text_window_test, PasteCutsLinesAndMovesABlockBelow)
     EXPECT_EQ(pr.blk_s2(), 6u);
     // Line ends of every kind; a final line end makes no empty line.
     hs.fake.clipboard = "p\rq\n\rr\r\n";
-    pr.place(5, 0);  // inside the block: it is unmarked
+    pr.place(5, 0);   // inside the block: it is unmarked
     key(sc_v, 0, 1);  // Ctrl+V
     EXPECT_EQ(pr.lines(), (Lines{"top", "x", "", "y", "b1", "p", "q", "r", "b2"}));
     EXPECT_EQ(pr.flg_blk(), 0);

@@ -57,15 +57,15 @@ TEST_F(Text_window_test, PrintedLinesWrapAndBreakPagesAtThePageEdges)
         q_ui32 n1, n2;
         int dx, dy, per_row, rows;
     } const cases[] = {
-        {0, 0, 30, 36, 76, 85},      // sans, 300 dpi: rows exact
-        {1, 0, 6, 8, 383, 390},      // small font
-        {2, 4, 10, 18, 464, 347},    // cell font at 600 dpi: both exact
-        {3, 1, 7, 9, 76, 84},        // sans scaled to 75 dpi
-        {3, 2, 15, 18, 74, 85},      // ... to 150 dpi: per_row exact
-        {3, 6, 240, 288, 78, 86},    // ... to 2400 dpi
-        {0, 5, 30, 36, 311, 348},    // plain sans keeps its steps at 1200 dpi
-        {1, 6, 6, 8, 3124, 3146},    // small font, 2400 dpi: per_row exact
-        {3, 3, 30, 36, 76, 85},      // 300 dpi chosen: as unscaled
+        {0, 0, 30, 36, 76, 85},    // sans, 300 dpi: rows exact
+        {1, 0, 6, 8, 383, 390},    // small font
+        {2, 4, 10, 18, 464, 347},  // cell font at 600 dpi: both exact
+        {3, 1, 7, 9, 76, 84},      // sans scaled to 75 dpi
+        {3, 2, 15, 18, 74, 85},    // ... to 150 dpi: per_row exact
+        {3, 6, 240, 288, 78, 86},  // ... to 2400 dpi
+        {0, 5, 30, 36, 311, 348},  // plain sans keeps its steps at 1200 dpi
+        {1, 6, 6, 8, 3124, 3146},  // small font, 2400 dpi: per_row exact
+        {3, 3, 30, 36, 76, 85},    // 300 dpi chosen: as unscaled
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "font " << c.n1 << ", resolution " << c.n2);

@@ -128,10 +128,7 @@ protected:
         write_file(name, bytes);
         tw.in_command(61, const_cast<char *>(name.c_str()), 0, 0, 0, 0, 0);
     }
-    void key(q_ui8 sc, q_ui8 shift = 0, q_ui8 ctrl = 0, q_ui8 alt = 0)
-    {
-        tw.in_upr_chr(sc, shift, ctrl, alt);
-    }
+    void key(q_ui8 sc, q_ui8 shift = 0, q_ui8 ctrl = 0, q_ui8 alt = 0) { tw.in_upr_chr(sc, shift, ctrl, alt); }
     void type(const std::string &s)
     {
         for (char c : s) tw.in_chr(sc_a, q_ui8(c));

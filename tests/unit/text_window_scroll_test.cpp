@@ -28,7 +28,8 @@ TEST_F(Text_window_scroll_test, ScrolledRowsLookAsRepainted)
     std::string text;
     for (int i = 0; i < 60; ++i) {
         std::string line;
-        for (int k = 0; k < (i * 7) % 90; ++k) line += char((i * 37 + k * 11) % 256 == 10 ? 'x' : (i * 37 + k * 11) % 256);
+        for (int k = 0; k < (i * 7) % 90; ++k)
+            line += char((i * 37 + k * 11) % 256 == 10 ? 'x' : (i * 37 + k * 11) % 256);
         for (char &c : line)
             if (c == '\r' || c == '\n') c = 'y';
         text += line + "\r\n";

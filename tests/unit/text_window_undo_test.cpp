@@ -21,8 +21,13 @@ class Undo_test : public Text_window_test {
 protected:
     View view() const
     {
-        return {pr.k_x(), pr.k_y(), pr.n_left(), pr.n_est(), pr.flg_blk(),
-                pr.flg_blk() ? pr.blk_s1() : 0, pr.flg_blk() ? pr.blk_s2() : 0};
+        return {pr.k_x(),
+                pr.k_y(),
+                pr.n_left(),
+                pr.n_est(),
+                pr.flg_blk(),
+                pr.flg_blk() ? pr.blk_s1() : 0,
+                pr.flg_blk() ? pr.blk_s2() : 0};
     }
     Model text() const { return model_of(pr.text()); }
     // The view as it was when the change was made; unless no line the
@@ -68,7 +73,7 @@ protected:
         case 9: (r >> 8) & 1 ? key(sc_f12) : key(sc_v, 0, 1, 0); break;  // F12 or Ctrl+V
         case 10: key(q_ui8(q_ui8(sc_1) + (r >> 8) % 4), 0, 1, 0); break;
         case 11: key(sc_f9, 0, 1, 0); break;  // unmark
-        case 12:  // Y at the first "ab" from the cursor, or A: every one
+        case 12:                              // Y at the first "ab" from the cursor, or A: every one
             if (!prepared)
                 break;
             else if ((r >> 8) & 1)
@@ -86,7 +91,8 @@ protected:
             break;
         }
         default: {
-            const q_ui8 moves[] = {sc_up, sc_down, sc_left, sc_right, sc_home, sc_end, sc_page_up, sc_page_down, sc_tab};
+            const q_ui8 moves[] = {sc_up,  sc_down,    sc_left,      sc_right, sc_home,
+                                   sc_end, sc_page_up, sc_page_down, sc_tab};
             key(moves[(r >> 8) % sizeof moves], 0, (r >> 12) % 8 == 0);
         }
         }
@@ -139,7 +145,8 @@ TEST_F(Undo_test, RandomEditsUndoAndRedoStepByStep)
         // few points and compare the file.
         for (std::size_t i = steps.size(); i-- > 0;) {
             undo();
-            ASSERT_EQ(text(), steps[i].before) << "round " << round << " undo of step " << i << " key " << steps[i].key % 16 << "/" << (steps[i].key >> 8);
+            ASSERT_EQ(text(), steps[i].before) << "round " << round << " undo of step " << i << " key "
+                                               << steps[i].key % 16 << "/" << (steps[i].key >> 8);
             expect_view(steps[i].view_before, steps[i].before, steps[i].after);
             ASSERT_FALSE(HasFailure()) << "round " << round << " undo of step " << i;
             pr.expect_consistent();

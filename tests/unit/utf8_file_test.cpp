@@ -23,8 +23,8 @@ TEST_F(Text_window_test, Utf8FilesLoadIntoAPageAndSaveBackByteForByte)
         const char *what;
         q_ui8 page_before;
         std::string file;
-        q_ui8 page;      // the page the text is then in
-        Lines lines;     // in that page (as UTF-8 here)
+        q_ui8 page;   // the page the text is then in
+        Lines lines;  // in that page (as UTF-8 here)
     } cases[] = {
         {"LF", 0, "Привет\nмир\n", page_cp866, {"Привет", "мир"}},
         {"CR LF, BOM, no final end", 0, "\xEF\xBB\xBFПривет\r\nмир", page_cp866, {"Привет", "мир"}},
@@ -109,7 +109,7 @@ TEST_F(Text_window_test, TypingIntoAUtf8TextSavesUtf8)
     ASSERT_EQ(tw.flg_code, page_win1251);
     pr.place(1, 5);
     type(in_page(page_cp866, " труд"));  // typed in the display code
-    key(sc_enter);                                // Enter: a new line
+    key(sc_enter);                       // Enter: a new line
     type(in_page(page_cp866, "май"));
     key(sc_f2);
     EXPECT_EQ(read_file("t.txt"), "«Мир» труд\nмай\n");
@@ -157,7 +157,7 @@ TEST_F(Text_window_test, CtrlFiveTurnsTheFileUtf8AndBack)
     EXPECT_TRUE(tw.is_utf8());
     EXPECT_STREQ(tw.take_note(), "File: UTF-8");
     EXPECT_EQ(pr.name_field(), "*t.txt  UTF-8");  // the next save writes other bytes
-    EXPECT_EQ(pr.line(1), cp866);  // no stored character changes
+    EXPECT_EQ(pr.line(1), cp866);                 // no stored character changes
     key(sc_f2);
     EXPECT_EQ(read_file("t.txt"), std::string("Старый файл") + native_line_end + "вторая" + native_line_end);
     key(sc_5, 0, 1);

@@ -28,13 +28,11 @@ protected:
         for (int i = 0; i < 8; ++i)
             bar.emplace_back(q_ui16(i * 80), 0, q_ui16(i * 80 + 78), 24, bar_fill, bar_ink, text(top_labels[i]));
         for (int i = 0; i < 7; ++i)
-            bar.emplace_back(q_ui16(i * 91), 450, q_ui16(i * 91 + 89), 479, bar_fill, bar_ink, text(key_labels[i]));
+            bar.emplace_back(q_ui16(i * 91), 450, q_ui16(i * 91 + 89), 479, bar_fill, bar_ink,
+                             text(key_labels[i]));
         for (Button &b : bar) b.refresh();
     }
-    static void draw_fill(const Coord &r, Col_rgb c)
-    {
-        Button(r.x1, r.y1, r.x2, r.y2, c, c, nullptr).refresh();
-    }
+    static void draw_fill(const Coord &r, Col_rgb c) { Button(r.x1, r.y1, r.x2, r.y2, c, c, nullptr).refresh(); }
     static void save(const std::string &name)
     {
         std::filesystem::create_directories("screens");
@@ -62,7 +60,11 @@ TEST_F(Widget_screens, Menus)
     static q_pchr fonts_s[] = {text(" Condensed"), text(" Display"), text(" Normal")};
     static q_pchr dpi_s[] = {text(" 75 dpi"),   text(" 150 dpi"),  text(" 300 dpi"), text(" 600 dpi"),
                              text(" 1200 dpi"), text(" 2400 dpi"), text(" Auto")};
-    struct { q_ui16 n; q_pchr *labels; const char *name; } cases[] = {
+    struct {
+        q_ui16 n;
+        q_pchr *labels;
+        const char *name;
+    } cases[] = {
         {3, fonts_s, "widgets_menu_3"},
         {7, dpi_s, "widgets_menu_7"},
     };
@@ -71,8 +73,7 @@ TEST_F(Widget_screens, Menus)
         ASSERT_EQ(menu.make(160, 120, 480, 360, k.n, k.labels, keep, keep), 0);
         menu.refresh();
         menu.choice(80, 0);  // the second item highlighted
-        for (int i = 0; i < k.n; ++i)
-            expect_filled(*menu.pb[i], i == 1 ? menu.c_f1 : menu.c_t1);
+        for (int i = 0; i < k.n; ++i) expect_filled(*menu.pb[i], i == 1 ? menu.c_f1 : menu.c_t1);
         save(k.name);
         menu.del(1);
     }

@@ -44,12 +44,12 @@ TEST_F(Window_fixture, AltXEndsTheProgramAndNoOtherAltKey)
         {QM_SYSKEYDOWN, 45, 'X', true, true},
         {QM_SYSKEYUP, 45, 'X', true, true},
         {QM_SYSCHAR, 45, 'X', true, true},
-        {QM_SYSKEYDOWN, 45, 0, true, true},     // the key, whatever its virtual key
-        {QM_SYSKEYDOWN, 0, 'X', true, true},    // the virtual key, whatever its scan code
-        {QM_KEYDOWN, 45, 'X', false, false},    // X without Alt
-        {QM_SYSKEYDOWN, 67, 0x78, true, false}, // Alt+F9
-        {QM_SYSKEYDOWN, 82, 0x2D, true, false}, // Alt+Insert
-        {QM_SYSKEYDOWN, 56, 0x12, true, false}, // Alt itself
+        {QM_SYSKEYDOWN, 45, 0, true, true},      // the key, whatever its virtual key
+        {QM_SYSKEYDOWN, 0, 'X', true, true},     // the virtual key, whatever its scan code
+        {QM_KEYDOWN, 45, 'X', false, false},     // X without Alt
+        {QM_SYSKEYDOWN, 67, 0x78, true, false},  // Alt+F9
+        {QM_SYSKEYDOWN, 82, 0x2D, true, false},  // Alt+Insert
+        {QM_SYSKEYDOWN, 56, 0x12, true, false},  // Alt itself
     };
     for (const auto &c : cases) {
         passed_on.clear();

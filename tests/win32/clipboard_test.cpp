@@ -7,8 +7,7 @@
 namespace {
 
 struct Clipboard : ::testing::Test {
-    HWND owner = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr,
-                                 nullptr);
+    HWND owner = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
     void SetUp() override
     {
         ASSERT_NE(owner, nullptr);

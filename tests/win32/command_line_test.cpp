@@ -9,7 +9,7 @@ TEST(Command_line, OneQuotedNameLosesItsQuotes)
     } cases[] = {
         {"\"C:\\My texts\\a.txt\"", "C:\\My texts\\a.txt"},
         {"a.txt", "a.txt"},
-        {"   ", "   "},                        // blanks only: not empty, kept
+        {"   ", "   "},  // blanks only: not empty, kept
         {"", ""},
         {"\"", "\""},
         {"\"\"", ""},

@@ -15,7 +15,7 @@ struct Glyph {
     std::vector<Stroke> strokes;  // open or closed polylines
     // Solid shapes, hatched: each group is filled even-odd, groups add up.
     std::vector<std::vector<Stroke>> fills;
-    double l = 0, r = 0;          // spacing bounds: the advance is r - l
+    double l = 0, r = 0;  // spacing bounds: the advance is r - l
     bool empty() const { return strokes.empty() && fills.empty(); }
 };
 
@@ -40,8 +40,7 @@ double max_x(const Glyph &g);
 
 // Hands f every point of g, its strokes first, then its fills; f may change
 // them unless g is const.
-template <class G, class F>
-void each_point(G &g, F f)
+template <class G, class F> void each_point(G &g, F f)
 {
     for (auto &st : g.strokes)
         for (auto &p : st) f(p);

@@ -38,7 +38,7 @@ Grid_glyph grid_strokes(const std::string &s, int adv, int dot);
 struct Chr_header {
     std::string name;  // four letters
     int first, n;
-    int h_p, h_m;      // stored as bytes; h_m may be positive
+    int h_p, h_m;  // stored as bytes; h_m may be positive
     std::string description;
 };
 std::vector<std::uint8_t> chr_image(const Chr_header &h, const std::vector<Grid_glyph> &glyphs);

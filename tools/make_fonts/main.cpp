@@ -95,7 +95,8 @@ Font_def font_sans()
 Font_def font_litt()
 {
     Font_def f{"litt_chr",
-               {"LITT", 32, 223, 6, -2, "BGI Stroked font LITT for the Tamo editor\r\nfrom the Hershey simplex\r\n"},
+               {"LITT", 32, 223, 6, -2,
+                "BGI Stroked font LITT for the Tamo editor\r\nfrom the Hershey simplex\r\n"},
                {2.0 / 7, 2.0 / 7, 2.0 / 7, 0, 6, 1, 11, 7, 0, 6, -1, 7, 3, 3, 1},
                {}};
     // Rounding to a 4-unit x-height turns the simplex bowls into blobs: the
@@ -243,8 +244,8 @@ std::vector<Grid_glyph> glyphs_of(const Font_def &f, const Glyph_set &design)
     for (int code = f.header.first; code < f.header.first + f.header.n; ++code) {
         auto hand = f.hand.find(code);
         if (hand != f.hand.end())
-            out.push_back(grid_strokes(hand->second.strokes, f.grid.mono_width > 0 ? f.grid.cell_adv : hand->second.adv,
-                                       f.grid.dot));
+            out.push_back(grid_strokes(hand->second.strokes,
+                                       f.grid.mono_width > 0 ? f.grid.cell_adv : hand->second.adv, f.grid.dot));
         else if (code >= 0xB0 && code <= 0xDF)
             out.push_back(box_glyph(code, f.grid));
         else if (design.count(code))

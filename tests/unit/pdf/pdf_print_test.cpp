@@ -97,7 +97,9 @@ TEST(Printing_pdf, PagesKeepTheirPhysicalLayoutAtEveryResolution)
 
         for (int render : {75, 600}) {
             const std::string base = dir.file("r" + std::to_string(dpi) + "_" + std::to_string(render));
-            ASSERT_EQ(std::system(("pdftoppm -gray -r " + std::to_string(render) + " " + h.path + " " + base).c_str()), 0);
+            ASSERT_EQ(std::system(
+                          ("pdftoppm -gray -r " + std::to_string(render) + " " + h.path + " " + base).c_str()),
+                      0);
             const Gray_page p1 = read_pgm(base + "-1.pgm"), p2 = read_pgm(base + "-2.pgm");
             const int k = render / 75;  // rendered pixels per 1/75 inch
             const std::string where = std::to_string(dpi) + " dpi rendered at " + std::to_string(render);
@@ -166,7 +168,10 @@ private:
 
 class Strokes_host : public Pdf_host {
 public:
-    Print_sink *open_print_job(const char *doc, q_ui16 d) override { return new Strokes_only(Pdf_host::open_print_job(doc, d)); }
+    Print_sink *open_print_job(const char *doc, q_ui16 d) override
+    {
+        return new Strokes_only(Pdf_host::open_print_job(doc, d));
+    }
 };
 
 // Prints a row of characters with the sans font at 300 dpi into path.
@@ -199,7 +204,10 @@ TEST(Printing_pdf, PrintedCharactersAreTextThatLooksAsTheirStrokes)
     EXPECT_NE(run("pdffonts " + dir.file("g.pdf")).find("Type 3"), std::string::npos);
 
     for (const char *name : {"g", "s"})
-        ASSERT_EQ(std::system(("pdftoppm -gray -r 300 " + dir.file(std::string(name) + ".pdf") + " " + dir.file(name)).c_str()), 0);
+        ASSERT_EQ(
+            std::system(
+                ("pdftoppm -gray -r 300 " + dir.file(std::string(name) + ".pdf") + " " + dir.file(name)).c_str()),
+            0);
     const Gray_page g = read_pgm(dir.file("g-1.pgm")), s = read_pgm(dir.file("s-1.pgm"));
     ASSERT_EQ(g.px.size(), s.px.size());
     // The same dots, up to the odd dot a rounding of the glyph's place moves.
