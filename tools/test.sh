@@ -1,5 +1,6 @@
 #!/bin/bash
-# Builds everything and runs every test: the release build with all tests
+# Builds everything and runs every test: first the format check
+# (tools/format.sh --check), then the release build with all tests
 # (units, headless end-to-end cases, real-window tests under Xvfb), then a
 # sanitizer build (AddressSanitizer + UBSan) with its unit and end-to-end tests,
 # a short run of each fuzzer (tools/fuzz.sh --smoke), then the Windows build
@@ -9,6 +10,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/tools/packages.sh"
 ensure_packages "${build_packages[@]}" "${test_packages[@]}"
 jobs=$(build_jobs)
+
+echo "== format check"
+"$root/tools/format.sh" --check
 
 echo "== release build"
 cmake -S "$root" -B "$root/build-test" -DCMAKE_BUILD_TYPE=Release -DTAMO_WERROR=ON >/dev/null
