@@ -1,7 +1,7 @@
 #include "platform/replace_file.h"
+#include "platform/buffered_write.h"
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <new>
 #include <random>
@@ -91,19 +91,7 @@ unsigned char *Replacing_file::reserve(std::size_t n)
     return out.data() + used;
 }
 
-void Replacing_file::write(const void *p, std::size_t n)
-{
-    const unsigned char *s = static_cast<const unsigned char *>(p);
-    while (n) {
-        std::size_t k = n < buffer_size ? n : buffer_size;
-        unsigned char *d = reserve(k);
-        if (!d) return;
-        std::memcpy(d, s, k);
-        advance(k);
-        s += k;
-        n -= k;
-    }
-}
+void Replacing_file::write(const void *p, std::size_t n) { write_through_buffer(*this, p, n); }
 
 bool Replacing_file::write_in_place()
 {

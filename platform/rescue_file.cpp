@@ -1,4 +1,5 @@
 #include "platform/rescue_file.h"
+#include "platform/buffered_write.h"
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -96,19 +97,7 @@ unsigned char *Rescue_file::reserve(std::size_t n)
     return buf + used;
 }
 
-void Rescue_file::write(const void *p, std::size_t n)
-{
-    const unsigned char *c = static_cast<const unsigned char *>(p);
-    while (n) {
-        const std::size_t k = n < buffer_size ? n : buffer_size;
-        unsigned char *d = reserve(k);
-        if (!d) return;
-        std::memcpy(d, c, k);
-        advance(k);
-        c += k;
-        n -= k;
-    }
-}
+void Rescue_file::write(const void *p, std::size_t n) { write_through_buffer(*this, p, n); }
 
 bool Rescue_file::close()
 {

@@ -8,7 +8,6 @@ cd "$work" || fail "no work directory"
 printf 'first\r\n' >a.txt
 printf 'cat\r\n' >кот.txt
 
-keys() { xdotool key --delay 40 "$@"; }
 both_shifts() { xdotool keydown Shift_L keydown 62 keyup 62 keyup Shift_L; }
 
 start_xvfb

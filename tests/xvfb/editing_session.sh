@@ -13,7 +13,6 @@ printf 'other file\r\nsecond line\r\n' >b.txt
 
 # Sends keys to the window (a click first brings the keys back after another
 # X program had the focus).
-keys() { xdotool key --delay 40 "$@"; }
 both_shifts() { xdotool keydown Shift_L keydown 62 keyup 62 keyup Shift_L; }
 
 start_xvfb

@@ -10,26 +10,16 @@ printf 'one\r\ntwo\r\nthree\r\n' >a.txt
 start_xvfb
 start_tamo a.txt
 wait_window
-xdotool windowfocus --sync "$win"
-xdotool mousemove --window "$win" 12 76 click 1  # line 1, column 1
-keys() { xdotool key --delay 40 "$@"; }
+click_first_cell
 # The right-hand modifiers go by their keycodes (Shift 62, Ctrl 105, Alt
 # 108): for the keysym Shift_R xdotool picks a key SDL does not take as it.
-
-# Sends keys, then F2, and waits for the file to hold the bytes of printf $1.
-saved_after() {
-    local want=$1
-    shift
-    keys "$@" F2
-    wait_bytes a.txt "$want" "after $*"
-}
-saved_after 'onez\r\ntwo\r\nthree\r\n' End End z  # the row's end, then the line's
-saved_after 'onez\r\nytwo\r\nthree\r\n' Down Home y
-saved_after 'onez\r\nytwo\r\nxthree\r\n' 105+End Home x
-saved_after 'nez\r\nytwo\r\nxthree\r\n' 105+Home Home Delete
-saved_after 'Anez\r\nytwo\r\nxthree\r\n' 62+a
-saved_after 'A\r\nnez\r\nytwo\r\nxthree\r\n' KP_Enter
-saved_after 'A\r\nnewz\r\nytwo\r\nxthree\r\n' Right Right w q BackSpace
+saved_after a.txt 'onez\r\ntwo\r\nthree\r\n' End End z  # the row's end, then the line's
+saved_after a.txt 'onez\r\nytwo\r\nthree\r\n' Down Home y
+saved_after a.txt 'onez\r\nytwo\r\nxthree\r\n' 105+End Home x
+saved_after a.txt 'nez\r\nytwo\r\nxthree\r\n' 105+Home Home Delete
+saved_after a.txt 'Anez\r\nytwo\r\nxthree\r\n' 62+a
+saved_after a.txt 'A\r\nnez\r\nytwo\r\nxthree\r\n' KP_Enter
+saved_after a.txt 'A\r\nnewz\r\nytwo\r\nxthree\r\n' Right Right w q BackSpace
 keys Up Home Right Left v 108+q
 wait_tamo_exit
 [ "$status" = 0 ] || fail "right Alt with Q ended with status $status"

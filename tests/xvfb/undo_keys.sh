@@ -9,23 +9,13 @@ printf 'first\r\n' >a.txt
 start_xvfb
 start_tamo a.txt
 wait_window
-xdotool windowfocus --sync "$win"
-xdotool mousemove --window "$win" 12 76 click 1  # line 1, column 1
-keys() { xdotool key --delay 40 "$@"; }
-
-# Sends keys, then F2, and waits for the file to hold the bytes of printf $1.
-saved_after() {
-    local want=$1
-    shift
-    keys "$@" F2
-    wait_bytes a.txt "$want" "after $*"
-}
-saved_after 'xfirst\r\n' x
-saved_after 'first\r\n' ctrl+z
-saved_after 'xfirst\r\n' ctrl+shift+z
+click_first_cell
+saved_after a.txt 'xfirst\r\n' x
+saved_after a.txt 'first\r\n' ctrl+z
+saved_after a.txt 'xfirst\r\n' ctrl+shift+z
 # Caps Lock goes off before each F2, which it would turn into Shift+F2.
-saved_after 'first\r\n' Caps_Lock ctrl+z Caps_Lock
-saved_after 'xfirst\r\n' Caps_Lock ctrl+shift+z Caps_Lock
+saved_after a.txt 'first\r\n' Caps_Lock ctrl+z Caps_Lock
+saved_after a.txt 'xfirst\r\n' Caps_Lock ctrl+shift+z Caps_Lock
 keys alt+q
 wait_tamo_exit
 [ "$status" = 0 ] || fail "Alt+Q ended with status $status"

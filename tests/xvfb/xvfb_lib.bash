@@ -59,6 +59,24 @@ wait_bytes() {
     fail "$1 holds $(od -An -c "$1" | head -3), expected $(od -An -c "$out/want" | head -3)${3:+ $3}"
 }
 
+# Presses keys in the focused window, a little apart as a person would.
+keys() { xdotool key --delay 40 "$@"; }
+
+# Focuses the editor's window and clicks the text's first cell.
+click_first_cell() {
+    xdotool windowfocus --sync "$win"
+    xdotool mousemove --window "$win" 12 76 click 1
+}
+
+# Presses keys $3..., then F2, and waits for file $1 to hold the bytes of
+# printf $2.
+saved_after() {
+    local file=$1 want=$2
+    shift 2
+    keys "$@" F2
+    wait_bytes "$file" "$want" "after $*"
+}
+
 # Makes $out/work, the tests' own directory for files, and goes into it.
 enter_work_dir() {
     work=$out/work
