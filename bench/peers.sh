@@ -100,14 +100,19 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 # BYTES (of the text, or 0) adds memory as a multiple of it.
 wanted() { [[ -z $only || $1 =~ $only ]]; }
 
+# split_commands A... -- B...: fills the caller's arrays a and b.
+split_commands() {
+    while [[ $1 != -- ]]; do a+=("$1"); shift; done
+    shift
+    b=("$@")
+}
+
 pair() {
     local label=$1 bytes=$2
     wanted "$label" || return 0
     shift 3
     local a=() b=()
-    while [[ $1 != -- ]]; do a+=("$1"); shift; done
-    shift
-    b=("$@")
+    split_commands "$@"
     local ta=() tb=() ma=() mb=() ratio=()
     for _ in $(seq "$runs"); do
         read -r t m < <(run "${a[@]}"); ta+=("$t"); ma+=("$m")
@@ -131,9 +136,7 @@ per() {
     wanted "$label" || return 0
     shift 4
     local a=() b=()
-    while [[ $1 != -- ]]; do a+=("$1"); shift; done
-    shift
-    b=("$@")
+    split_commands "$@"
     local d=()
     for _ in $(seq "$runs"); do
         read -r t _ < <(run "${a[@]}")

@@ -6,8 +6,7 @@
 #include <cstring>
 
 // Stops early when the file can take no more (reserve gives null).
-template <class File>
-void write_through_buffer(File &file, const void *p, std::size_t n)
+template <class File> void write_through_buffer(File &file, const void *p, std::size_t n)
 {
     const unsigned char *s = static_cast<const unsigned char *>(p);
     while (n) {
