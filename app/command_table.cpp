@@ -4,69 +4,103 @@
 namespace {
 using A = Cmd_action;
 using G = Cmd_group;
+using R = Cmd_route;
 const q_ui8 all = mod_shift | mod_ctrl | mod_alt;
+
+// A row with its own line in the help.
+constexpr Command help(G g, const char *keys, const char *what)
+{
+    Command c;
+    c.group = g;
+    c.keys = keys;
+    c.what = what;
+    return c;
+}
+// A key on the help line of the row above ("PgUp / PgDn"), or, without an
+// action, a key that only has a route.
+constexpr Command also(G g)
+{
+    Command c;
+    c.group = g;
+    return c;
+}
 }  // namespace
 
-// One command a line.
+// One key a row.
 // clang-format off
-const Command commands[] = {
-    {G::moving, "Up / Down / Left / Right", "cursor one row or column; scrolls at the edges", A::text, sc_up, 0, 0, 0, nullptr},
-    {G::moving, "Tab / Shift+Tab", "a quarter of the area to the right / left", A::text, sc_tab, 0, 0, 0, nullptr},
-    {G::moving, "Home", "row start; again: line start; again: first letter", A::text, sc_home, 0, mod_ctrl, 0, nullptr},
-    {G::moving, "End", "row end; again: line end", A::text, sc_end, 0, mod_ctrl, 0, nullptr},
-    {G::moving, "Ctrl+Home / Ctrl+End", "first / last line of the text", A::text, sc_home, mod_ctrl, mod_ctrl, 0, nullptr},
-    {G::moving, "PgUp / PgDn", "a page up / down", A::text, sc_page_up, 0, mod_shift | mod_ctrl, 0, nullptr},
-    {G::moving, "Shift+PgUp / Shift+PgDn", "half a page up / down", A::text, sc_page_up, mod_shift, mod_shift | mod_ctrl, 0, nullptr},
-    {G::moving, "Ctrl+PgUp / Ctrl+PgDn", "cursor to the first / last row", A::text, sc_page_up, mod_ctrl, mod_ctrl, 0, nullptr},
-    {G::moving, "Alt+F8", "go to a line by its number", A::go_to_line, sc_f8, mod_alt, mod_alt, 9, " Go to line   Alt+F8"},
-    {G::moving, "Click in the text", "cursor to the cell; an edge cell scrolls", A::none, 0, 0, 0, 0, nullptr},
-    {G::editing, "Letters / digits / signs", "inserted at the cursor", A::none, 0, 0, 0, 0, nullptr},
-    {G::editing, "Enter", "split the line at the cursor", A::text, sc_enter, 0, 0, 0, nullptr},
-    {G::editing, "Delete", "delete the character; at the end: join the next line", A::none, 0, 0, 0, 0, nullptr},
-    {G::editing, "Backspace", "delete the character before the cursor", A::none, 0, 0, 0, 0, nullptr},
-    {G::editing, "Ctrl+Y", "delete the line", A::text, sc_y, mod_ctrl, all, 0, nullptr},
-    {G::editing, "Ctrl+Z / Undo button", "undo the last change", A::text, sc_z, mod_ctrl, mod_ctrl | mod_alt, 0, nullptr},
-    {G::editing, "Ctrl+Shift+Z / Redo button", "redo what was undone", A::text, sc_z, mod_ctrl | mod_shift, all, 0, nullptr},
-    {G::editing, "Caps Lock / Shift button", "Shift on or off", A::none, 0, 0, 0, 0, nullptr},
-    {G::editing, "Both Shift keys / English button", "English or Russian layout (in the boxes too)", A::none, 0, 0, 0, 0, nullptr},
-    {G::editing, "Cntrl / Alt buttons", "Ctrl or Alt on or off for the next keys and clicks", A::none, 0, 0, 0, 0, nullptr},
-    {G::blocks, "F7", "mark a line block: its start; again: its end", A::text, sc_f7, 0, mod_shift, 0, nullptr},
-    {G::blocks, "Shift+F7", "mark a column block", A::text, sc_f7, mod_shift, mod_shift, 0, nullptr},
-    {G::blocks, "F9", "copy the block to the cursor", A::text, sc_f9, 0, mod_ctrl, 0, nullptr},
-    {G::blocks, "Ctrl+F9", "unmark the block", A::text, sc_f9, mod_ctrl, mod_ctrl, 0, nullptr},
-    {G::blocks, "F10", "move the block to the cursor", A::text, sc_f10, 0, mod_shift | mod_ctrl, 0, nullptr},
-    {G::blocks, "Shift+F10", "move a column block and close its gap", A::text, sc_f10, mod_shift, mod_shift | mod_ctrl, 0, nullptr},
-    {G::blocks, "Ctrl+F10", "delete the block", A::text, sc_f10, mod_ctrl, mod_ctrl, 0, nullptr},
-    {G::files, "F2 / Save button", "save the text", A::text, sc_f2, 0, all, 2, " Save   F2"},
-    {G::files, "Shift+F2", "save under a new name", A::text, sc_f2, mod_shift, all, 3, " Save as   Shift+F2"},
-    {G::files, "Ctrl+F2", "save as \"b.b\"", A::text, sc_f2, mod_ctrl, all, 0, nullptr},
-    {G::files, "Alt+F2", "save the block to a file", A::text, sc_f2, mod_alt, all, 5, " Save block   Alt+F2"},
-    {G::files, "Shift+Ctrl+Alt+F2", "dump files \"1.dmp\" and \"2.dmp\"", A::text, sc_f2, all, all, 0, nullptr},
-    {G::files, "F3 / Load button", "load a file", A::text, sc_f3, 0, mod_ctrl | mod_alt, 1, " Open   F3"},
-    {G::files, "Ctrl+F3", "load \"a.a\"", A::text, sc_f3, mod_ctrl, mod_ctrl | mod_alt, 0, nullptr},
-    {G::files, "Alt+F3", "insert a file below the line", A::text, sc_f3, mod_alt, mod_ctrl | mod_alt, 4, " Insert file   Alt+F3"},
-    {G::files, "Au button", "auto-save every 700 seconds on or off", A::none, 0, 0, 0, 0, nullptr},
-    {G::clipboard, "F11 / Ctrl+C / Copy button", "copy the block (or the whole text)", A::text, sc_f11, 0, 0, 0, nullptr},
-    {G::clipboard, "F12 / Ctrl+V / Paste button", "paste below the line", A::text, sc_f12, 0, 0, 0, nullptr},
-    {G::code_pages, "Ctrl+1", "convert the text or the block to Ansi", A::text, sc_1, mod_ctrl, all, 0, nullptr},
-    {G::code_pages, "Ctrl+2", "convert it to Win1251", A::text, sc_2, mod_ctrl, all, 0, nullptr},
-    {G::code_pages, "Ctrl+3", "convert it to KOI8", A::text, sc_3, mod_ctrl, all, 0, nullptr},
-    {G::code_pages, "Ctrl+4", "convert it to ISO 8859-5", A::text, sc_4, mod_ctrl, all, 0, nullptr},
-    {G::code_pages, "Ctrl+5", "write the file as UTF-8, or as 8-bit again", A::text, sc_5, mod_ctrl, mod_ctrl | mod_alt, 0, nullptr},
-    {G::code_pages, "Ctrl+0", "guess the code page from the Russian letters", A::text, sc_0, mod_ctrl, mod_ctrl | mod_alt, 0, nullptr},
-    {G::code_pages, "Code-page button", "show the text in the next code page", A::none, 0, 0, 0, 0, nullptr},
-    {G::find, "Ctrl+F / Find button", "find; Tab in the box: exact case on or off", A::find, sc_f, mod_ctrl, mod_ctrl | mod_alt, 6, " Find   Ctrl+F"},
-    {G::find, "F5", "find the next match", A::find_next, sc_f5, 0, all, 7, " Find next   F5"},
-    {G::find, "Shift+F5", "find the previous match", A::find_previous, sc_f5, mod_shift, all, 0, nullptr},
-    {G::find, "Ctrl+R / Replace button", "replace; at each match: Y yes / N no / A all / Esc", A::replace, sc_r, mod_ctrl, mod_ctrl | mod_alt, 8, " Replace   Ctrl+R"},
-    {G::printing, "Print button", "print the text: a font first, then a resolution", A::print, 0, 0, 0, 10, " Print"},
-    {G::screen, "F1", "this help; PgUp / PgDn turn its pages", A::help, sc_f1, 0, 0, 11, " Help   F1"},
-    {G::screen, "Menu / File buttons", "the command menu", A::none, 0, 0, 0, 0, nullptr},
-    {G::screen, "Refresh button", "repaint the screen", A::none, 0, 0, 0, 0, nullptr},
-    {G::screen, "Esc", "close a box, a menu or the help", A::none, 0, 0, 0, 0, nullptr},
-    {G::exit, "Alt+Q", "save and exit", A::exit, sc_q, mod_alt, all, 12, " Exit   Alt+Q"},
-    {G::exit, "Alt+Z", "exit without saving", A::exit, sc_z, mod_alt, all, 0, nullptr},
-    {G::exit, "Alt+X", "exit at once without saving", A::exit, sc_x, mod_alt, all, 0, nullptr},
+constinit const Command commands[] = {
+    help(G::moving, "Up / Down / Left / Right", "cursor one row or column; scrolls at the edges").on(sc_up, 0, 0).run(A::text, R::plain).caps(),
+    also(G::moving).on(sc_down, 0, 0).run(A::text, R::plain).caps(),
+    also(G::moving).on(sc_left, 0, 0).run(A::text, R::plain).caps(),
+    also(G::moving).on(sc_right, 0, 0).run(A::text, R::plain).caps(),
+    help(G::moving, "Tab / Shift+Tab", "a quarter of the area to the right / left").on(sc_tab, 0, 0).run(A::text, R::plain).caps().labelled(4, layer(0) | layer(mod_shift), " Tab    "),
+    also(G::moving).on(sc_insert, 0, 0).run(A::none, R::plain),
+    help(G::moving, "Home", "row start; again: line start; again: first letter").on(sc_home, 0, mod_ctrl).run(A::text, R::slow).caps(),
+    help(G::moving, "End", "row end; again: line end").on(sc_end, 0, mod_ctrl).run(A::text, R::slow).caps(),
+    help(G::moving, "Ctrl+Home / Ctrl+End", "first / last line of the text").on(sc_home, mod_ctrl, mod_ctrl).run(A::text, R::slow).caps(),
+    also(G::moving).on(sc_end, mod_ctrl, mod_ctrl).run(A::text, R::slow).caps(),
+    help(G::moving, "PgUp / PgDn", "a page up / down").on(sc_page_up, 0, mod_shift | mod_ctrl).run(A::text, R::slow).caps(),
+    also(G::moving).on(sc_page_down, 0, mod_shift | mod_ctrl).run(A::text, R::slow).caps(),
+    help(G::moving, "Shift+PgUp / Shift+PgDn", "half a page up / down").on(sc_page_up, mod_shift, mod_shift | mod_ctrl).run(A::text, R::slow).caps(),
+    also(G::moving).on(sc_page_down, mod_shift, mod_shift | mod_ctrl).run(A::text, R::slow).caps(),
+    help(G::moving, "Ctrl+PgUp / Ctrl+PgDn", "cursor to the first / last row").on(sc_page_up, mod_ctrl, mod_ctrl).run(A::text, R::slow).caps(),
+    also(G::moving).on(sc_page_down, mod_ctrl, mod_ctrl).run(A::text, R::slow).caps(),
+    help(G::moving, "Alt+F8", "go to a line by its number").on(sc_f8, mod_alt, mod_alt).run(A::go_to_line, R::box).caps().in_menu(9, " Go to line   Alt+F8").labelled(8, layer(mod_alt), " F8-Goto"),
+    also(G::moving).on(sc_f8, 0, 0).run(A::none, R::slow),
+    help(G::moving, "Click in the text", "cursor to the cell; an edge cell scrolls"),
+    help(G::editing, "Letters / digits / signs", "inserted at the cursor"),
+    help(G::editing, "Enter", "split the line at the cursor").on(sc_enter, 0, 0).run(A::text, R::slow).caps(),
+    help(G::editing, "Delete", "delete the character; at the end: join the next line").on(sc_delete, 0, mod_ctrl | mod_alt).run(A::text, R::character).caps(),
+    help(G::editing, "Backspace", "delete the character before the cursor").on(sc_backspace, 0, mod_ctrl | mod_alt).run(A::text, R::character).caps(),
+    help(G::editing, "Ctrl+Y", "delete the line").on(sc_y, mod_ctrl, all).run(A::text, R::character).caps(),
+    help(G::editing, "Ctrl+Z / Undo button", "undo the last change").on(sc_z, mod_ctrl, all).run(A::text, R::character),
+    help(G::editing, "Ctrl+Shift+Z / Redo button", "redo what was undone").on(sc_z, mod_ctrl | mod_shift, all).run(A::text, R::character),
+    help(G::editing, "Caps Lock / Shift button", "Shift on or off"),
+    help(G::editing, "Both Shift keys / English button", "English or Russian layout (in the boxes too)"),
+    help(G::editing, "Cntrl / Alt buttons", "Ctrl or Alt on or off for the next keys and clicks"),
+    help(G::blocks, "F7", "mark a line block: its start; again: its end").on(sc_f7, 0, mod_shift).run(A::text, R::slow).caps().labelled(7, layer(0), " F7-Blmark"),
+    help(G::blocks, "Shift+F7", "mark a column block").on(sc_f7, mod_shift, mod_shift).run(A::text, R::slow).caps().labelled(7, layer(mod_shift), " F7-Blmark"),
+    help(G::blocks, "F9", "copy the block to the cursor").on(sc_f9, 0, mod_ctrl).run(A::text, R::slow).caps().labelled(9, layer(0), " F9-Blcopy"),
+    help(G::blocks, "Ctrl+F9", "unmark the block").on(sc_f9, mod_ctrl, mod_ctrl).run(A::text, R::slow).caps().labelled(9, layer(mod_ctrl), " F9-Bloff"),
+    help(G::blocks, "F10", "move the block to the cursor").on(sc_f10, 0, mod_shift | mod_ctrl).run(A::text, R::slow).caps().labelled(10, layer(0), " F10-Blmove"),
+    help(G::blocks, "Shift+F10", "move a column block and close its gap").on(sc_f10, mod_shift, mod_shift | mod_ctrl).run(A::text, R::slow).caps().labelled(10, layer(mod_shift), " F10-Blmove"),
+    help(G::blocks, "Ctrl+F10", "delete the block").on(sc_f10, mod_ctrl, mod_ctrl).run(A::text, R::slow).caps().labelled(10, layer(mod_ctrl), " F10-Bldel"),
+    help(G::files, "F2 / Save button", "save the text").on(sc_f2, 0, all).run(A::text, R::slow).caps().in_menu(2, " Save   F2").labelled(2, layer(0), " F2-Save"),
+    help(G::files, "Shift+F2", "save under a new name").on(sc_f2, mod_shift, all).run(A::text, R::slow).caps().in_menu(3, " Save as   Shift+F2").labelled(2, layer(mod_shift), " F2-SvAs"),
+    help(G::files, "Ctrl+F2", "save as \"b.b\"").on(sc_f2, mod_ctrl, all).run(A::text, R::slow).caps().labelled(2, layer(mod_ctrl), " F2-'b.b'"),
+    help(G::files, "Alt+F2", "save the block to a file").on(sc_f2, mod_alt, all).run(A::text, R::slow).caps().in_menu(5, " Save block   Alt+F2").labelled(2, layer(mod_alt), " F2-SvBl"),
+    help(G::files, "Shift+Ctrl+Alt+F2", "dump files \"1.dmp\" and \"2.dmp\"").on(sc_f2, all, all).run(A::text, R::slow).caps().labelled(2, layer(all), " F2-Dump"),
+    help(G::files, "F3 / Load button", "load a file").on(sc_f3, 0, mod_ctrl | mod_alt).run(A::text, R::slow).caps().in_menu(1, " Open   F3").labelled(3, layer(0), " F3-Load"),
+    help(G::files, "Ctrl+F3", "load \"a.a\"").on(sc_f3, mod_ctrl, mod_ctrl | mod_alt).run(A::text, R::slow).caps().labelled(3, layer(mod_ctrl), " F3-'a.a'"),
+    help(G::files, "Alt+F3", "insert a file below the line").on(sc_f3, mod_alt, mod_ctrl | mod_alt).run(A::text, R::slow).caps().in_menu(4, " Insert file   Alt+F3").labelled(3, layer(mod_alt), " F3-App"),
+    also(G::files).on(sc_f4, 0, 0).run(A::none, R::slow),
+    also(G::files).on(sc_f6, 0, 0).run(A::none, R::slow),
+    help(G::files, "Au button", "auto-save every 700 seconds on or off"),
+    help(G::clipboard, "F11 / Ctrl+C / Copy button", "copy the block (or the whole text)").on(sc_f11, 0, 0).run(A::text, R::slow).caps().labelled(11, every_layer, " F11-Clcopy"),
+    also(G::clipboard).on(sc_c, mod_ctrl, all).run(A::text, R::character).caps(),
+    help(G::clipboard, "F12 / Ctrl+V / Paste button", "paste below the line").on(sc_f12, 0, 0).run(A::text, R::slow).caps().labelled(12, every_layer, " F12-Clpste"),
+    also(G::clipboard).on(sc_v, mod_ctrl, all).run(A::text, R::character).caps(),
+    help(G::code_pages, "Ctrl+1", "convert the text or the block to Ansi").on(sc_1, mod_ctrl, all).run(A::text, R::character).caps().labelled(4, layer(mod_ctrl), " 1-ANSI"),
+    help(G::code_pages, "Ctrl+2", "convert it to Win1251").on(sc_2, mod_ctrl, all).run(A::text, R::character).caps().labelled(5, layer(mod_ctrl), " 2-WIN1251"),
+    help(G::code_pages, "Ctrl+3", "convert it to KOI8").on(sc_3, mod_ctrl, all).run(A::text, R::character).caps().labelled(6, layer(mod_ctrl), " 3-KOI8"),
+    help(G::code_pages, "Ctrl+4", "convert it to ISO 8859-5").on(sc_4, mod_ctrl, all).run(A::text, R::character).caps().labelled(7, layer(mod_ctrl), " 4-ISO8859"),
+    help(G::code_pages, "Ctrl+5", "write the file as UTF-8, or as 8-bit again").on(sc_5, mod_ctrl, mod_ctrl | mod_alt).run(A::text, R::character),
+    help(G::code_pages, "Ctrl+0", "guess the code page from the Russian letters").on(sc_0, mod_ctrl, mod_ctrl | mod_alt).run(A::text, R::character),
+    help(G::code_pages, "Code-page button", "show the text in the next code page"),
+    help(G::find, "Ctrl+F / Find button", "find; Tab in the box: exact case on or off").on(sc_f, mod_ctrl, mod_ctrl | mod_alt).run(A::find, R::box).in_menu(6, " Find   Ctrl+F"),
+    also(G::find).on(sc_f5, 0, 0).run(A::none, R::slow),
+    help(G::find, "F5", "find the next match").on(sc_f5, 0, all).run(A::find_next, R::box).in_menu(7, " Find next   F5"),
+    help(G::find, "Shift+F5", "find the previous match").on(sc_f5, mod_shift, all).run(A::find_previous, R::box),
+    help(G::find, "Ctrl+R / Replace button", "replace; at each match: Y yes / N no / A all / Esc").on(sc_r, mod_ctrl, mod_ctrl | mod_alt).run(A::replace, R::box).in_menu(8, " Replace   Ctrl+R"),
+    help(G::printing, "Print button", "print the text: a font first, then a resolution").run(A::print, R::box).in_menu(10, " Print"),
+    also(G::screen).on(sc_f1, 0, 0).run(A::none, R::slow),
+    help(G::screen, "F1", "this help; PgUp / PgDn turn its pages").on(sc_f1, 0, 0).run(A::help, R::box).in_menu(11, " Help   F1").labelled(1, every_layer, " F1-Help"),
+    help(G::screen, "Menu / File buttons", "the command menu"),
+    help(G::screen, "Refresh button", "repaint the screen"),
+    help(G::screen, "Esc", "close a box, a menu or the help").on(sc_esc, 0, 0).run(A::none, R::slow),
+    help(G::exit, "Alt+Q", "save and exit").on(sc_q, mod_alt, all).run(A::exit, R::character).caps().in_menu(12, " Exit   Alt+Q").labelled(5, layer(mod_alt), " Q-Ex&Sv"),
+    help(G::exit, "Alt+Z", "exit without saving").on(sc_z, mod_alt, all).run(A::exit, R::character).caps().labelled(6, layer(mod_alt), " Z-Exit"),
+    help(G::exit, "Alt+X", "exit at once without saving").on(sc_x, mod_alt, all).run(A::exit, R::character).caps().labelled(7, layer(mod_alt), " X-Abort"),
 };
 // clang-format on
 const std::size_t n_commands = sizeof commands / sizeof commands[0];
@@ -78,11 +112,27 @@ const char *group_name(Cmd_group g)
     return names[q_ui8(g)];
 }
 
-const Command *command_for(q_ui8 sc, q_ui8 mods)
+const Command *command_for(q_ui8 sc, q_ui8 mods, bool shift_key)
 {
     if (sc == 0) return nullptr;
+    const q_ui8 by_key = q_ui8((mods & ~mod_shift) | (shift_key ? mod_shift : 0));
     for (const Command &c : commands)
-        if (c.sc == sc && (mods & c.mask) == c.mods) return &c;
+        if (c.sc == sc && c.action != Cmd_action::none && ((c.caps_shifts ? mods : by_key) & c.mask) == c.mods)
+            return &c;
+    return nullptr;
+}
+
+Cmd_route route_of(q_ui8 sc)
+{
+    for (const Command &c : commands)
+        if (c.sc == sc && sc != 0 && c.route != Cmd_route::box) return c.route;
+    return Cmd_route::character;
+}
+
+const Command *labelled_command(q_ui8 slot, q_ui8 mods)
+{
+    for (const Command &c : commands)
+        if (c.slot == slot && slot != 0 && (c.layers & layer(q_ui8(mods & 7)))) return &c;
     return nullptr;
 }
 

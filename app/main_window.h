@@ -82,9 +82,6 @@ public:
 
 private:
     // main_window_commands.cpp
-    // A key of the main window's own commands (by the table, with the
-    // physical Shift keys); false for every other key.
-    bool window_key(q_ui8 sc);
     // Carries a command out with these modifiers.
     void run_command(const Command &c, q_ui8 shift, q_ui8 cntrl, q_ui8 alt);
     void label_click(q_ui8 k);  // function key k from 0 (F1)

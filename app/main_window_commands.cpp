@@ -1,35 +1,9 @@
-// M_win and the command table: its own keys, the command menu of the Menu
+// M_win and the command table: its own commands, the command menu of the Menu
 // and File buttons, the help screen, and clicks on the function-key labels.
 #include "app/main_window.h"
 #include "app/main_window_labels.h"
 #include "platform/call_trace.h"
 #include "platform/scan_codes.h"
-
-namespace {
-q_ui8 mods_of(q_ui8 shift, q_ui8 cntrl, q_ui8 alt)
-{
-    return q_ui8((shift ? mod_shift : 0) | (cntrl ? mod_ctrl : 0) | (alt ? mod_alt : 0));
-}
-
-bool is_window_action(Cmd_action a)
-{
-    return a == Cmd_action::find || a == Cmd_action::find_next || a == Cmd_action::find_previous ||
-           a == Cmd_action::replace || a == Cmd_action::go_to_line || a == Cmd_action::help;
-}
-
-const q_ui8 function_keys[12] = {sc_f1, sc_f2, sc_f3, sc_f4,  sc_f5,  sc_f6,
-                                 sc_f7, sc_f8, sc_f9, sc_f10, sc_f11, sc_f12};
-}  // namespace
-
-bool M_win::window_key(q_ui8 sc)
-{
-    // Caps Lock and the Shift button flip flg_shift; Shift+F5 and F5 go by
-    // the Shift keys themselves.
-    const Command *c = command_for(sc, mods_of(tw.flg_shift_key, flg_cntrl, flg_alt));
-    if (!c || !is_window_action(c->action)) return false;
-    run_command(*c, flg_shift, flg_cntrl, flg_alt);
-    return true;
-}
 
 void M_win::run_command(const Command &c, q_ui8 shift, q_ui8 cntrl, q_ui8 alt)
 {
@@ -50,14 +24,9 @@ void M_win::run_command(const Command &c, q_ui8 shift, q_ui8 cntrl, q_ui8 alt)
 
 void M_win::label_click(q_ui8 k)
 {
-    // The key the label names for the flags (the label may lag a tick).
-    const q_ui8 v = label_variant(mods_of(flg_shift, flg_cntrl, flg_alt));
-    q_ui8 sc = function_keys[k];
-    if (k == 3 && v <= 1) sc = sc_tab;                           // " Tab"
-    if (v == 2 && k >= 3 && k <= 6) sc = q_ui8(sc_1 + (k - 3));  // " 1-ANSI" .. " 4-ISO8859"
-    if (v == 3 && k >= 4 && k <= 6) return;                      // the exit keys stay inert
-    const Command *c = command_for(sc, mods_of(flg_shift, flg_cntrl, flg_alt));
-    if (!c || c->action == Cmd_action::exit) return;
+    // The command the label shows for the flags (the label may lag a tick).
+    const Command *c = labelled_command(q_ui8(k + 1), mods_of(flg_shift, flg_cntrl, flg_alt));
+    if (!c || c->action == Cmd_action::exit) return;  // the exit keys stay inert
     if (c->action == Cmd_action::text)
         send_key(c->sc, flg_shift, flg_cntrl, flg_alt, false);  // as the Save button: no Working
     else
@@ -86,10 +55,12 @@ void M_win::menu_chosen(q_ui16 item)
 void M_win::open_help()
 {
     std::vector<Help_screen::Row> rows;
-    for (std::size_t i = 0; i < n_commands; ++i) {
-        if (i == 0 || commands[i].group != commands[i - 1].group)
-            rows.push_back({nullptr, group_name(commands[i].group)});
-        rows.push_back({commands[i].keys, commands[i].what});
+    const Command *last = nullptr;
+    for (const Command *c = commands; c != commands + n_commands; ++c) {
+        if (!c->keys) continue;  // on the line above, or no command
+        if (!last || c->group != last->group) rows.push_back({nullptr, group_name(c->group)});
+        rows.push_back({c->keys, c->what});
+        last = c;
     }
     // Over the text area: the status fields above it stay in view.
     help.open(tw.text_area(), std::move(rows));

@@ -1,4 +1,4 @@
-// M_win input: the key routing table, the modifier poll and language switch,
+// M_win input: key routing by the command table, the modifier poll and language switch,
 // clicks on the buttons, the print menus and the go-to-line dialog.
 #include "app/main_window.h"
 #include "app/main_window_labels.h"
@@ -13,18 +13,6 @@ namespace {
 const q_ui8 flg_lang_select_w95 = 0x84;  // Shift+Alt
 q_ui8 flg_lang_select = 0xC0;            // both Shift keys
 q_ui32 m00_n = 0;                        // item chosen in the print-font menu
-
-// Scan codes of the keys the text window takes as commands whatever the
-// modifiers; the second group shows the Working status meanwhile.
-bool is_plain_command(q_ui8 sc)
-{
-    return sc == sc_tab || sc == sc_up || sc == sc_left || sc == sc_right || sc == sc_down || sc == sc_insert;
-}
-bool is_slow_command(q_ui8 sc)
-{
-    return sc == sc_esc || sc == sc_enter || (sc >= sc_f1 && sc <= sc_f10) || sc == sc_home || sc == sc_page_up ||
-           sc == sc_end || sc == sc_page_down || sc == sc_f11 || sc == sc_f12;
-}
 
 // The character a key types: the code table's, and for the keypad's
 // arithmetic keys the sign printed on them. 0 when the key types nothing.
@@ -55,16 +43,22 @@ void M_win::key(q_ui8 sc, q_ui8 c)
     key_test(0);
     // Letting go of Ctrl after Ctrl+0 must not take its note away.
     if (!is_modifier_key(sc)) clear_note();
-    if (window_key(sc)) return;
+    const Command *row = command_for(sc, mods_of(flg_shift, flg_cntrl, flg_alt), tw.flg_shift_key != 0);
+    if (row && row->route == Cmd_route::box) {
+        run_command(*row, flg_shift, flg_cntrl, flg_alt);
+        return;
+    }
+    // A row that goes by the Shift key itself hands that on, not Caps Lock's.
+    const q_ui8 shift = row && !row->caps_shifts ? tw.flg_shift_key : flg_shift;
     if (is_modifier_key(sc)) {
         // modifiers: the poll above was all they ask for
     } else if (sc == sc_capslock) {
         flg_shift ^= 1;
         bh[0].reverse();
-    } else if (is_plain_command(sc)) {
-        tw.in_upr_chr(sc, flg_shift, flg_cntrl, flg_alt);
-    } else if (is_slow_command(sc) || flg_cntrl || flg_alt) {
-        send_key(sc, flg_shift, flg_cntrl, flg_alt, true);
+    } else if (route_of(sc) == Cmd_route::plain) {
+        tw.in_upr_chr(sc, shift, flg_cntrl, flg_alt);
+    } else if (route_of(sc) == Cmd_route::slow || flg_cntrl || flg_alt) {
+        send_key(sc, shift, flg_cntrl, flg_alt, true);
     } else {
         const q_ui8 cc = key_char(sc, flg_shift & 1);
         // Backspace and Delete act by their scan codes; other keys without

@@ -1,4 +1,6 @@
 #include "app/main_window_labels.h"
+#include <cstdio>
+#include "app/command_table.h"
 
 q_ui8 b00_s[12][10] = {" Menu",  " File",    " Save", " Load",    " Copy", " Paste",
                        " Print", " Refresh", " Find", " Replace", " Undo", " Redo"};
@@ -9,23 +11,9 @@ q_ui8 b15_s[2][12] = {" Waiting", " Working"};
 q_ui8 b16_s[14] = " Au 00700 ";
 q_ui8 bh00_s[3][10] = {" Shift", " Cntrl", " Alt"};
 
-// Variants: none, Shift, Ctrl, Alt, Shift+Ctrl, Shift+Alt, Ctrl+Alt, all three.
-q_ui8 bh03_s[12][8][14] = {
-    {" F1-Help", " F1-Help", " F1-Help", " F1-Help", " F1-Help", " F1-Help", " F1-Help", " F1-Help"},
-    {" F2-Save", " F2-SvAs", " F2-'b.b'", " F2-SvBl", " F2-    ", " F2-    ", " F2-    ", " F2-Dump"},
-    {" F3-Load", " F3-    ", " F3-'a.a'", " F3-App", " F3-    ", " F3-    ", " F3-    ", " F3-    "},
-    {" Tab    ", " Tab    ", " 1-ANSI", " F4-    ", " F4-    ", " F4-    ", " F4-    ", " F4-    "},
-    {" F5-    ", " F5-    ", " 2-WIN1251", " Q-Ex&Sv", " F5-    ", " F5-    ", " F5-    ", " F5-    "},
-    {" F6-    ", " F6-    ", " 3-KOI8", " Z-Exit", " F6-    ", " F6-    ", " F6-    ", " F6-    "},
-    {" F7-Blmark", " F7-Blmark", " 4-ISO8859", " X-Abort", " F7-    ", " F7-    ", " F7-    ", " F7-    "},
-    {" F8-    ", " F8-    ", " F8-    ", " F8-Goto", " F8-    ", " F8-    ", " F8-    ", " F8-    "},
-    {" F9-Blcopy", " F9-    ", " F9-Bloff", " F9-    ", " F9-    ", " F9-    ", " F9-    ", " F9-    "},
-    {" F10-Blmove", " F10-Blmove", " F10-Bldel", " F10-    ", " F10-    ", " F10-    ", " F10-    ", " F10-    "},
-    {" F11-Clcopy", " F11-Clcopy", " F11-Clcopy", " F11-Clcopy", " F11-Clcopy", " F11-Clcopy", " F11-Clcopy",
-     " F11-Clcopy"},
-    {" F12-Clpste", " F12-Clpste", " F12-Clpste", " F12-Clpste", " F12-Clpste", " F12-Clpste", " F12-Clpste",
-     " F12-Clpste"},
-};
+// By the modifiers in effect (Shift 1, Ctrl 2, Alt 4): the command
+// table's labels, and " F4-    " where a key has none in that layer.
+q_ui8 bh03_s[12][8][14];
 
 q_ui8 m00_s[10][14] = {" Condensed", " Display", " Normal",   " 75 dpi",   " 150 dpi",
                        " 300 dpi",   " 600 dpi", " 1200 dpi", " 2400 dpi", " Auto"};
@@ -38,8 +26,15 @@ q_pchr bh_ps[15] = {bh00_s[0],    bh00_s[1],    bh00_s[2],    bh03_s[0][0],  bh0
 q_pchr pmn01[3] = {m00_s[0], m00_s[1], m00_s[2]};
 q_pchr pmn02[7] = {m00_s[3], m00_s[4], m00_s[5], m00_s[6], m00_s[7], m00_s[8], m00_s[9]};
 
-q_ui8 label_variant(q_ui8 c)
+void fill_key_labels()
 {
-    static const q_ui8 variant[8] = {0, 1, 2, 4, 3, 5, 6, 7};
-    return c < 8 ? variant[c] : 0;
+    for (int k = 0; k < key_label_slots; ++k)
+        for (q_ui8 m = 0; m < 8; ++m) {
+            char *to = reinterpret_cast<char *>(bh03_s[k][m]);
+            const Command *c = labelled_command(q_ui8(k + 1), m);
+            if (c)
+                std::snprintf(to, sizeof bh03_s[k][m], "%s", c->label);
+            else
+                std::snprintf(to, sizeof bh03_s[k][m], " F%d-    ", k + 1);
+        }
 }

@@ -15,6 +15,7 @@ M_win::M_win() : c_f1(0, 0, 0), c_c1(0, 0, 0), c_f2(0, 0, 0), c_c2(0, 0, 0), c_f
 {
     const Call_trace trace("M_win::M_win(void)");
     init();
+    fill_key_labels();
     set_key_typer(&M_win::box_typed);
 }
 
@@ -76,8 +77,7 @@ void M_win::view_hs()
     const q_ui8 c = q_ui8(flg_shift + 2 * flg_cntrl + 4 * flg_alt);
     if (c != c_old) {
         c_old = c;
-        const q_ui8 cc = label_variant(c);
-        for (int j = 3; j < 15; ++j) bh[j].set_str(bh03_s[j - 3][cc]);
+        for (int j = 3; j < 15; ++j) bh[j].set_str(bh03_s[j - 3][c]);
         for (int j = 3; j < 15; ++j) bh[j].refresh();
     }
 }

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+#include "app/command_table.h"
+#include "app/main_window.h"
+#include "app/main_window_labels.h"
+#include "graphics/framebuffer.h"
+#include "platform/scan_codes.h"
+#include "tests/unit/drawing_state.h"
+#include "tests/unit/fake_host.h"
+#include "tests/unit/scratch_dir.h"
+
+namespace {
+std::span<const Command> table() { return {commands, n_commands}; }
+
+std::string row_name(const Command &c)
+{
+    const char *mods[] = {"",     "Shift+",     "Ctrl+",     "Shift+Ctrl+",
+                          "Alt+", "Shift+Alt+", "Ctrl+Alt+", "Shift+Ctrl+Alt+"};
+    return std::string(mods[c.mods & 7]) + "key " + std::to_string(c.sc) + " (" +
+           (c.keys ? c.keys : "on the line above") + ")";
+}
+
+// Everything a key can change that a user sees or gets: the screen, the
+// files, the clipboard, the dialogs and questions, the end of the run.
+struct Observed {
+    std::vector<q_ui32> screen;
+    std::map<std::string, std::string> files;
+    std::optional<std::string> clipboard;
+    std::size_t dialogs = 0, questions = 0, boxes = 0;
+    bool quit = false;
+    bool operator==(const Observed &) const = default;
+};
+
+// A main window with something for every command to act on: a changed
+// text of many lines in view from its middle, on Russian letters that
+// every conversion changes, with a find done, a line block marked above
+// the cursor, a clipboard to paste, and "a.a" to load.
+struct Command_keys : ::testing::Test {
+    std::unique_ptr<Fake_host> host;
+    Fake_host *fake = nullptr;
+    std::unique_ptr<Scratch_dir> dir;
+    std::unique_ptr<M_win> w;
+
+    void SetUp() override
+    {
+        host = std::make_unique<Fake_host>();
+        fake = host.get();
+        dir = std::make_unique<Scratch_dir>(true);
+        set_host(fake);
+        screen_fb().resize(640, 480);
+        reset_drawing_state();
+        w = std::make_unique<M_win>();
+        w->refresh();
+        std::string text;
+        for (int i = 1; i <= 80; ++i) text += "line " + std::to_string(i) + " \xa0\xa1\xa2 text\r\n";
+        dir->write("t.txt", text);
+        dir->write("a.a", "quick\r\n");
+        std::string name = dir->file("t.txt");
+        w->in_command(61, name.data(), 0, 0, 0, 0, 0);
+        fake->clipboard = "from the clipboard\n";
+        press(sc_page_down);
+        press(sc_page_down);
+        for (int i = 0; i < 3; ++i) press(sc_down);
+        press(sc_right);
+        press(sc_right);
+        press(sc_x);  // the text differs from its file
+        press(sc_f, mod_ctrl);
+        for (q_ui8 sc : {sc_l, sc_i, sc_n, sc_e}) press(sc);
+        press(sc_enter);
+        ASSERT_EQ(w->flg_menu, 0) << "the find box closed on its match";
+        press(sc_down);
+        press(sc_f7);
+        press(sc_down);
+        press(sc_f7);
+        press(sc_down);
+        press(sc_down);
+        for (int i = 0; i < 3; ++i) press(sc_right);
+    }
+    void TearDown() override
+    {
+        w.reset();
+        set_host(nullptr);
+        dir.reset();
+        host.reset();
+    }
+    void press(q_ui8 sc, q_ui8 mods = 0)
+    {
+        std::set<int> held;
+        if (mods & mod_shift) held.insert(sc_lshift);
+        if (mods & mod_ctrl) held.insert(sc_ctrl);
+        if (mods & mod_alt) held.insert(sc_alt);
+        fake->keys_down = held;
+        w->key(sc, 0);
+        fake->keys_down.clear();
+        w->key_test(0);
+    }
+    Observed observe() const
+    {
+        Observed o{screen_fb().px,
+                   {},
+                   fake->clipboard,
+                   fake->dialogs_offered.size(),
+                   fake->unsaved_asked.size(),
+                   fake->boxes.size(),
+                   fake->quit};
+        for (const auto &e : std::filesystem::directory_iterator(dir->path))
+            o.files[e.path().filename().string()] = dir->read(e.path().filename().string());
+        return o;
+    }
+};
+
+// What a key needs beyond the common fixture: something to close, or to redo.
+void prepare(Command_keys &t, const Command &c)
+{
+    if (c.sc == sc_esc) t.press(sc_f, mod_ctrl);                                    // a box to close
+    if (c.sc == sc_z && c.mods == (mod_ctrl | mod_shift)) t.press(sc_z, mod_ctrl);  // a change undone
+}
+}  // namespace
+
+// So that the help never names a key that does nothing: every key of the
+// table, pressed where it has something to act on, changes what the user
+// sees or gets.
+TEST_F(Command_keys, EveryKeyOfTheTableChangesSomething)
+{
+    for (const Command &c : table()) {
+        if (c.sc == 0 || (c.action == Cmd_action::none && !c.keys)) continue;  // a button, or a route alone
+        TearDown();
+        SetUp();
+        prepare(*this, c);
+        const Observed before = observe();
+        press(c.sc, c.mods);
+        EXPECT_FALSE(observe() == before) << row_name(c) << " changed nothing";
+    }
+}
+
+// A row is reached by its own key: no row before it takes that key, the
+// rows of one key agree on its route, and each label fits its button's
+// text.
+TEST(Command_table, EachRowIsReachedByItsKeyAndRouted)
+{
+    for (const Command &c : table()) {
+        if (c.label) {
+            EXPECT_LT(std::strlen(c.label), sizeof bh03_s[0][0]) << c.label;
+        }
+        if (c.sc == 0 || c.action == Cmd_action::none) continue;
+        EXPECT_EQ(command_for(c.sc, c.mods, (c.mods & mod_shift) != 0), &c) << row_name(c);
+        if (c.route != Cmd_route::box) {
+            EXPECT_EQ(route_of(c.sc), c.route) << row_name(c);
+        }
+    }
+}
+
+// Caps Lock (or the Shift button) sets the Shift flag without the Shift
+// key: the first keys take it as Shift, the keys added since do not.
+TEST(Command_table, CapsLockShiftsOnlyTheKeysThatTookItAsShift)
+{
+    const struct {
+        q_ui8 sc, mods;
+        bool shift_key;
+        const char *keys;
+    } cases[] = {
+        {sc_f7, mod_shift, false, "Shift+F7"},  // Caps Lock: a column block
+        {sc_f5, mod_shift, false, "F5"},        // Caps Lock: still the next match
+        {sc_f5, 0, true, "Shift+F5"},           // the Shift key under Caps Lock
+        {sc_z, mod_ctrl | mod_shift, false, "Ctrl+Z / Undo button"},
+        {sc_z, mod_ctrl, true, "Ctrl+Shift+Z / Redo button"},
+    };
+    for (const auto &c : cases) {
+        const Command *row = command_for(c.sc, c.mods, c.shift_key);
+        ASSERT_NE(row, nullptr) << c.keys;
+        EXPECT_STREQ(row->keys, c.keys);
+    }
+}
