@@ -153,8 +153,8 @@ TEST_F(Main_window, FunctionKeyLabelsFollowTheModifiersAfterATick)
         std::set<int> held;
         const char *f8, *f2;
     } cases[] = {
-        {{sc_alt}, " F8-Goto", " F2-SvBl"},              // Alt alone: variant 3
-        {{sc_lshift, sc_ctrl}, " F8-    ", " F2-    "},  // Shift+Ctrl: variant 4
+        {{sc_alt}, " F8-Goto", " F2-SvBl"},              // Alt alone
+        {{sc_lshift, sc_ctrl}, " F8-    ", " F2-    "},  // Shift+Ctrl: blank labels
         {{sc_lshift, sc_ctrl, sc_alt}, " F8-    ", " F2-Dump"},
         {{sc_ctrl}, " F8-    ", " F2-'b.b'"},
         {{}, " F8-    ", " F2-Save"},
