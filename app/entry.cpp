@@ -1,5 +1,6 @@
 #include "app/entry.h"
 #include "app/main_window.h"
+#include "platform/message_line.h"
 #include "graphics/arrow.h"
 #include "graphics/window.h"
 #include "platform/host.h"
@@ -14,14 +15,27 @@ bool pressed = false;
 q_ui16 press_x = 0, press_y = 0;
 
 // Takes the arrow off the screen, restoring what lay under it, and draws it
-// again at (mx, my) over the new picture.
+// again at (mx, my) over the new picture, after the message line: whatever
+// the event drew under the line, the line stays on top until it ends.
 void hide_arrow() { st.put(mx, my, 2); }
-void show_arrow() { st.put(mx, my, 0); }
+void show_arrow()
+{
+    mwin.draw_message();
+    st.put(mx, my, 0);
+}
+
+// A key ends the message line, except a held Shift, Ctrl or Alt repeating
+// (the hand that gave a Ctrl command is still on Ctrl).
+void key_down(q_si32 lparam)
+{
+    const bool repeat = (q_ui32(lparam) >> 30) & 1u;
+    if (!(repeat && is_modifier_key(key_scan_code(lparam)))) mwin.end_message();
+}
 
 void click(q_ui8 k)
 {
     hide_arrow();
-    mwin.mouse(mx, my, k);
+    if (!mwin.message_click(mx, my)) mwin.mouse(mx, my, k);
     show_arrow();
 }
 
@@ -66,6 +80,7 @@ q_si32 MainWndProc(q_ui32 hWnd, q_ui32 msg, q_ui32 wParam, q_si32 lParam)
         // modifier keys redraw their buttons and the tick the clock, the
         // countdown and the labels, maybe right under the arrow.
         hide_arrow();
+        key_down(lParam);
         mwin.key(sc, c);
         show_arrow();
         return 0;
@@ -97,7 +112,8 @@ q_si32 MainWndProc(q_ui32 hWnd, q_ui32 msg, q_ui32 wParam, q_si32 lParam)
         pressed = false;
         hide_arrow();
         // A release in another cell of the text than the press marks a block.
-        if (!(was_pressed && mwin.drag(press_x, press_y, mx, my))) mwin.mouse(mx, my, 1);
+        if (!mwin.message_click(mx, my) && !(was_pressed && mwin.drag(press_x, press_y, mx, my)))
+            mwin.mouse(mx, my, 1);
         show_arrow();
         return 0;
     }

@@ -7,6 +7,7 @@
 //   main_window_find.cpp    the find and replace boxes, F5, the status notes
 //   main_window_commands.cpp the command table's keys, the command menu, the
 //                            help screen, clicks on the key labels
+//   main_window_message.cpp the message line over the key labels
 #pragma once
 #include "editor/text_window.h"
 #include "platform/date_time.h"
@@ -58,6 +59,14 @@ public:
     void btt_resize();
     void view_hs();  // function-key labels for the held modifiers
     void refresh();
+    // main_window_message.cpp: the message line over the key labels,
+    // drawn after every event while a message is shown; the next key or
+    // click, or the second tick, takes it away and the labels come back.
+    void draw_message();
+    void end_message();
+    // A click ends the message too; true when it fell on the line itself,
+    // which takes it.
+    bool message_click(q_ui16 x, q_ui16 y);
 
     // Input.
     void key(q_ui8 sc, q_ui8 c);
@@ -127,6 +136,7 @@ private:
     void view_code();  // relabels the code-page button after tw.flg_code
     void show_status(bool working);
     void close_popup();
+    Coord message_strip() const;  // the rows of the labels' bar
 };
 
 extern M_win mwin;

@@ -71,6 +71,9 @@ void M_win::btt_resize()
     bh[14] = Button(14 * w15 + 1, y5, x_max - 1, y6, c_f2, c_c2, bh_ps[14]);
 }
 
+// The bar of the key labels, from below the text window's frame down.
+Coord M_win::message_strip() const { return Coord(0, q_ui16(y_max - yy2 - 1), x_max, y_max); }
+
 void M_win::view_hs()
 {
     const Call_trace trace("void M_win::view_hs(void)");

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include "app/main_window.h"
 #include "app/main_window_labels.h"
+#include "platform/message_line.h"
 #include "platform/call_trace.h"
 #include "platform/scan_codes.h"
 
@@ -13,6 +14,7 @@ const q_si16 au_ts = 700;  // seconds between automatic saves
 void M_win::tik()
 {
     const Call_trace trace("void M_win::tik(void)");
+    if (message_tick()) end_message();
     dt.get();
     dt.str_print(reinterpret_cast<char *>(b14_s));
     b[14].refresh();

@@ -1,5 +1,6 @@
 #include "editor/display_glyph.h"
 #include "editor/code_page.h"
+#include "platform/unicode_pages.h"
 
 namespace {
 // Windows-1251 80-BF drawn in the display code, where the conversion
@@ -22,4 +23,27 @@ q_ui16 display_glyph(q_ui8 page, q_ui16 ic)
     const q_ui16 d = page_code(page, ic, 0);
     if (page == 1 && ic >= 0x80 && ic < 0xC0 && d == 0x20) return win1251_glyphs[ic - 0x80];
     return d;
+}
+
+q_ui8 unicode_glyph(char32_t u)
+{
+    if (u < 0x20) return ' ';
+    if (const q_ui8 b = page_byte(page_cp866, u)) return b;
+    if (const q_ui8 b = page_byte(page_win1251, u)) return q_ui8(display_glyph(page_win1251, b));
+    return 0xFE;
+}
+
+std::size_t text_glyphs(const char *text, std::size_t n, q_ui8 *out)
+{
+    const q_ui8 *p = reinterpret_cast<const q_ui8 *>(text);
+    std::size_t i = 0, m = 0;
+    while (i < n) {
+        const char32_t u = next_utf8(p, n, i);
+        if (u == utf8_bad || u == utf8_short) {
+            for (m = 0; m < n; ++m) out[m] = p[m] < 0x20 ? ' ' : p[m];
+            return n;
+        }
+        out[m++] = unicode_glyph(u);
+    }
+    return m;
 }

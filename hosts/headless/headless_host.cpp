@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include "graphics/framebuffer.h"
 #include "platform/key_codes.h"
+#include "platform/message_line.h"
 #include "platform/scan_codes.h"
 #include "platform/png/png_file.h"
 #include "widgets/unsaved_box.h"
@@ -137,6 +138,11 @@ void Headless_host::run_step(const Script_step &st)
     case K::clipboard: clip = st.text; break;
     case K::clipboard_dump:
         if (!write_file(st.text, clip.value_or(""))) script_error(st.line, "cannot write " + st.text);
+        break;
+    case K::message:
+        // As a command shows one, drawn when the repaint's event ends.
+        show_message("%s", st.text.c_str());
+        queue(QM_PAINT, 0, 0);
         break;
     }
 }

@@ -110,7 +110,7 @@ bool unescape(const std::string &in, std::string &out, std::string &why)
             out += char(hex_digit(in[i + 1]) * 16 + hex_digit(in[i + 2]));
             i += 2;
         } else {
-            why = "bad escape in clipboard text (\\r \\n \\t \\\\ \\xHH)";
+            why = "bad escape in the text (\\r \\n \\t \\\\ \\xHH)";
             return false;
         }
     }
@@ -241,8 +241,8 @@ bool parse_line(Line_parser &p, Script_step &st)
         st.text = p.rest.substr(first, last + 1 - first);
         return true;
     }
-    if (v == "clipboard") {
-        st.kind = K::clipboard;
+    if (v == "clipboard" || v == "message") {
+        st.kind = v == "clipboard" ? K::clipboard : K::message;
         return unescape(p.rest, st.text, p.why);
     }
     p.why = "unknown command '" + v + "'";

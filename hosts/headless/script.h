@@ -15,7 +15,7 @@ struct Script_step {
     // clang-format off
     enum Kind {
         keys, held, move, click, drag, wheel, tick, clock, resize, paint, screenshot, quit, close,
-        answer_open, answer_save, answer_cancel, answer_print, clipboard, clipboard_dump,
+        answer_open, answer_save, answer_cancel, answer_print, clipboard, clipboard_dump, message,
     };
     // clang-format on
     Kind kind = paint;
@@ -27,7 +27,7 @@ struct Script_step {
     q_ui8 button = 1;                 // click: 1 left, 2 right, 3 middle
     q_ui32 count = 0;                 // tick
     std::int64_t utc_millis = 0;      // clock
-    std::string text;                 // a path, or the clipboard's UTF-8 text
+    std::string text;                 // a path, the clipboard's UTF-8 text, or a message
 };
 
 // Parses text (named name in messages). False with "name:LINE: why".

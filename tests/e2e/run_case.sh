@@ -83,7 +83,7 @@ if [ -d "$case_dir/expected" ]; then
             fail "${rel#./} differs:"
             diff "$expected" "$actual" | head -20
         fi
-    done < <(cd "$case_dir/expected" && find . -type f)
+    done < <(cd "$case_dir/expected" && find . -type f -o -type l)
 fi
 
 if [ "$failed" = 1 ]; then

@@ -1,5 +1,7 @@
-// The glyphs Windows-1251 punctuation is drawn with.
+// The glyphs Windows-1251 punctuation is drawn with, and those of a message text.
 #include <gtest/gtest.h>
+#include <cstring>
+#include <string>
 #include "editor/code_page.h"
 #include "editor/display_glyph.h"
 #include "platform/unicode_pages.h"
@@ -30,6 +32,29 @@ TEST(DisplayGlyph, Windows1251PunctuationGetsTheNearestGlyph)
         }
         for (q_ui8 p : {page_cp866, page_koi8r, page_iso8859_5})
             EXPECT_EQ(display_glyph(p, q_ui16(b)), page_code(p, q_ui16(b), 0)) << b;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DisplayGlyph, TextsAreUtf8OrElseCp866Bytes)
+{
+    const struct {
+        const char *text;
+        const char *glyphs;  // display code
+    } cases[] = {
+        {"Файл «a» — 5", "\x94\xA0\xA9\xAB <a> - 5"},  // letters; quotes and dash as Windows-1251 draws them
+        {"Ёё€\u4E2D", "\xF0\xF1\xFE\xFE"},             // a Windows-1251 sign without a glyph, a letter of no page
+        {"a\tb\n", "a b "},                            // controls as blanks
+        {"\x8F\xE0\xA8\x09", "\x8F\xE0\xA8 "},         // not UTF-8: CP866 bytes
+        {"ok \xD0", "ok \xD0"},                        // a cut sequence: not UTF-8 either
+    };
+    for (const auto &c : cases) {
+        q_ui8 out[32];
+        const std::size_t n = text_glyphs(c.text, std::strlen(c.text), out);
+        EXPECT_EQ(std::string(reinterpret_cast<char *>(out), n), c.glyphs) << c.text;
     }
 }
 
