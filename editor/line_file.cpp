@@ -39,6 +39,7 @@ public:
     }
 
     bool shrank = false;  // the file ended before the size found at open
+    Line_ends ends;       // the line ends met
 
     Read_result run()
     {
@@ -105,18 +106,28 @@ private:
                 if (after == units && !eof) return done;  // its pair may follow
                 if (after < units && is_end(after) && low(after) != low(e)) ++after;
                 if (!emit(pos, e - pos, 1)) return no_memory;
+                count_end(e, after - e);
                 pos = after;
             } else if (stop == pos + limit + 1) {  // a full piece, more follows
                 if (!emit(pos, limit, 0)) return no_memory;
                 pos += limit;
             } else if (eof) {  // the last line, without a line end
                 if (!emit(pos, units - pos, 1)) return no_memory;
+                ends.final_end = false;
                 pos = units;
             } else {
                 return done;  // wait for more of the line
             }
         }
         return done;
+    }
+
+    // The line end of n units (1 or 2) at unit e.
+    void count_end(std::size_t e, std::size_t n)
+    {
+        const bool cr = low(e) == CR;
+        ++ends.count[n == 2 ? (cr ? 0 : 3) : (cr ? 2 : 1)];
+        ends.final_end = true;
     }
 
     bool emit(std::size_t from, std::size_t n, q_ui8 flg_end)
@@ -144,7 +155,7 @@ bool readable_file(const char *fname)
 }
 }  // namespace
 
-q_ui32 Q_str::load(const char *fname)
+q_ui32 Q_str::load(const char *fname, Line_ends *ends)
 {
     static const char p_name[] = "q_ui16 Q_str::load(q_pchr fname)";
     Call_trace t(p_name);
@@ -162,6 +173,7 @@ q_ui32 Q_str::load(const char *fname)
     auto read = [&](auto &&r) {
         result = r.run();
         shrank = r.shrank;
+        if (ends) *ends = r.ends;
     };
     if (flg_unicode)
         read(Text_reader<2>(f, chain, size));
@@ -223,12 +235,14 @@ public:
     // The line end after s; none after the last line when the form wants none.
     void line_end(const Q_str *s, bool last)
     {
-        static const Q_char crlf[2] = {Q_char(CR), Q_char(LF)};
         if (!s->flg_end || (last && !form.final_end)) return;
-        if (form.utf8_page < 0 && std::strcmp(form.line_end, "\r\n") == 0)
-            chars(crlf, 2);
-        else
+        if (form.utf8_page >= 0 || w == 1)
             out.write(form.line_end, std::strlen(form.line_end));
+        else
+            for (const char *e = form.line_end; *e; ++e) {
+                const Q_char c{q_ui8(*e)};
+                chars(&c, 1);
+            }
     }
 
 private:

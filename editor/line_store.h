@@ -152,11 +152,12 @@ public:
     // may pass 4 GB.
     std::uint64_t get_size();
 
-    // The text file format. load returns the lines read; save and save_blk
+    // The text file format. load returns the lines read (and in ends, when
+    // given, the line ends it met); save and save_blk
     // return 0 when written, 1 when the file cannot be opened or written,
     // save_blk 2 when y2 is below y1. They write in the 8-bit form unless
     // given another.
-    q_ui32 load(const char *fname);
+    q_ui32 load(const char *fname, Line_ends *ends = nullptr);
     q_ui16 save(const char *fname, const Write_form &form = Write_form());
     q_ui16 save_blk(const char *fname, q_ui16 x1, q_ui32 y1, q_ui16 x2, q_ui32 y2, q_ui8 flg_b_t,
                     const Write_form &form = Write_form());
@@ -165,7 +166,10 @@ public:
     // the process dies (signal-safe calls only), and closes it; true when
     // every byte went.
     bool rescue(Rescue_file &out, const Write_form &form);
-    q_ui32 load(const q_ui8 *fname) { return load(reinterpret_cast<const char *>(fname)); }
+    q_ui32 load(const q_ui8 *fname, Line_ends *ends = nullptr)
+    {
+        return load(reinterpret_cast<const char *>(fname), ends);
+    }
     q_ui16 save(const q_ui8 *fname, const Write_form &form = Write_form())
     {
         return save(reinterpret_cast<const char *>(fname), form);

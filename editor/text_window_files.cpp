@@ -186,16 +186,18 @@ void T_win::load_file(Key_pass &kp, q_pui8 name)
     // warned), and the text, the name and the view stay as they were.
     Q_str fresh(nullptr);
     Q_str *fresh_bottom = fresh.down;  // the load goes above it: no walk to find it
-    q_ui32 n = fresh.load(name);
+    Line_ends ends;
+    q_ui32 n = fresh.load(name, &ends);
     if (n == 0 && !readable_empty_file(reinterpret_cast<const char *>(name))) {
         fresh.erase_all();
         return;
     }
     if (!fresh_bottom) fresh_bottom = fresh.seek_str(0, 2);  // its sentinel was never made
-    const Utf8_reading u = n ? read_utf8(fresh.down, fresh_bottom->up, reinterpret_cast<const char *>(name),
-                                         flg_code, false)
+    const Utf8_reading u = n ? read_utf8(fresh.down, fresh_bottom->up, flg_code, false)
                              : Utf8_reading{File_form(), flg_code, false};
     form = u.form;
+    // An empty file is written as a new text would be.
+    if (n) form.take(ends);
     flg_code = u.page;
     str_top.del_chain();
     if (n) {
@@ -245,8 +247,7 @@ void T_win::insert_file(Key_pass &kp, q_pui8 name)
         // The file's lines went below the current line, or above it when
         // that is the bottom sentinel; the text keeps its page and form.
         Q_str *first = s_tek->is_bottom() ? s_tek->seek_str(-q_si32(n), 1) : s_tek->down;
-        const Utf8_reading u = read_utf8(first, first->seek_str(q_si32(n - 1), 1),
-                                         reinterpret_cast<const char *>(name), flg_code, true);
+        const Utf8_reading u = read_utf8(first, first->seek_str(q_si32(n - 1), 1), flg_code, true);
         if (u.no_page)
             qwarning(p_insert_file, "UTF-8 text that the code page lacks: inserted as bytes",
                      reinterpret_cast<const char *>(name), "", "", 0, 0);
@@ -283,9 +284,10 @@ bool T_win::copy_to_clipboard()
         qwarning(p_name, "Too large for the clipboard (2 GB at most)", "", "", "", 0, 0);
         return false;
     }
-    // A UTF-8 text goes with its file's line ends (none longer than CR LF,
-    // so the size holds).
-    const char *end = form.utf8 ? form.line_end : "\r\n";
+    // The system's own line ends, whatever the file has: what other
+    // programs of the desktop take (none longer than CR LF, so the size
+    // holds).
+    const char *end = native_line_end;
     q_pchr p = copy_clip_open(q_ui32(size), clip_page());
     if (p) {
         for (q_ui32 i = 0; i < n; ++i, s = s->seek_str(1, 1)) {

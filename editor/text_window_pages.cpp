@@ -56,16 +56,8 @@ bool T_win::convert(Key_pass &kp, q_ui8 target)
 
 bool T_win::toggle_utf8(Key_pass &kp)
 {
-    if (form.utf8) {
-        form.utf8 = false;
-    } else {
-        // A text that was never a UTF-8 file gets this system's own form.
-        if (!form.read) {
-            form = File_form();
-            std::copy(native_line_end, native_line_end + sizeof native_line_end, form.line_end);
-        }
-        form.utf8 = true;
-    }
+    // The line ends stay the text's own.
+    form.utf8 = !form.utf8;
     hist.form(cur_line());
     note = form.utf8 ? note_to_utf8 : note_to_8bit;
     view_name();

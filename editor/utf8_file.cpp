@@ -2,7 +2,6 @@
 #include "editor/utf8_file.h"
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <vector>
 #include "platform/unicode_pages.h"
@@ -110,52 +109,6 @@ void decode(Q_str *first, Q_str *last, q_ui8 page, bool drop_bom)
         });
 }
 
-// The line end the file uses most (CR LF, LF, CR or LF CR), and whether
-// its last byte ends a line (a file without any line end gets the
-// system's own for the lines it may be given). The form is unchanged when the file cannot be
-// read.
-void read_line_ends(const char *fname, File_form &form)
-{
-    std::FILE *f = std::fopen(fname, "rb");
-    if (!f) return;
-    static const char *const kinds[4] = {"\r\n", "\n", "\r", "\n\r"};
-    std::array<unsigned long long, 4> count{};
-    std::vector<unsigned char> buf(1 << 20);
-    int pending = 0;  // CR or LF just seen, its partner may follow
-    unsigned char last = 0;
-    for (std::size_t got; (got = std::fread(buf.data(), 1, buf.size(), f)) > 0;) {
-        for (std::size_t i = 0; i < got; ++i) {
-            // Eight bytes at a time while none is below 14 (CR is 13, LF 10)
-            // and no line end waits for its partner.
-            if (!pending)
-                for (std::uint64_t x; i + 8 <= got; i += 8) {
-                    std::memcpy(&x, buf.data() + i, 8);
-                    if ((x - 0x0E0E0E0E0E0E0E0Eu) & ~x & 0x8080808080808080u) break;
-                }
-            if (i >= got) break;
-            const unsigned char c = buf[i];
-            if (c != '\r' && c != '\n') {
-                if (pending) ++count[pending == '\r' ? 2 : 1];
-                pending = 0;
-            } else if (pending && pending != c) {
-                ++count[pending == '\r' ? 0 : 3];
-                pending = 0;
-            } else {
-                if (pending) ++count[pending == '\r' ? 2 : 1];
-                pending = c;
-            }
-        }
-        last = buf[got - 1];
-    }
-    if (pending) ++count[pending == '\r' ? 2 : 1];
-    std::fclose(f);
-    std::size_t most = 0;
-    for (std::size_t k = 1; k < 4; ++k)
-        if (count[k] > count[most]) most = k;
-    std::strcpy(form.line_end, count[most] ? kinds[most] : native_line_end);
-    form.final_end = last == '\r' || last == '\n';
-}
-
 // The page for characters the pages of `fit` hold: `page` when it can,
 // else Windows-1251, else the first that can; -1 for none.
 int choose_page(q_ui8 fit, q_ui8 page, bool keep_page)
@@ -169,7 +122,7 @@ int choose_page(q_ui8 fit, q_ui8 page, bool keep_page)
 }
 }  // namespace
 
-Utf8_reading read_utf8(Q_str *first, Q_str *last, const char *fname, q_ui8 page, bool keep_page)
+Utf8_reading read_utf8(Q_str *first, Q_str *last, q_ui8 page, bool keep_page)
 {
     Utf8_reading r;
     r.page = page;
@@ -177,8 +130,6 @@ Utf8_reading read_utf8(Q_str *first, Q_str *last, const char *fname, q_ui8 page,
     const Scan sc = scan(first, last);
     if (!sc.valid || !(sc.non_ascii || sc.bom)) return r;
     r.form.utf8 = true;
-    r.form.read = true;
-    read_line_ends(fname, r.form);
     const int p = choose_page(sc.pages, page, keep_page);
     if (p < 0) {
         r.form.raw = true;

@@ -18,12 +18,14 @@ bool open_and_save(const std::string &from, const std::string &to, q_ui8 &page)
     Quiet_host &h = quiet_host();
     Q_str head(nullptr);
     Q_str *bottom = head.down;
-    const q_ui32 n = head.load(from.c_str());
+    Line_ends ends;
+    const q_ui32 n = head.load(from.c_str(), &ends);
     Utf8_reading u{File_form(), page, false};
     if (n) {
         if (!bottom) bottom = head.seek_str(0, 2);
-        u = read_utf8(head.down, bottom->up, from.c_str(), page, false);
+        u = read_utf8(head.down, bottom->up, page, false);
     }
+    u.form.take(ends);
     page = u.page;
     const int boxes = h.boxes;
     const bool ok = head.save(to.c_str(), write_form(u.form, u.page)) == 0 && h.boxes == boxes;

@@ -1,7 +1,8 @@
 // Bracketed text exchange with the system clipboard. The caller fills or
 // reads a plain byte buffer whose characters are in code page `page` (0
 // CP866, 1 Windows-1251, 2 KOI8-R, 3 ISO 8859-5, clip_utf8 UTF-8 bytes
-// passed as they are, others as 0) with CR LF line ends and a final NUL; the brackets convert it to and from the host's
+// passed as they are, others as 0) and a final NUL, its lines ended as the
+// system ends them (a paste may bring any); the brackets convert it to and from the host's
 // Unicode text. Each close is called once after its open, whatever the open
 // returned; brackets are not nested.
 #pragma once

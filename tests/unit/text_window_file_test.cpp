@@ -10,13 +10,14 @@
 namespace {
 
 using Lines = std::vector<std::string>;
+const std::string nl = native_line_end;  // a new text's line end
 
 TEST_F(Text_window_test, QuickSaveThenQuickLoad)
 {
     write_file("a.a", "from a\r\n");
     load("one\r\ntwo");
     key(sc_f2, 0, 1);
-    EXPECT_EQ(read_file("b.b"), "one\r\ntwo\r\n");
+    EXPECT_EQ(read_file("b.b"), "one\r\ntwo") << "the file's line ends, none after the last line";
     EXPECT_EQ(pr.name(), "b.b");
     key(sc_f3, 0, 1);
     EXPECT_EQ(pr.lines(), Lines{"from a"});
@@ -61,7 +62,7 @@ TEST_F(Text_window_test, ANameGivenAtStartThatIsNotOnDiskIsANewFile)
     EXPECT_EQ(pr.name(), "new.txt");
     type("x");
     key(sc_f2);
-    EXPECT_EQ(read_file("new.txt"), "x\r\n");
+    EXPECT_EQ(read_file("new.txt"), "x" + nl);
     // A name that is there but cannot be read keeps the warning and no name.
     T_win other;
     other.set_size(2, 31, 637, 463);
@@ -82,10 +83,10 @@ TEST_F(Text_window_test, AnUnnamedTextAsksForANameAndAutoSavesBesideAForeignNona
     EXPECT_FALSE(std::filesystem::exists("Noname"));
     // The auto-save writes "Noname", once, as long as this run owns it...
     tw.auto_save();
-    EXPECT_EQ(read_file("Noname"), "x\r\n");
+    EXPECT_EQ(read_file("Noname"), "x" + nl);
     type("y");
     tw.auto_save();
-    EXPECT_EQ(read_file("Noname"), "xy\r\n");
+    EXPECT_EQ(read_file("Noname"), "xy" + nl);
     EXPECT_EQ(pr.name(), "Noname");
     // ... but never one it did not write: the next free Noname.N instead.
     T_win other;
@@ -95,16 +96,16 @@ TEST_F(Text_window_test, AnUnnamedTextAsksForANameAndAutoSavesBesideAForeignNona
     other.auto_save();
     other.in_chr(sc_a, 'r');
     other.auto_save();
-    EXPECT_EQ(read_file("Noname"), "xy\r\n");
+    EXPECT_EQ(read_file("Noname"), "xy" + nl);
     EXPECT_EQ(read_file("Noname.1"), "not ours either");
-    EXPECT_EQ(read_file("Noname.2"), "qr\r\n");
+    EXPECT_EQ(read_file("Noname.2"), "qr" + nl);
     EXPECT_EQ(T_win_probe(other).name(), "Noname.2");
     // Given a name, F2 saves under it without asking again.
     hs.fake.dialog_answers.push_back("named.txt");
     key(sc_f2);
     key(sc_f2);
     EXPECT_EQ(hs.fake.dialogs_offered.size(), 2u);
-    EXPECT_EQ(read_file("named.txt"), "xy\r\n");
+    EXPECT_EQ(read_file("named.txt"), "xy" + nl);
 }
 
 TEST_F(Text_window_test, UnsavedChangesAreKeptUnlessSavedOrDiscarded)
@@ -134,7 +135,7 @@ TEST_F(Text_window_test, UnsavedChangesAreKeptUnlessSavedOrDiscarded)
     hs.fake.unsaved_answers = {A::save};
     std::filesystem::create_directory("gone");
     EXPECT_TRUE(tw.may_drop_text());
-    EXPECT_EQ(read_file("gone/new.txt"), "y\r\n");
+    EXPECT_EQ(read_file("gone/new.txt"), "y" + nl);
     EXPECT_TRUE(tw.may_drop_text()) << "saved: nothing left to ask";
     // An unnamed text's Save asks for a name; cancelling that keeps the text.
     T_win other;
@@ -151,7 +152,7 @@ TEST_F(Text_window_test, TheRescueGoesBesideTheFileNeverOverOrThroughAnything)
     EXPECT_TRUE(std::filesystem::is_empty(".")) << "nothing to rescue without changes";
     type("u");
     tw.rescue();
-    EXPECT_EQ(read_file("Noname.save"), "u\r\n") << "an unnamed text";
+    EXPECT_EQ(read_file("Noname.save"), "u" + nl) << "an unnamed text";
     load("one\r\n", "t.txt");
     pr.place(1, 0);
     type("x");
@@ -204,7 +205,7 @@ TEST_F(Text_window_test, LoadAndSaveThroughTheDialogs)
     EXPECT_EQ(pr.name(), "./in.txt");
     hs.fake.dialog_answers.push_back("out.txt");
     key(sc_f2, 1);
-    EXPECT_EQ(read_file("out.txt"), "x\r\ny\r\n");
+    EXPECT_EQ(read_file("out.txt"), "x\ny\n") << "mixed: the first kind of those used most";
     EXPECT_EQ(pr.name(), "./out.txt");
     // Cancelled dialogs change nothing.
     key(sc_f2, 1);
@@ -303,15 +304,16 @@ TEST_F(Text_window_test, CopyAColumnBlockToTheClipboard)
     key(sc_right);
     key(sc_f7);
     key(sc_f11);
-    EXPECT_EQ(*hs.fake.clipboard, "345\r\n   \r\n");
+    // The system's own line ends, whatever the file has.
+    EXPECT_EQ(*hs.fake.clipboard, "345" + nl + "   " + nl);
     key(sc_f9, 0, 1);  // Ctrl+F9 unmarks: the whole text is copied
     key(sc_c, 0, 1);   // Ctrl+C
-    EXPECT_EQ(*hs.fake.clipboard, "0123456\r\n01\r\n");
+    EXPECT_EQ(*hs.fake.clipboard, "0123456" + nl + "01" + nl);
 }
 
 TEST_F(Text_window_test, CopyJoinsThePiecesOfALongLine)
 {
-    const std::string text = "a\r\n" + std::string(40000, 'w') + "\r\nend\r\n";
+    const std::string text = "a" + nl + std::string(40000, 'w') + nl + "end" + nl;
     load(text);
     ASSERT_EQ(pr.all_s(), 5u);
     key(sc_f11);
@@ -319,7 +321,7 @@ TEST_F(Text_window_test, CopyJoinsThePiecesOfALongLine)
     // A block that ends inside the long line still ends with a line end.
     pr.mark(1, 3);
     key(sc_f11);
-    EXPECT_EQ(*hs.fake.clipboard, "a\r\n" + std::string(30000, 'w') + "\r\n");
+    EXPECT_EQ(*hs.fake.clipboard, "a" + nl + std::string(30000, 'w') + nl);
 }
 
 TEST_F(Text_window_test, ACopyTooLargeForTheClipboardIsRefused)
@@ -339,7 +341,7 @@ TEST_F(Text_window_test, ACopyTooLargeForTheClipboardIsRefused)
     pr.mark(1, 3, true, 0, 65534);
     key(sc_f11);
     EXPECT_EQ(*hs.fake.clipboard,
-              std::string(3 * 65535, ' ').replace(65535, 0, "\r\n").replace(2 * 65535 + 2, 0, "\r\n") + "\r\n");
+              std::string(3 * 65535, ' ').replace(65535, 0, nl).replace(65535 * 2 + nl.size(), 0, nl) + nl);
     EXPECT_EQ(hs.fake.boxes.size(), 1u);
 }
 
@@ -427,7 +429,7 @@ TEST_F(Text_window_test, ClipboardCarriesCyrillicAsUnicode)
     const std::string cp866 = "\x8F\xE0\xA8\xA2\xA5\xE2";
     load(cp866 + "\r\n");
     key(sc_f11);
-    EXPECT_EQ(*hs.fake.clipboard, "Привет\r\n");
+    EXPECT_EQ(*hs.fake.clipboard, "Привет" + nl);
     tw.flg_code = 1;
     hs.fake.clipboard = "Пока €\r\n";
     pr.place(1, 0);

@@ -287,7 +287,7 @@ TEST_F(Undo_test, SwitchingTheFileFormIsAChangeThatUndoes)
     redo();
     EXPECT_EQ(pr.name_shown(), "*t.txt  UTF-8");
     key(sc_f2);
-    EXPECT_EQ(read_file("t.txt"), std::string("\xd0\x90\xd0\xb0") + native_line_end);
+    EXPECT_EQ(read_file("t.txt"), "\xd0\x90\xd0\xb0\r\n");
 }
 
 }  // namespace

@@ -80,11 +80,8 @@ TEST_F(Text_window_test, FilesThatAreNotUtf8StayEightBit)
         EXPECT_EQ(tw.flg_code, 0) << c.what;
         EXPECT_EQ(pr.name_field(), "t.txt") << c.what;
         key(sc_f2);
-        // The 8-bit form: the same bytes, CR LF after every line.
-        std::string want;
-        for (char ch : c.file) want += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
-        if (want.size() < 2 || want.substr(want.size() - 2) != "\r\n") want += "\r\n";
-        EXPECT_EQ(read_file("t.txt"), want) << c.what;
+        // The 8-bit form: the same bytes, the file's own line ends.
+        EXPECT_EQ(read_file("t.txt"), c.file) << c.what;
     }
     EXPECT_TRUE(hs.fake.boxes.empty());
 }
@@ -159,7 +156,7 @@ TEST_F(Text_window_test, CtrlFiveTurnsTheFileUtf8AndBack)
     EXPECT_EQ(pr.name_field(), "*t.txt  UTF-8");  // the next save writes other bytes
     EXPECT_EQ(pr.line(1), cp866);                 // no stored character changes
     key(sc_f2);
-    EXPECT_EQ(read_file("t.txt"), std::string("Старый файл") + native_line_end + "вторая" + native_line_end);
+    EXPECT_EQ(read_file("t.txt"), "Старый файл\r\nвторая\r\n") << "the line ends stay the file's";
     key(sc_5, 0, 1);
     EXPECT_FALSE(tw.is_utf8());
     key(sc_f2);
@@ -212,15 +209,16 @@ TEST_F(Text_window_test, CtrlZeroGuessesThePageOfTheTextOrTheBlock)
     EXPECT_STREQ(tw.note_for_page_button(), "Page set by editor");
 }
 
-TEST_F(Text_window_test, TheClipboardTakesAUtf8TextsLineEndsAndItsOwnBytes)
+TEST_F(Text_window_test, TheClipboardTakesAUtf8TextsOwnBytes)
 {
-    load("«да»\nнет\n");
+    const std::string nl = native_line_end;
+    load("«да»\r\nнет\r\n");
     tw.in_upr_chr(sc_f11, 0, 0, 0);  // F11
-    EXPECT_EQ(*hs.fake.clipboard, "«да»\nнет\n");
+    EXPECT_EQ(*hs.fake.clipboard, "«да»" + nl + "нет" + nl);
     // UTF-8 that no page holds goes out and comes back as it is.
     load("😀 ж\r\n");
     tw.in_upr_chr(sc_f11, 0, 0, 0);
-    EXPECT_EQ(*hs.fake.clipboard, "😀 ж\r\n");
+    EXPECT_EQ(*hs.fake.clipboard, "😀 ж" + nl);
     hs.fake.clipboard = "中\r\n";
     pr.place(1, 0);
     tw.in_upr_chr(sc_f12, 0, 0, 0);  // F12

@@ -33,7 +33,8 @@ for _ in $(seq 50); do
     clip=$(xclip -o -selection clipboard 2>/dev/null) && [ -n "$clip" ] && break
     sleep 0.1
 done
-[ "$clip" = "$(printf 'приветfirst\r\n')" ] || fail "clipboard holds '$clip'"
+# The X clipboard carries LF line ends (the shell drops the last), not the file's CR LF.
+[ "$clip" = 'приветfirst' ] || fail "clipboard holds '$clip'"
 
 printf 'ЖУК ' | xclip -i -selection clipboard
 xdotool mousemove --window "$win" 12 76 click 1
