@@ -29,6 +29,12 @@ TAMO_UPDATE_GOLDEN=1 bash "$runner" "$tamo" "$compare" "$case_dir" "$tmp/out" >/
 cp "$case_dir/expected/shot.png" "$tmp/shot-before.png"
 TAMO_UPDATE_GOLDEN=1 bash "$runner" "$tamo" "$compare" "$case_dir" "$tmp/out" >/dev/null || fail "update mode failed"
 cmp -s "$case_dir/expected/shot.png" "$tmp/shot-before.png" || fail "an unchanged picture was rewritten"
+# An expected file follows the run where the run leaves its input as it was.
+printf 'same' >"$case_dir/kept.txt"
+printf 'stale' >"$case_dir/expected/kept.txt"
+TAMO_UPDATE_GOLDEN=1 bash "$runner" "$tamo" "$compare" "$case_dir" "$tmp/out" >/dev/null || fail "update mode failed"
+[ "$(cat "$case_dir/expected/kept.txt")" = same ] || fail "an expected copy of an unchanged input was not updated"
+rm "$case_dir/kept.txt" "$case_dir/expected/kept.txt"
 
 printf 'other\n' >"$case_dir/expected/clip.txt"
 report=$(bash "$runner" "$tamo" "$compare" "$case_dir" "$tmp/out") && fail "a changed file passed"

@@ -37,10 +37,14 @@ if [ "${TAMO_UPDATE_GOLDEN:-}" = 1 ]; then
         [ -f "$work/$rel" ] || echo "not made by this run: $rel"
     done
     (cd "$work" && find . -type f ! -name '*.diff.png') | while read -r rel; do
-        cmp -s "$work/$rel" "$case_dir/$rel" 2>/dev/null && continue
         expected=$case_dir/expected/$rel
+        # An expected file follows the run even where the run left its
+        # input as it was (a save that gives back the input's bytes).
         if [ -f "$expected" ]; then
+            cmp -s "$work/$rel" "$expected" && continue
             [[ "$rel" == *.png ]] && "$compare" "$work/$rel" "$expected" /dev/null >/dev/null && continue
+        elif cmp -s "$work/$rel" "$case_dir/$rel" 2>/dev/null; then
+            continue
         elif [ "$recorded" = 1 ] && [[ "$rel" != *.png ]]; then
             continue
         fi
