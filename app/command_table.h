@@ -32,7 +32,8 @@ enum class Cmd_action : q_ui8 {
     replace,
     go_to_line,
     print,
-    help
+    help,
+    quit  // as the window's close button: asks about unsaved changes
 };
 
 // How the main window hands a key on. Every row of one scan code that is

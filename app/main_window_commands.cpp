@@ -19,6 +19,7 @@ void M_win::run_command(const Command &c, q_ui8 shift, q_ui8 cntrl, q_ui8 alt)
     case Cmd_action::go_to_line: open_goto(); break;
     case Cmd_action::print: open_print_menu(); break;
     case Cmd_action::help: open_help(); break;
+    case Cmd_action::quit: close_request(); break;
     }
 }
 

@@ -32,6 +32,9 @@ void M_win::key(q_ui8 sc, q_ui8 c)
     const Call_trace trace("void M_win::key(q_ui8 sc,q_ui8 c)");
     (void)c;
     if (flg_menu) {
+        // The modifier buttons follow the keys while a box or menu is open
+        // (Ctrl+P opens one with Ctrl still held).
+        if (is_modifier_key(sc)) key_test(0);
         if (menu_fun >= pop_find && menu_fun <= pop_replace_ask)
             box_key(sc);
         else if (menu_fun == pop_help)

@@ -8,6 +8,7 @@
 //   text_window.cpp          construction, geometry, status fields, code page
 //   text_window_display.cpp  rows, cursor cell, block membership, scroll
 //   text_window_keys.cpp     in_upr_chr key steps, typing, cursor keys, mouse
+//   text_window_words.cpp    word moves and word deletes (Ctrl+arrows, Ctrl+Backspace)
 //   text_window_blocks.cpp   F7/F9/F10 and the block operations
 //   text_window_files.cpp    F2/F3, clipboard and exit keys
 //   text_window_pages.cpp    the code-page keys: convert, UTF-8 or 8-bit, guess
@@ -263,6 +264,15 @@ private:
     // key-call flags: a wide window has more than 255 columns).
     void key_click(Key_pass &kp, q_ui16 col, q_ui16 row);
     void delete_at(q_ui16 col, q_ui16 len);
+
+    // text_window_words.cpp
+    q_ui16 text_len();                // the cursor line's characters, none on a sentinel (its label is no text)
+    bool word_char(q_ui16 ch) const;  // a stored character is a letter or digit of the text's page
+    q_ui16 word_before(q_ui16 col);   // start of the word before col on the cursor's line
+    q_ui16 word_after(q_ui16 col);    // start of the word after col, or the line's end
+    void word_move(Key_pass &kp, bool right);
+    bool word_erase(Key_pass &kp, bool forward);
+    void cursor_to_col(Key_pass &kp, q_ui32 col);  // on the cursor's row, scrolling sideways as needed
     void backspace(q_ui16 col);
     void insert_char(q_ui16 col, q_ui8 c);
 
@@ -274,6 +284,8 @@ private:
     bool key_mark(Key_pass &kp, q_ui8 flg_shift);
     bool key_blk_copy(Key_pass &kp, q_ui8 flg_cntrl);
     bool key_blk_move(Key_pass &kp, q_ui8 flg_shift, q_ui8 flg_cntrl);
+    bool mark_all(Key_pass &kp);       // Ctrl+A
+    bool cut_block(Key_pass &kp);      // Ctrl+X
     void blk_copy_from(bool scratch);  // source: str_blk, or the text itself
     void blk_remove(q_ui8 flg_close);  // blk_del when closing up, else blk_1_clear
 

@@ -5,6 +5,7 @@
 #include <vector>
 #include "editor/text_window.h"
 #include "platform/call_trace.h"
+#include "platform/message_line.h"
 
 namespace {
 // Characters of s at columns c1 .. c1 + w - 1, spaces past its end.
@@ -257,4 +258,31 @@ void T_win::blk_1_clear()
     }
     // set_c may have moved lines to larger nodes.
     set_view();
+}
+
+bool T_win::mark_all(Key_pass &kp)
+{
+    if (all_s == 0) return false;
+    flg_blk = 2;
+    flg_blk_type = 0;
+    blk_s1 = 1;
+    blk_s2 = all_s;
+    kp.flg_ref = 1;
+    return true;
+}
+
+bool T_win::cut_block(Key_pass &kp)
+{
+    // Without a block F11 copies the whole text; a cut of it all would be
+    // too much to do on a slip of the finger.
+    if (flg_blk != 2 || blk_lines() == 0) {
+        show_message("No block is marked: F7 marks one, Ctrl+A the whole text");
+        return false;
+    }
+    // What cannot be copied is not deleted.
+    if (!copy_to_clipboard()) return false;
+    blk_del();
+    unmark();
+    kp.flg_ref = 1;
+    return true;
 }

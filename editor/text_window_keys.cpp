@@ -35,10 +35,15 @@ bool T_win::key_command(Key_pass &kp, q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl
     case sc_end: key_end(kp, flg_cntrl); return true;
     case sc_page_up:
     case sc_page_down: key_page(kp, sc, flg_shift, flg_cntrl); return true;
-    case sc_up:
-    case sc_down:
     case sc_left:
     case sc_right:
+        if (flg_cntrl && !flg_alt) {
+            word_move(kp, sc == sc_right);
+            return true;
+        }
+        [[fallthrough]];
+    case sc_up:
+    case sc_down:
         before_move(kp);
         if (sc == sc_up) --k_y;
         if (sc == sc_down) ++k_y;
@@ -63,9 +68,14 @@ bool T_win::key_chord(Key_pass &kp, q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl, 
     // Caps Lock may have turned Shift on: these two go by Ctrl alone.
     if (flg_cntrl && !flg_alt && sc == sc_5) return toggle_utf8(kp);
     if (flg_cntrl && !flg_alt && sc == sc_0) return guess_code(kp);
+    // The keys added since take the Shift key itself.
+    if (flg_cntrl && !flg_alt && sc == sc_s) return key_save(flg_shift, 0, 0);
+    if (flg_cntrl && !flg_alt && (sc == sc_backspace || sc == sc_delete)) return word_erase(kp, sc == sc_delete);
     if (flg_cntrl && !flg_shift && !flg_alt) {
         if (sc >= sc_1 && sc <= sc_4) return convert(kp, q_ui8(sc - sc_1));
         if (sc == sc_y) return key_ctrl_y(kp);
+        if (sc == sc_a) return mark_all(kp);
+        if (sc == sc_x) return cut_block(kp);
         if (sc == sc_c) in_upr_chr(sc_f11, 0, 0, 0);
         if (sc == sc_v) in_upr_chr(sc_f12, 0, 0, 0);
     }
