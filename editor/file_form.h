@@ -4,14 +4,8 @@
 #pragma once
 #include <array>
 #include <cstring>
+#include "platform/line_end.h"
 #include "platform/types.h"
-
-// The line end of this system's own text files.
-#ifdef _WIN32
-inline constexpr char native_line_end[] = "\r\n";
-#else
-inline constexpr char native_line_end[] = "\n";
-#endif
 
 // The line ends a load met, by kind: CR LF, LF, CR, LF CR (the reader's
 // pairs); whether the file's last byte ended a line.

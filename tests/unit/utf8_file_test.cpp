@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+#include "platform/line_end.h"
 #include "platform/unicode_pages.h"
 #include "tests/unit/text_window_probe.h"
 
