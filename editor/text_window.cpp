@@ -181,6 +181,16 @@ void T_win::set_view(Q_str *known, q_ui32 known_n)
     s_tek = s_e->seek_str(k_y, 1);
 }
 
+void T_win::show_new_view()
+{
+    set_view();
+    refresh_str();
+    light_cur();
+    view_pos();
+    view_str();
+    view_all();
+}
+
 Q_str *T_win::line(q_ui32 n, Q_str *known, q_ui32 known_n)
 {
     return index.line(&str_top, str_bottom, all_s + 1, n, known, known_n);

@@ -208,6 +208,9 @@ private:
     // s_e = line n_est, s_tek = k_y lines below it; known (line known_n,
     // when given) is a line the walk may start from.
     void set_view(Q_str *known = nullptr, q_ui32 known_n = 0);
+    // After a jump of the view or the cursor (a find, a scroll, a drag):
+    // set_view, then the text area, the cursor and the status fields drawn.
+    void show_new_view();
     // Line n of the text, 0 the top sentinel, walked from the nearest of
     // the index's lines, either end and known (line known_n, when given).
     Q_str *line(q_ui32 n, Q_str *known = nullptr, q_ui32 known_n = 0);

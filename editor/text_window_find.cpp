@@ -196,10 +196,5 @@ void T_win::replace_rest(const Find_request &rq, const q_ui8 *with, q_ui16 n)
     k_y = q_si16(line - n_est);
     k_x = q_si16(run.m.first.col >= n_left && run.m.first.col < n_left + n_c ? run.m.first.col - n_left : 0);
     if (run.m.first.col < n_left || run.m.first.col >= n_left + n_c) n_left = run.m.first.col;
-    set_view();
-    refresh_str();
-    light_cur();
-    view_pos();
-    view_str();
-    view_all();
+    show_new_view();
 }

@@ -432,12 +432,7 @@ void T_win::scroll_view(int rows, int cols)
     n_left = q_ui16(left);
     k_y = q_si16(std::clamp<std::int64_t>(std::int64_t(line) - top, 0, n_st - 1));
     k_x = q_si16(std::clamp<std::int64_t>(std::int64_t(col) - left, 0, n_c - 1));
-    set_view();
-    refresh_str();
-    light_cur();
-    view_pos();
-    view_str();
-    view_all();
+    show_new_view();
 }
 
 bool T_win::in_drag(q_ui16 x1, q_ui16 y1, q_ui16 x2, q_ui16 y2, bool columns)
@@ -463,12 +458,7 @@ bool T_win::in_drag(q_ui16 x1, q_ui16 y1, q_ui16 x2, q_ui16 y2, bool columns)
     blk_c2 = q_ui16(n_left + std::max(c1, c2));
     k_x = q_si16(c2);
     k_y = q_si16(r2);
-    set_view();
-    refresh_str();
-    light_cur();
-    view_pos();
-    view_str();
-    view_all();
+    show_new_view();
     return true;
 }
 
