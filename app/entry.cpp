@@ -48,7 +48,13 @@ int WinMain(q_ui32 hInstance, q_ui32 hPrevInstance, q_pchr lpszCmdLine, q_si32 n
         return 0;
     host().set_timer(1, 5000);
     if (!host().is_nt_family()) mwin.set_lang_w95();
-    if (lpszCmdLine && lpszCmdLine[0]) mwin.in_command(61, lpszCmdLine, 0, 0, 0, 0, 0);
+    if (lpszCmdLine && lpszCmdLine[0]) {
+        // The window is on the screen already: what the load has to say
+        // goes on the message line as after any event.
+        hide_arrow();
+        mwin.in_command(61, lpszCmdLine, 0, 0, 0, 0, 0);
+        show_arrow();
+    }
 
     Q_msg m;
     while (host().get_message(m)) host().dispatch_message(m);

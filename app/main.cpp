@@ -16,12 +16,13 @@
 
 namespace {
 
-// The --code-page choice: the text's page from the start, or a guess
-// once the command line's file is loaded.
-void start_code_page(int page)
+// A --code-page page: the text's page from the start, and the page of
+// the file named on the command line (auto, as without one, guesses it).
+void start_code_page(const Options &o)
 {
-    if (page >= 0 && page < 4) mwin.tw.flg_code = q_ui8(page);
-    mwin.guess_at_start = page == 4;
+    if (o.code_page < 0 || o.code_page >= 4) return;
+    mwin.tw.flg_code = q_ui8(o.code_page);
+    mwin.tw.keep_page_on_load = !o.command_line.empty();
 }
 
 int run(q_pchr command_line) { return WinMain(0, 0, command_line, 1); }
@@ -56,7 +57,7 @@ int run_headless(Options &o)
     }
     Headless_host h(std::move(steps), o.script, o.w, o.h, open_pdf_sink);
     set_host(&h);
-    start_code_page(o.code_page);
+    start_code_page(o);
     return run(reinterpret_cast<q_pchr>(o.command_line.data()));
 }
 
@@ -72,7 +73,7 @@ int run_desktop(Options &o)
         return 1;
     }
     set_host(&h);
-    start_code_page(o.code_page);
+    start_code_page(o);
     return run(reinterpret_cast<q_pchr>(o.command_line.data()));
 }
 

@@ -75,7 +75,6 @@ public:
     void menu_choice(q_ui16 x, q_ui16 y);       // a click, or a key as (sc, 0)
     void set_lang_w95();
     void in_command(q_ui8 code, void *p, q_ui32 n1, q_ui32 n2, q_ui32 n3, q_ui32 n4, q_ui32 n5);
-    bool guess_at_start = false;  // the first load command guesses the code page (Ctrl+0)
     // The window is asked to close: ends the program unless unsaved changes
     // are to be kept.
     void close_request();

@@ -316,10 +316,5 @@ void M_win::in_command(q_ui8 code, void *p, q_ui32, q_ui32, q_ui32, q_ui32, q_ui
     const q_ui8 code_before = tw.flg_code;
     tw.in_command(61, p, 0, 0, 0, 0, 0);
     if (const char *n = tw.take_note()) show_note(n);
-    if (guess_at_start) {
-        guess_at_start = false;
-        tw.in_upr_chr(sc_0, 0, 1, 0);  // Ctrl+0
-        if (const char *n = tw.take_note()) show_note(n);
-    }
     if (tw.flg_code != code_before) view_code();
 }

@@ -131,6 +131,9 @@ public:
 
     q_ui8 flg_lang = 0;  // keyboard layout: 0 English, 1 Russian
     q_ui8 flg_code = 0;  // code page of the text: 0 Ansi, 1 Win1251, 2 KOI8, 3 ISO 8859-5
+    // The next load keeps flg_code (a page given with the first file's name)
+    // instead of guessing the page.
+    bool keep_page_on_load = false;
     // A UTF-8 text: its page is the editor's choice, and its file is UTF-8.
     bool is_utf8() const { return form.utf8; }
     // What the last command has to tell in the main window's status field,
@@ -300,7 +303,8 @@ private:
     Save_result save_chosen();  // as Shift+F2
     bool key_save(q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt);
     bool key_load(Key_pass &kp, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt);
-    void load_file(Key_pass &kp, q_pui8 name);
+    // keep_page: the text stays in flg_code, no guess of its page.
+    void load_file(Key_pass &kp, q_pui8 name, bool keep_page = false);
     void insert_file(Key_pass &kp, q_pui8 name);
     Write_form writing() const { return write_form(form, flg_code); }
     void start_new_file(Key_pass &kp, q_pui8 name);

@@ -10,6 +10,7 @@
 #include "editor/text_window.h"
 #include "editor/code_page.h"
 #include "editor/line_block.h"
+#include "editor/page_guess.h"
 #include "editor/text_window_consts.h"
 #include "editor/utf8_file.h"
 #include "platform/call_trace.h"
@@ -17,6 +18,7 @@
 #include "platform/diagnostics.h"
 #include "platform/file_dialog.h"
 #include "platform/host.h"
+#include "platform/message_line.h"
 
 namespace {
 q_ui8 s_quick_load[] = "a.a";
@@ -144,13 +146,16 @@ bool T_win::key_load(Key_pass &kp, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_a
 {
     // Inserting a file loses nothing; every other load replaces the text.
     const bool inserts = flg_alt && !flg_shift && !flg_cntrl;
+    // A page given at start is the first file's only.
+    const bool keep_page = keep_page_on_load;
+    keep_page_on_load = false;
     if (!inserts && !may_drop_text()) return false;
     if (flg_shift == 255 && flg_cntrl == 255 && flg_alt == 255) {
         q_pui8 name = name_cmd ? name_cmd : name_label();
         if (is_new_name(reinterpret_cast<const char *>(name)))
             start_new_file(kp, name);
         else
-            load_file(kp, name);
+            load_file(kp, name, keep_page);
     } else if (flg_cntrl && !flg_shift && !flg_alt) {
         load_file(kp, s_quick_load);
     } else if (inserts) {
@@ -179,7 +184,7 @@ bool readable_empty_file(const char *name)
 }
 }  // namespace
 
-void T_win::load_file(Key_pass &kp, q_pui8 name)
+void T_win::load_file(Key_pass &kp, q_pui8 name, bool keep_page)
 {
     // The file is read into a list of its own first: a name that cannot be
     // opened or read must not cost the text being edited (the loader has
@@ -195,10 +200,17 @@ void T_win::load_file(Key_pass &kp, q_pui8 name)
     if (!fresh_bottom) fresh_bottom = fresh.seek_str(0, 2);  // its sentinel was never made
     const Utf8_reading u = n ? read_utf8(fresh.down, fresh_bottom->up, flg_code, false)
                              : Utf8_reading{File_form(), flg_code, false};
+    // An 8-bit file is shown in the page its Russian letters are plainly
+    // in, unless the user gave the page for it.
+    const int guessed = n && !u.form.utf8 && !keep_page ? confident_page_of(fresh.down, fresh_bottom->up, n) : -1;
     form = u.form;
     // An empty file is written as a new text would be.
     if (n) form.take(ends);
     flg_code = u.page;
+    if (guessed >= 0 && guessed != flg_code) {
+        flg_code = q_ui8(guessed);
+        show_message("Shown as %s (guessed); the code-page button shows it in another page", page_names[guessed]);
+    }
     str_top.del_chain();
     if (n) {
         Q_str *first = fresh.down, *last = fresh_bottom->up;

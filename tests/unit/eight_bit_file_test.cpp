@@ -1,6 +1,8 @@
-// 8-bit files: they keep their own line ends, final line end included.
+// 8-bit files: they keep their own line ends, final line end included, and
+// open in the page their Russian letters are in.
 #include <string>
 #include <vector>
+#include "platform/message_line.h"
 #include "platform/unicode_pages.h"
 #include "tests/unit/text_window_probe.h"
 
@@ -78,6 +80,80 @@ TEST_F(Text_window_test, ANewTextAndAnEmptyFileGetTheSystemsLineEnd)
     hs.fake.dialog_answers.push_back("blk.txt");
     key(sc_f2, 0, 0, 1);
     EXPECT_EQ(read_file("blk.txt"), "p\rq\r");
+}
+
+const char prose[] = "Съешь же ещё этих мягких французских булок, да выпей чаю.";
+
+TEST_F(Text_window_test, EveryLoadOfARussianFileShowsItInItsPage)
+{
+    const char *const names[4] = {"Ansi", "Win1251", "Koi8", "Iso8859"};
+    for (q_ui8 page = 0; page < 4; ++page) {
+        const std::string file = utf8_to_page(page, prose) + "\n";
+        // Named at start, through the open box, and as Ctrl+F3's "a.a".
+        for (int way = 0; way < 3; ++way) {
+            tw.flg_code = page == 0 ? 1 : 0;
+            message_end();
+            if (way == 0) {
+                load(file);
+            } else if (way == 1) {
+                write_file("o.txt", file);
+                hs.fake.dialog_answers.push_back("o.txt");
+                key(sc_f3);
+            } else {
+                write_file("a.a", file);
+                key(sc_f3, 0, 1);
+            }
+            EXPECT_EQ(tw.flg_code, page) << names[page] << " way " << way;
+            EXPECT_EQ(std::string(message_text()).rfind(std::string("Shown as ") + names[page] + " (guessed)", 0),
+                      0u)
+                << message_text();
+        }
+        key(sc_f2);
+        EXPECT_EQ(read_file("a.a"), file) << "the bytes stay";
+    }
+}
+
+TEST_F(Text_window_test, ALoadThatIsNoClearRussianKeepsThePage)
+{
+    std::string binary;
+    for (int i = 0; i < 4000; ++i) binary += char(i * 7919 % 256);
+    const struct {
+        const char *what;
+        std::string file;
+    } cases[] = {
+        {"English", "The quick brown fox jumps over the lazy dog.\n"},
+        {"a few Russian letters", utf8_to_page(page_win1251, "Да, ок.\n")},
+        {"French in Latin-1", "Le caf\xe9 est tr\xe8s bon. \xc0 bient\xf4t, ch\xe8re amie, d\xe9j\xe0 l\xe0.\n"},
+        {"binary", binary},
+        {"box drawing", std::string(200, '\xcd') + "\n" + std::string(200, '\xb3') + "\n"},
+    };
+    for (const auto &c : cases) {
+        tw.flg_code = page_koi8r;
+        message_end();
+        load(c.file);
+        EXPECT_EQ(tw.flg_code, page_koi8r) << c.what;
+        EXPECT_STREQ(message_text(), "") << c.what;
+    }
+}
+
+TEST_F(Text_window_test, AFileInTwoPagesIsShownInThePageOfItsLargerPart)
+{
+    const std::string more = std::string(prose) + " " + prose, less = "Да выпей же чаю";
+    load(utf8_to_page(page_koi8r, more) + "\n" + utf8_to_page(page_win1251, less) + "\n");
+    EXPECT_EQ(tw.flg_code, page_koi8r);
+    load(utf8_to_page(page_koi8r, less) + "\n" + utf8_to_page(page_win1251, more) + "\n");
+    EXPECT_EQ(tw.flg_code, page_win1251);
+}
+
+TEST_F(Text_window_test, APageGivenAtStartHoldsForTheFirstLoadOnly)
+{
+    const std::string win = utf8_to_page(page_win1251, prose) + "\n";
+    tw.flg_code = page_iso8859_5;
+    tw.keep_page_on_load = true;
+    load(win);
+    EXPECT_EQ(tw.flg_code, page_iso8859_5);
+    load(win, "u.txt");
+    EXPECT_EQ(tw.flg_code, page_win1251);
 }
 
 }  // namespace

@@ -54,22 +54,30 @@ std::vector<Q_char> as_chars(const std::string &bytes)
     return r;
 }
 
-int guess(q_ui8 page, const std::string &utf8)
+Page_guess guessed(q_ui8 page, const std::string &utf8)
 {
     std::vector<Q_char> chars = as_chars(utf8_to_page(page, utf8));
     Page_guess g;
     for (std::size_t i = 0; i < chars.size(); i += 1000)
         g.add(chars.data() + i, q_ui16(std::min<std::size_t>(1000, chars.size() - i)));
-    return g.page();
+    return g;
 }
 
-// Right guesses of n samples of `chars` characters, for each page.
-std::vector<int> right_guesses(int n, std::size_t chars)
+int guess(q_ui8 page, const std::string &utf8) { return guessed(page, utf8).page(); }
+
+// Right guesses of n samples of `chars` characters, for each page (only
+// the confident ones, when asked; wrong counts a confident wrong one).
+std::vector<int> right_guesses(int n, std::size_t chars, bool confident = false, int *wrong = nullptr)
 {
     const std::vector<std::string> s = samples(fortune_text(), n, chars);
     std::vector<int> right(4);
     for (q_ui8 page = 0; page < 4; ++page)
-        for (const std::string &t : s) right[page] += guess(page, t) == page;
+        for (const std::string &t : s) {
+            const Page_guess g = guessed(page, t);
+            const int p = confident ? g.confident_page() : g.page();
+            right[page] += p == page;
+            if (wrong) *wrong += p >= 0 && p != page;
+        }
     return right;
 }
 
@@ -79,6 +87,14 @@ TEST(PageGuess, RussianProseIsGuessedInEachPage)
     const std::vector<int> right = right_guesses(200, 300);
     for (q_ui8 page = 0; page < 4; ++page)
         EXPECT_GE(right[page], 198) << "page " << int(page) << ": " << right[page];
+    // The guess a load acts on is as sure on 300 characters, and never
+    // confidently wrong on 40.
+    const std::vector<int> confident = right_guesses(200, 300, true);
+    for (q_ui8 page = 0; page < 4; ++page)
+        EXPECT_GE(confident[page], 198) << "page " << int(page) << ": " << confident[page];
+    int wrong = 0;
+    right_guesses(200, 40, true, &wrong);
+    EXPECT_EQ(wrong, 0);
     // Short samples have no bar to pass; their share is reported.
     const std::vector<int> short_right = right_guesses(200, 40);
     auto shares = [](const std::vector<int> &r) {
@@ -105,6 +121,21 @@ TEST(PageGuess, TooFewLettersToTell)
         Page_guess g;
         g.add(chars.data(), q_ui16(chars.size()));
         EXPECT_EQ(g.page(), -1) << t;
+    }
+}
+
+TEST(PageGuess, NoConfidenceWithoutRussianWords)
+{
+    std::string latin1;  // Latin-1 accents are Cyrillic letters in every page, but alone
+    for (int i = 0; i < 20; ++i) latin1 += "Le caf\xe9 est tr\xe8s bon, d\xe9j\xe0 l\xe0. ";
+    std::string binary;
+    for (int i = 0; i < 4000; ++i) binary += char(i * 7919 % 256);
+    for (const std::string &t : {latin1, binary}) {
+        const std::vector<Q_char> chars = as_chars(t);
+        Page_guess g;
+        g.add(chars.data(), q_ui16(chars.size()));
+        EXPECT_GE(g.page(), 0) << "enough letters for Ctrl+0";
+        EXPECT_EQ(g.confident_page(), -1);
     }
 }
 
