@@ -102,6 +102,18 @@ q_si32 MainWndProc(q_ui32 hWnd, q_ui32 msg, q_ui32 wParam, q_si32 lParam)
         mwin.tik();
         show_arrow();
         return 0;
+    case QM_SETFOCUS:
+        hide_arrow();
+        mwin.focus_gained();
+        show_arrow();
+        return 0;
+    case QM_DROPFILES: {
+        const std::vector<std::string> paths = host().take_dropped_files();
+        hide_arrow();
+        mwin.files_dropped(paths);
+        show_arrow();
+        return 0;
+    }
     case QM_MOUSEMOVE:
         mx = q_ui16(lParam);
         my = q_ui16(q_ui32(lParam) >> 16);

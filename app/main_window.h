@@ -8,6 +8,7 @@
 //   main_window_commands.cpp the command table's keys, the command menu, the
 //                            help screen, clicks on the key labels
 //   main_window_message.cpp the message line over the key labels
+//   main_window_events.cpp  the focus coming back, files dropped on the window
 #pragma once
 #include "editor/text_window.h"
 #include "platform/date_time.h"
@@ -84,6 +85,10 @@ public:
     // The left button went down at (x1, y1) and up at (x2, y2): true when
     // that marked a block, false when it is a click at (x2, y2).
     bool drag(q_ui16 x1, q_ui16 y1, q_ui16 x2, q_ui16 y2);
+    // The window got the keyboard focus back.
+    void focus_gained();
+    // Files were dropped on the window: one file opens as F3 opens one.
+    void files_dropped(const std::vector<std::string> &paths);
 
     // Timer.
     void tik();

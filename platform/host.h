@@ -4,6 +4,7 @@
 // framebuffer (graphics/framebuffer.h) after each handled message.
 #pragma once
 #include <string>
+#include <vector>
 #include "platform/messages.h"
 
 class Print_sink;  // graphics/print_sink.h
@@ -55,6 +56,10 @@ public:
     // System clipboard as Unicode text in UTF-8; false when unavailable.
     virtual bool clipboard_get(std::string &utf8) = 0;
     virtual bool clipboard_set(const std::string &utf8) = 0;
+
+    // The paths of the files last dropped on the window, each drop once:
+    // the handler of QM_DROPFILES takes them (none where nothing drops).
+    virtual std::vector<std::string> take_dropped_files() { return {}; }
 
     // UTC wall clock in milliseconds since 1970 (headless: a fake clock).
     virtual std::int64_t utc_millis() = 0;

@@ -14,8 +14,10 @@ typedef q_si32 (*Q_wndproc)(q_ui32 hwnd, q_ui32 msg, q_ui32 wparam, q_si32 lpara
 
 enum : q_ui32 {
     QM_DESTROY = 0x0002,
-    QM_CLOSE = 0x0010,  // a request to close (the frame's button): the editor may ask first
-    QM_SIZE = 0x0005,   // lparam: client width | height << 16
+    QM_CLOSE = 0x0010,      // a request to close (the frame's button): the editor may ask first
+    QM_SIZE = 0x0005,       // lparam: client width | height << 16
+    QM_SETFOCUS = 0x0007,   // the window got the keyboard focus
+    QM_KILLFOCUS = 0x0008,  // the window lost it: keys go to another window
     QM_PAINT = 0x000F,
     QM_QUERYNEWPALETTE = 0x030F,
     QM_KEYDOWN = 0x0100,
@@ -39,6 +41,7 @@ enum : q_ui32 {
     QM_MBUTTONDBLCLK = 0x0209,
     QM_MOUSEWHEEL = 0x020A,   // wparam: key flags | signed delta << 16 (wheel_notch a notch)
     QM_MOUSEHWHEEL = 0x020E,  // the same sideways; a positive delta turns right
+    QM_DROPFILES = 0x0233,    // files were dropped on the window: Host::take_dropped_files names them
 };
 
 // Key flags in the low word of mouse messages' wparam.
@@ -56,9 +59,12 @@ inline bool is_core_message(q_ui32 msg)
     case QM_DESTROY:
     case QM_CLOSE:
     case QM_SIZE:
+    case QM_SETFOCUS:
+    case QM_KILLFOCUS:
     case QM_PAINT:
     case QM_QUERYNEWPALETTE:
-    case QM_TIMER: return true;
+    case QM_TIMER:
+    case QM_DROPFILES: return true;
     default:
         return (msg >= QM_KEYDOWN && msg <= QM_SYSDEADCHAR) || (msg >= QM_MOUSEMOVE && msg <= QM_MOUSEWHEEL) ||
                msg == QM_MOUSEHWHEEL;

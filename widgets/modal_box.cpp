@@ -128,14 +128,16 @@ void run_modal(Modal_box &box, Q_wndproc proc)
         case QM_PAINT:
         case QM_SIZE:
         case QM_TIMER:
+        case QM_SETFOCUS:
+        case QM_KILLFOCUS:
         case QM_QUERYNEWPALETTE: pass_on(m); break;
         case QM_DESTROY:
             proc(1, m.msg, m.wparam, m.lparam);
             open = false;
             break;
         default:
-            // Alt keys, key releases, characters, button presses and close
-            // requests do nothing here; the window system's own messages
+            // Alt keys, key releases, characters, button presses, close
+            // requests and dropped files do nothing here; the window system's own messages
             // (the frame's) still get its handling.
             if (!is_core_message(m.msg)) host().dispatch_message(m);
             break;

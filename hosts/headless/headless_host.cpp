@@ -1,6 +1,9 @@
 #include "hosts/headless/headless_host.h"
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
+#include <utility>
 #include "graphics/framebuffer.h"
 #include "platform/key_codes.h"
 #include "platform/message_line.h"
@@ -83,6 +86,10 @@ void Headless_host::run_step(const Script_step &st)
         break;
     case K::keys:
         for (const Key_stroke &k : st.strokes) {
+            if (!focused) {  // typed into another window: polling still sees the key
+                held_queued[k.sc] = held[k.sc] = !k.up;
+                continue;
+            }
             if (focus_keys.drop(k.sc, k.up)) {  // not ours: the window never sees it
                 if (k.up) held_queued.reset(k.sc), held.reset(k.sc);
                 continue;
@@ -93,11 +100,13 @@ void Headless_host::run_step(const Script_step &st)
         }
         break;
     case K::move: queue(QM_MOUSEMOVE, 0, xy(st.x, st.y)); break;
-    case K::click: {
+    case K::click:
+    case K::press:
+    case K::release: {
         const q_ui32 down = st.button == 1 ? QM_LBUTTONDOWN : st.button == 2 ? QM_RBUTTONDOWN : QM_MBUTTONDOWN;
         queue(QM_MOUSEMOVE, 0, xy(st.x, st.y));
-        queue(down, 0, xy(st.x, st.y));
-        queue(down + 1, 0, xy(st.x, st.y));
+        if (st.kind != K::release) queue(down, 0, xy(st.x, st.y));
+        if (st.kind != K::press) queue(down + 1, 0, xy(st.x, st.y));
         break;
     }
     case K::drag:
@@ -131,6 +140,21 @@ void Headless_host::run_step(const Script_step &st)
     }
     case K::quit: queue(QM_DESTROY, 0, 0); break;
     case K::close: queue(QM_CLOSE, 0, 0); break;
+    case K::focus:
+        // Whatever is down as the focus comes was pressed elsewhere.
+        focused = true;
+        focus_keys.focus_gained([this](q_ui8 sc) { return bool(held[sc]); });
+        queue(QM_SETFOCUS, 0, 0);
+        break;
+    case K::blur:
+        focused = false;
+        queue(QM_KILLFOCUS, 0, 0);
+        break;
+    case K::drop:
+        dropped = st.paths;
+        queue(QM_DROPFILES, 0, 0);
+        break;
+    case K::sleep: std::this_thread::sleep_for(std::chrono::milliseconds(st.count)); break;
     case K::answer_open:
     case K::answer_save:
     case K::answer_cancel:
@@ -251,6 +275,8 @@ Print_sink *Headless_host::open_print_job(const char *doc_name, q_ui16 dpi)
     const Answer *a = take_answer(print_dialog);
     return a && open_pdf ? open_pdf(a->path, doc_name, dpi) : nullptr;
 }
+
+std::vector<std::string> Headless_host::take_dropped_files() { return std::exchange(dropped, {}); }
 
 bool Headless_host::clipboard_get(std::string &utf8)
 {

@@ -45,6 +45,8 @@ public:
     Unsaved_answer ask_unsaved(const char *name) override;
     Print_sink *open_print_job(const char *doc_name, q_ui16 dpi) override;
 
+    std::vector<std::string> take_dropped_files() override;
+
     bool clipboard_get(std::string &utf8) override;
     bool clipboard_set(const std::string &utf8) override;
 
@@ -77,7 +79,9 @@ private:
     q_ui16 cw, ch;
     Q_wndproc proc = nullptr;
     std::bitset<256> held_queued, held;  // keys down after the queued / the delivered messages
-    Focus_keys focus_keys;               // keys held since before the run
+    Focus_keys focus_keys;               // keys held since before the run, or since before the focus came
+    bool focused = true;                 // after blur, keys go to another window
+    std::vector<std::string> dropped;    // the last drop's paths, until the window takes them
     std::int64_t clock_ms;
     std::optional<std::string> clip;
     std::deque<Answer> answers;

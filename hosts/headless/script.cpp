@@ -1,4 +1,5 @@
 #include "hosts/headless/script.h"
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
@@ -14,6 +15,7 @@ const q_ui32 max_client_side = 8192;
 struct Line_parser {
     std::string verb, rest;          // the first word and everything after its blank
     std::vector<std::string> words;  // the words after the verb
+    const char *args = "";           // the verb's arguments as written in its row
     std::string why;
 
     bool number(std::size_t i, q_ui32 lo, q_ui32 hi, q_ui32 &v)
@@ -29,7 +31,7 @@ struct Line_parser {
     bool arity(std::size_t lo, std::size_t hi)
     {
         if (words.size() >= lo && words.size() <= hi) return true;
-        why = verb + (lo == hi && lo == 0 ? " takes no arguments" : ": wrong number of arguments");
+        why = verb + (*args ? std::string(" wants ") + args : std::string(" takes no arguments"));
         return false;
     }
 };
@@ -148,104 +150,165 @@ bool parse_clock(const std::vector<std::string> &words, std::int64_t &millis, st
     return true;
 }
 
-bool parse_line(Line_parser &p, Script_step &st)
+// Each verb's arguments, read into the step; the row's kind is set before.
+typedef bool (*Verb_parser)(Line_parser &p, Script_step &st);
+
+bool no_arguments(Line_parser &p, Script_step &) { return p.arity(0, 0); }
+
+bool key_name(Line_parser &p, q_ui8 &sc)
 {
-    using K = Script_step;
-    const std::string &v = p.verb;
-    if (v == "key") {
-        st.kind = K::keys;
-        return p.arity(1, 1) && parse_key_combo(p.words[0], st.strokes, p.why);
+    if (!p.arity(1, 1)) return false;
+    if (scan_code_of_key_name(p.words[0], sc)) return true;
+    p.why = "unknown key name '" + p.words[0] + "'";
+    return false;
+}
+
+bool one_key(Line_parser &p, Script_step &st, bool up)
+{
+    q_ui8 sc;
+    if (!key_name(p, sc)) return false;
+    st.strokes.push_back({sc, up});
+    return true;
+}
+
+bool position(Line_parser &p, Script_step &st)
+{
+    return p.number(0, 0, 65535, st.x) && p.number(1, 0, 65535, st.y);
+}
+
+// X Y [left|right|middle]
+bool position_and_button(Line_parser &p, Script_step &st)
+{
+    if (!p.arity(2, 3) || !position(p, st)) return false;
+    if (p.words.size() < 3) return true;
+    const std::string &b = p.words[2];
+    st.button = b == "left" ? 1 : b == "right" ? 2 : b == "middle" ? 3 : 0;
+    if (!st.button) p.why = p.verb + " button must be left, right or middle";
+    return st.button != 0;
+}
+
+// Everything after the verb's blank, blanks around it dropped: a path.
+bool path_argument(Line_parser &p, Script_step &st)
+{
+    if (p.words.empty()) {
+        p.why = p.verb + " wants a file name";
+        return false;
     }
-    if (v == "down" || v == "up" || v == "held") {
-        st.kind = v == "held" ? K::held : K::keys;
-        q_ui8 sc;
-        if (!p.arity(1, 1)) return false;
-        if (!scan_code_of_key_name(p.words[0], sc)) {
-            p.why = "unknown key name '" + p.words[0] + "'";
-            return false;
-        }
-        st.strokes.push_back({sc, v == "up"});
-        return true;
-    }
-    if (v == "type") {
-        st.kind = K::keys;
-        if (p.rest.empty()) {
-            p.why = "type wants a text";
-            return false;
-        }
-        return parse_type_text(p.rest, st.strokes, p.why);
-    }
-    if (v == "move" || v == "click") {
-        st.kind = v == "move" ? K::move : K::click;
-        if (!p.arity(2, v == "move" ? 2 : 3) || !p.number(0, 0, 65535, st.x) || !p.number(1, 0, 65535, st.y))
-            return false;
-        if (p.words.size() == 3) {
-            const std::string &b = p.words[2];
-            st.button = b == "left" ? 1 : b == "right" ? 2 : b == "middle" ? 3 : 0;
-            if (!st.button) {
-                p.why = "click button must be left, right or middle";
+    const std::size_t first = p.rest.find_first_not_of(" \t"), last = p.rest.find_last_not_of(" \t");
+    st.text = p.rest.substr(first, last + 1 - first);
+    return true;
+}
+
+// Paths apart by blanks; one holding blanks is written in double quotes.
+bool path_list(Line_parser &p, Script_step &st)
+{
+    const std::string &r = p.rest;
+    for (std::size_t at = r.find_first_not_of(" \t"); at != std::string::npos;
+         at = r.find_first_not_of(" \t", at)) {
+        std::size_t end;
+        if (r[at] == '"') {
+            end = r.find('"', at + 1);
+            if (end == std::string::npos || end == at + 1) {
+                p.why = p.verb + ": a quoted path wants its closing quote and a name between";
                 return false;
             }
+            st.paths.push_back(r.substr(at + 1, end - at - 1));
+            ++end;
+        } else {
+            end = std::min(r.find_first_of(" \t", at), r.size());
+            st.paths.push_back(r.substr(at, end - at));
         }
-        return true;
+        at = end;
     }
-    if (v == "drag") {
-        st.kind = K::drag;
-        return p.arity(4, 4) && p.number(0, 0, 65535, st.x) && p.number(1, 0, 65535, st.y) &&
-               p.number(2, 0, 65535, st.x2) && p.number(3, 0, 65535, st.y2);
+    if (st.paths.empty()) p.why = p.verb + " wants one path or more";
+    return !st.paths.empty();
+}
+
+bool wheel_notches(Line_parser &p, Script_step &st)
+{
+    if (!p.arity(1, 1)) return false;
+    const std::string &w = p.words[0];
+    const bool minus = !w.empty() && w[0] == '-';
+    q_ui32 n;
+    const auto r = std::from_chars(w.data() + minus, w.data() + w.size(), n);
+    if (r.ec != std::errc() || r.ptr != w.data() + w.size() || n < 1 || n > 100) {
+        p.why = "wheel wants a number of notches from 1 to 100, or -1 to -100";
+        return false;
     }
-    if (v == "wheel") {
-        st.kind = K::wheel;
-        if (!p.arity(1, 1)) return false;
-        const std::string &w = p.words[0];
-        const bool minus = !w.empty() && w[0] == '-';
-        q_ui32 n;
-        const auto r = std::from_chars(w.data() + minus, w.data() + w.size(), n);
-        if (r.ec != std::errc() || r.ptr != w.data() + w.size() || n < 1 || n > 100) {
-            p.why = "wheel wants a number of notches from 1 to 100, or -1 to -100";
-            return false;
-        }
-        st.notches = minus ? -int(n) : int(n);
-        return true;
+    st.notches = minus ? -int(n) : int(n);
+    return true;
+}
+
+struct Verb {
+    const char *name;
+    Script_step::Kind kind;
+    const char *args;  // as docs/headless-scripts.md writes them: the message of a wrong count
+    Verb_parser parse;
+};
+
+// One row a command word. The rows hold only non-capturing lambdas, so
+// each is a plain function.
+using P = Line_parser;
+using S = Script_step;
+const Verb verbs[] = {
+    {"key", S::keys, "COMBO",
+     [](P &p, S &st) { return p.arity(1, 1) && parse_key_combo(p.words[0], st.strokes, p.why); }},
+    {"down", S::keys, "NAME", [](P &p, S &st) { return one_key(p, st, false); }},
+    {"up", S::keys, "NAME", [](P &p, S &st) { return one_key(p, st, true); }},
+    {"held", S::held, "NAME", [](P &p, S &st) { return one_key(p, st, false); }},
+    {"type", S::keys, "TEXT",
+     [](P &p, S &st) {
+         if (p.rest.empty()) p.why = "type wants a text";
+         return !p.rest.empty() && parse_type_text(p.rest, st.strokes, p.why);
+     }},
+    {"move", S::move, "X Y", [](P &p, S &st) { return p.arity(2, 2) && position(p, st); }},
+    {"click", S::click, "X Y [left|right|middle]", position_and_button},
+    {"press", S::press, "X Y [left|right|middle]", position_and_button},
+    {"release", S::release, "X Y [left|right|middle]", position_and_button},
+    {"drag", S::drag, "X1 Y1 X2 Y2",
+     [](P &p, S &st) {
+         return p.arity(4, 4) && position(p, st) && p.number(2, 0, 65535, st.x2) && p.number(3, 0, 65535, st.y2);
+     }},
+    {"wheel", S::wheel, "N", wheel_notches},
+    {"tick", S::tick, "[N]",
+     [](P &p, S &st) {
+         st.count = 1;
+         return p.arity(0, 1) && (p.words.empty() || p.number(0, 1, 1000000, st.count));
+     }},
+    {"clock", S::clock, "YYYY-MM-DD HH:MM:SS[.mmm]",
+     [](P &p, S &st) { return p.arity(2, 2) && parse_clock(p.words, st.utc_millis, p.why); }},
+    {"resize", S::resize, "W H",
+     [](P &p, S &st) {
+         return p.arity(2, 2) && p.number(0, min_client_w, max_client_side, st.x) &&
+                p.number(1, min_client_h, max_client_side, st.y);
+     }},
+    {"paint", S::paint, "", no_arguments},
+    {"screenshot", S::screenshot, "FILE.png", path_argument},
+    {"quit", S::quit, "", no_arguments},
+    {"close", S::close, "", no_arguments},
+    {"focus", S::focus, "", no_arguments},
+    {"blur", S::blur, "", no_arguments},
+    {"drop", S::drop, "PATH...", path_list},
+    // A minute at most: a typo must not hold a test run for hours.
+    {"sleep", S::sleep, "MS", [](P &p, S &st) { return p.arity(1, 1) && p.number(0, 0, 60000, st.count); }},
+    {"answer-open", S::answer_open, "PATH", path_argument},
+    {"answer-save", S::answer_save, "PATH", path_argument},
+    {"answer-print", S::answer_print, "PATH.pdf", path_argument},
+    {"answer-cancel", S::answer_cancel, "", no_arguments},
+    {"clipboard", S::clipboard, "TEXT", [](P &p, S &st) { return unescape(p.rest, st.text, p.why); }},
+    {"clipboard-dump", S::clipboard_dump, "FILE", path_argument},
+    {"message", S::message, "TEXT", [](P &p, S &st) { return unescape(p.rest, st.text, p.why); }},
+};
+
+bool parse_line(Line_parser &p, Script_step &st)
+{
+    for (const Verb &v : verbs) {
+        if (p.verb != v.name) continue;
+        st.kind = v.kind;
+        p.args = v.args;
+        return v.parse(p, st);
     }
-    if (v == "tick") {
-        st.kind = K::tick;
-        st.count = 1;
-        return p.arity(0, 1) && (p.words.empty() || p.number(0, 1, 1000000, st.count));
-    }
-    if (v == "clock") {
-        st.kind = K::clock;
-        return p.arity(2, 2) && parse_clock(p.words, st.utc_millis, p.why);
-    }
-    if (v == "resize") {
-        st.kind = K::resize;
-        return p.arity(2, 2) && p.number(0, min_client_w, max_client_side, st.x) &&
-               p.number(1, min_client_h, max_client_side, st.y);
-    }
-    if (v == "paint" || v == "quit" || v == "close" || v == "answer-cancel") {
-        st.kind = v == "paint" ? K::paint : v == "quit" ? K::quit : v == "close" ? K::close : K::answer_cancel;
-        return p.arity(0, 0);
-    }
-    if (v == "screenshot" || v == "answer-open" || v == "answer-save" || v == "answer-print" ||
-        v == "clipboard-dump") {
-        st.kind = v == "screenshot"     ? K::screenshot
-                  : v == "answer-open"  ? K::answer_open
-                  : v == "answer-save"  ? K::answer_save
-                  : v == "answer-print" ? K::answer_print
-                                        : K::clipboard_dump;
-        if (p.words.empty()) {
-            p.why = v + " wants a file name";
-            return false;
-        }
-        const std::size_t first = p.rest.find_first_not_of(" \t"), last = p.rest.find_last_not_of(" \t");
-        st.text = p.rest.substr(first, last + 1 - first);
-        return true;
-    }
-    if (v == "clipboard" || v == "message") {
-        st.kind = v == "clipboard" ? K::clipboard : K::message;
-        return unescape(p.rest, st.text, p.why);
-    }
-    p.why = "unknown command '" + v + "'";
+    p.why = "unknown command '" + p.verb + "'";
     return false;
 }
 

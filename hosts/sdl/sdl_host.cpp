@@ -149,6 +149,9 @@ void Sdl_host::translate(const SDL_Event &e)
             // SDL reports the modifiers held as the focus came; whatever is
             // down now was pressed elsewhere.
             focus_keys.focus_gained([](q_ui8 sc) { return sdl_key_is_down(sc, sc == sc_lshift); });
+            queue(QM_SETFOCUS, 0, 0);
+        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            queue(QM_KILLFOCUS, 0, 0);
         }
         break;
     case SDL_KEYDOWN:

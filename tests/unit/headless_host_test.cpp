@@ -1,5 +1,6 @@
 #include "hosts/headless/headless_host.h"
 #include <gtest/gtest.h>
+#include <chrono>
 #include "graphics/framebuffer.h"
 #include "graphics/window.h"
 #include "platform/png/png_file.h"
@@ -13,9 +14,11 @@ struct Seen {
     bool shift, lshift, rshift, alt;  // polled while the message was handled
 };
 std::vector<Seen> seen;
+std::vector<std::vector<std::string>> drops;  // what each drop message named
 
 q_si32 recording_proc(q_ui32, q_ui32 msg, q_ui32 wparam, q_si32 lparam)
 {
+    if (msg == QM_DROPFILES) drops.push_back(host().take_dropped_files());
     seen.push_back({{msg, wparam, lparam},
                     host().key_is_down(sc_lshift, false),
                     host().key_is_down(sc_lshift, true),
@@ -36,6 +39,7 @@ public:
         h_.emplace(std::move(steps), "s.txt", w, h, pdf);
         set_host(&*h_);
         seen.clear();
+        drops.clear();
         EXPECT_NE(std_init_grf(0, 0, nullptr, 1, recording_proc, 640, 480, "t", 1, 0, 1), 0u);
         Q_msg m;
         while (h_->get_message(m)) h_->dispatch_message(m);
@@ -114,6 +118,52 @@ TEST(HeadlessHost, MouseTicksClockAndQuit)
     EXPECT_EQ(seen[6].m.msg, QM_DESTROY);
     EXPECT_EQ(run.host().utc_millis(), utc_millis_of(2024, 5, 1, 10, 0, 10, 0));
     EXPECT_EQ(run.quit_code, 0);
+}
+
+TEST(HeadlessHost, PressAndReleaseAreTheHalvesOfAClick)
+{
+    Headless_run run("press 5 6\nmove 7 8\nrelease 9 10\npress 1 2 middle\nrelease 3 4 middle\n");
+    const std::vector<std::pair<q_ui32, q_si32>> want = {
+        {QM_MOUSEMOVE, 5 | 6 << 16},   {QM_LBUTTONDOWN, 5 | 6 << 16}, {QM_MOUSEMOVE, 7 | 8 << 16},
+        {QM_MOUSEMOVE, 9 | 10 << 16},  {QM_LBUTTONUP, 9 | 10 << 16},  {QM_MOUSEMOVE, 1 | 2 << 16},
+        {QM_MBUTTONDOWN, 1 | 2 << 16}, {QM_MOUSEMOVE, 3 | 4 << 16},   {QM_MBUTTONUP, 3 | 4 << 16},
+    };
+    ASSERT_EQ(seen.size(), want.size() + 1);  // after the first paint
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(seen[i + 1].m.msg, want[i].first) << i;
+        EXPECT_EQ(seen[i + 1].m.lparam, want[i].second) << i;
+    }
+}
+
+TEST(HeadlessHost, WithoutTheFocusKeysGoElsewhereAndWhatIsHeldAsItComesBackIsNotOurs)
+{
+    // Shift held into the blur and Alt pressed while away are still down
+    // as the focus returns; b was typed elsewhere; Shift's key-up is
+    // dropped; c comes with Alt down, as the system sees it.
+    Headless_run run("down LShift\nblur\nkey b\ndown Alt\nfocus\nkey c\nup LShift\nup Alt\nkey d\n");
+    std::vector<q_ui32> msgs;
+    for (const Seen &s : seen) msgs.push_back(s.m.msg);
+    EXPECT_EQ(msgs, (std::vector<q_ui32>{QM_PAINT, QM_KEYDOWN, QM_KILLFOCUS, QM_SETFOCUS, QM_SYSKEYDOWN,
+                                         QM_SYSKEYUP, QM_KEYDOWN, QM_KEYUP}));
+    EXPECT_TRUE(seen[2].shift);  // the blur: Shift is still down
+    for (std::size_t i = 3; i < seen.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(seen[i].shift);
+        EXPECT_FALSE(seen[i].alt);
+        EXPECT_NE(key_scan_code(seen[i].m.lparam), sc_b);
+    }
+    EXPECT_EQ(key_scan_code(seen[4].m.lparam), sc_c);
+    EXPECT_EQ(key_scan_code(seen[6].m.lparam), sc_d);
+}
+
+TEST(HeadlessHost, DropsNameTheirFilesOnceAndSleepLeavesTheFakeClock)
+{
+    const auto before = std::chrono::steady_clock::now();
+    Headless_run run("drop a.txt \"b c.txt\"\nsleep 40\ndrop d\n");
+    EXPECT_GE(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(40));
+    EXPECT_EQ(drops, (std::vector<std::vector<std::string>>{{"a.txt", "b c.txt"}, {"d"}}));
+    EXPECT_TRUE(run.host().take_dropped_files().empty());
+    EXPECT_EQ(run.host().utc_millis(), utc_millis_of(2024, 1, 1, 0, 0, 0, 0));
 }
 
 TEST(HeadlessHost, ScreenshotsFollowTheClientSize)

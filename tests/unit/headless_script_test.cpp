@@ -28,11 +28,13 @@ TEST(HeadlessScript, BadLinesGiveTheirNumberAndWhy)
         {"jump 1 2", "unknown command 'jump'"},
         {"key shift+Foo", "unknown key name 'Foo'"},
         {"key meta+a", "unknown modifier 'meta'"},
-        {"key", "key: wrong number of arguments"},
+        {"key", "key wants COMBO"},
         {"down sc:256", "unknown key name 'sc:256'"},
-        {"move 10", "move: wrong number of arguments"},
+        {"move 10", "move wants X Y"},
+        {"press 1 2 3 4", "press wants X Y [left|right|middle]"},
         {"move 10 y", "'y' is not a number"},
         {"click 1 2 sideways", "left, right or middle"},
+        {"release 1 2 both", "release button must be left, right or middle"},
         {"tick 0", "'0' is not a number from 1"},
         {"clock 2023-02-29 00:00:00", "clock wants"},
         {"clock 2024-01-01 24:00:00", "clock wants"},
@@ -44,6 +46,12 @@ TEST(HeadlessScript, BadLinesGiveTheirNumberAndWhy)
         {"resize 26 480", "'26' is not a number from 27"},
         {"resize 640 9000", "'9000' is not a number"},
         {"paint now", "paint takes no arguments"},
+        {"blur me", "blur takes no arguments"},
+        {"drop", "drop wants one path or more"},
+        {"drop a.txt \"b c.txt", "closing quote"},
+        {"drop \"\"", "closing quote and a name between"},
+        {"sleep", "sleep wants MS"},
+        {"sleep 60001", "'60001' is not a number from 0 to 60000"},
         {"screenshot", "screenshot wants a file name"},
         {"clipboard a\\qb", "bad escape"},
         {"clipboard a\\x4", "bad escape"},
@@ -179,8 +187,9 @@ TEST(HeadlessScript, ArgumentsOfTheOtherCommands)
         "move 3 4\nclick 5 6 middle\ntick\ntick 7\nclock 2024-02-29 12:34:56.789\nclock 1970-01-01 "
         "00:00:00\n"
         "resize 800 600\nscreenshot  shots/a b.png \nclipboard "
-        "x\\r\\n\\t\\\\\\x41\\xfF\nclipboard\n");
-    ASSERT_EQ(steps.size(), 10u);
+        "x\\r\\n\\t\\\\\\x41\\xfF\nclipboard\n"
+        "press 7 8\nrelease 9 10 right\ndrop a.txt\t\"my notes.txt\"  b\nsleep 0\nfocus\n");
+    ASSERT_EQ(steps.size(), 15u);
     EXPECT_EQ(steps[0].kind, Script_step::move);
     EXPECT_EQ(steps[1].button, 3);
     EXPECT_EQ(steps[1].x + steps[1].y, 11u);
@@ -193,6 +202,14 @@ TEST(HeadlessScript, ArgumentsOfTheOtherCommands)
     EXPECT_EQ(steps[8].text, "x\r\n\t\\A\xFF");
     EXPECT_EQ(steps[9].text, "");
     EXPECT_EQ(steps[9].line, 10);
+    EXPECT_EQ(steps[10].kind, Script_step::press);
+    EXPECT_EQ(steps[10].button, 1);
+    EXPECT_EQ(steps[10].x * 100 + steps[10].y, 708u);
+    EXPECT_EQ(steps[11].kind, Script_step::release);
+    EXPECT_EQ(steps[11].button, 2);
+    EXPECT_EQ(steps[12].paths, (std::vector<std::string>{"a.txt", "my notes.txt", "b"}));
+    EXPECT_EQ(steps[13].count, 0u);
+    EXPECT_EQ(steps[14].kind, Script_step::focus);
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+// M_win and the desktop: the keyboard focus coming back, files dropped on
+// the window. Names arrive as the host's file calls take them, whichever
+// host (SDL, Win32, headless) saw the drop.
+#include <filesystem>
+#include "app/main_window.h"
+#include "editor/text_window_consts.h"
+#include "platform/call_trace.h"
+
+void M_win::focus_gained()
+{
+    const Call_trace trace("void M_win::focus_gained(void)");
+    // Modifiers let go in another window never sent their key-up here: the
+    // buttons and labels show the keys as they are now. An open pop-up
+    // keeps the screen under it, so the next key polls instead.
+    if (!flg_menu) key_test(0);
+}
+
+void M_win::files_dropped(const std::vector<std::string> &paths)
+{
+    const Call_trace trace("void M_win::files_dropped(const std::vector<std::string> &paths)");
+    if (paths.empty()) return;
+    // The pop-ups own the keys and the screen under them until they close.
+    if (flg_menu) return show_note("Close box first");
+    if (paths.size() > 1) return show_note("One file only");
+    std::string name = paths[0];
+    std::error_code ec;
+    const auto type = std::filesystem::status(name, ec).type();
+    if (type == std::filesystem::file_type::directory) return show_note("A folder");
+    // F3 of a missing name would start a new file: a drop names one that is there.
+    if (type == std::filesystem::file_type::not_found) return show_note("No such file");
+    if (name.size() > name_max) return show_note("Name too long");  // cut, it would name another file
+    in_command(61, name.data(), 0, 0, 0, 0, 0);
+}
