@@ -1,6 +1,39 @@
 # Helpers shared by the real-window tests (SDL and Wine): a private Xvfb
-# display and waiting for the editor to end. Sourced by their helper
-# libraries, which provide $out, $tamo_pid and fail.
+# display, finding the editor's window, waiting on a state, and waiting for
+# the editor to end. Sourced by their helper libraries, which provide $out,
+# $tamo_pid and fail.
+
+# How long a wait on a state lasts before it fails: long enough for a
+# loaded machine; a test that passes never waits it out.
+wait_seconds=${TAMO_WAIT_SECONDS:-30}
+
+# Runs the command $2... every $1 seconds until it succeeds; false once
+# wait_seconds have passed without.
+poll() {
+    local step=$1 end=$((SECONDS + wait_seconds))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -ge "$end" ] && return 1
+        sleep "$step"
+    done
+}
+
+# Whether $1 is the title of the editor's window: "Tamo editor" at its
+# start, or at its end after the file's name, the version maybe following
+# ("Письмо.txt - Tamo editor  ver 1.02").
+is_tamo_title() {
+    [[ $1 == "Tamo editor"* || $1 =~ Tamo\ editor(\ +ver\ [0-9.]+)?$ ]]
+}
+
+# Prints the id of the first window found by xdotool search $@ whose
+# title is the editor's; false when there is none yet.
+find_tamo_window() {
+    local id
+    for id in $(xdotool search --all "$@" --name 'Tamo editor' 2>/dev/null); do
+        is_tamo_title "$(xdotool getwindowname "$id" 2>/dev/null)" && { echo "$id"; return 0; }
+    done
+    return 1
+}
 
 # Starts Xvfb, sets xvfb_pid and exports DISPLAY. Without -noreset the
 # server resets whenever its last client leaves (each xdotool call), and a
@@ -30,13 +63,11 @@ start_xvfb() {
     fail "Xvfb did not start"
 }
 
-# Waits up to 20 s for the editor to end; sets status to its exit status.
+tamo_ended() { ! kill -0 "$tamo_pid" 2>/dev/null; }
+
+# Waits for the editor to end; sets status to its exit status.
 wait_tamo_exit() {
-    for _ in $(seq 200); do
-        kill -0 "$tamo_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$tamo_pid" 2>/dev/null && fail "the editor did not end"
+    poll 0.1 tamo_ended || fail "the editor did not end"
     wait "$tamo_pid"
     status=$?
     tamo_pid=

@@ -36,26 +36,22 @@ start_tamo() {
     tamo_pid=$!
 }
 
-# Sets win to the first window titled exactly $1, waiting up to 30 s.
-wait_named() {
+# Sets win to the first window titled exactly $1 (a box or a dialog).
+named_window() {
     local id
-    for _ in $(seq 300); do
-        for id in $(xdotool search --name "$1" 2>/dev/null); do
-            [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && { win=$id; return 0; }
-        done
-        sleep 0.1
+    for id in $(xdotool search --name "$1" 2>/dev/null); do
+        [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && { win=$id; return 0; }
     done
-    fail "no window titled '$1'"
+    return 1
 }
+wait_named() { poll 0.1 named_window "$1" || fail "no window titled '$1'"; }
+
+# Sets win to the editor's own window, whatever file its title names.
+tamo_window() { win=$(find_tamo_window); }
+wait_tamo_window() { poll 0.1 tamo_window || fail "no window of the editor's title"; }
 
 # Focuses window $1, retrying while it is not yet viewable.
-focus() {
-    for _ in $(seq 50); do
-        xdotool windowfocus --sync "$1" 2>/dev/null && return 0
-        sleep 0.1
-    done
-    fail "cannot focus window $1"
-}
+focus() { poll 0.1 xdotool windowfocus --sync "$1" 2>/dev/null || fail "cannot focus window $1"; }
 
 # Focuses the window titled $1 once it is ready for keys.
 focus_named() {
@@ -85,7 +81,7 @@ dismiss() {
 # Sets win to the editor's window, focused and ready for keys, with the
 # mouse at its top left corner, where the headless host's arrow starts too.
 focus_tamo() {
-    wait_named "Tamo editor  ver 1.02"
+    wait_tamo_window
     focus "$win"
     xdotool mousemove --window "$win" 0 0
     sleep 0.3
@@ -94,7 +90,7 @@ focus_tamo() {
 # After another window had the keys, only a click brings them back to the
 # editor's window: clicks the editor at ($1, $2).
 click_tamo() {
-    wait_named "Tamo editor  ver 1.02"
+    wait_tamo_window
     focus "$win"
     xdotool mousemove --window "$win" "$1" "$2" click 1
     sleep 0.3
@@ -120,12 +116,9 @@ chord() {
     sleep 0.15
 }
 
-# Waits up to 10 s until file $1 holds exactly the bytes of file $2.
+# Waits until file $1 holds exactly the bytes of file $2.
 wait_file() {
-    for _ in $(seq 100); do
-        cmp -s "$1" "$2" && return 0
-        sleep 0.1
-    done
+    poll 0.1 cmp -s "$1" "$2" && return 0
     echo "expected:"; od -c "$2" | head
     echo "found:"; od -c "$1" 2>/dev/null | head
     fail "$(basename "$1") is not as expected"

@@ -28,35 +28,34 @@ start_tamo() {
     tamo_pid=$!
 }
 
-# Sets win to the id of our editor's window once it has stopped changing
-# (SDL may recreate the window right after start); fails at once when the
-# editor ends first.
-wait_window() {
-    local id= last= same=0
-    for _ in $(seq 200); do
-        kill -0 "$tamo_pid" 2>/dev/null || fail "the editor ended before its window appeared"
-        id=$(xdotool search --pid "$tamo_pid" --name 'Tamo editor' 2>/dev/null | head -1)
-        if [ -n "$id" ] && [ "$id" = "$last" ]; then
-            same=$((same + 1))
-            [ "$same" -ge 5 ] && { win=$id; return 0; }
-        else
-            same=0
-        fi
-        last=$id
-        sleep 0.05
-    done
-    fail "no stable editor window"
+# One look for our editor's window: true once the same id has been seen
+# five times running; fails at once when the editor has ended.
+window_settled() {
+    local id
+    tamo_ended && fail "the editor ended before its window appeared"
+    id=$(find_tamo_window --pid "$tamo_pid")
+    if [ -n "$id" ] && [ "$id" = "$win" ]; then
+        same_looks=$((same_looks + 1))
+    else
+        same_looks=0
+    fi
+    win=$id
+    [ "$same_looks" -ge 5 ]
 }
 
-# Waits up to 5 s until file $1 holds exactly the bytes of printf $2; a
-# failure ends with $3, when given.
+# Sets win to the id of our editor's window once it has stopped changing
+# (SDL may recreate the window right after start).
+wait_window() {
+    win= same_looks=0
+    poll 0.05 window_settled || fail "no stable editor window"
+}
+
+# Waits until file $1 holds exactly the bytes of printf $2; a failure ends
+# with $3, when given.
 wait_bytes() {
     printf "$2" >"$out/want"
-    for _ in $(seq 100); do
-        cmp -s "$1" "$out/want" && return 0
-        sleep 0.05
-    done
-    fail "$1 holds $(od -An -c "$1" | head -3), expected $(od -An -c "$out/want" | head -3)${3:+ $3}"
+    poll 0.05 cmp -s "$1" "$out/want" ||
+        fail "$1 holds $(od -An -c "$1" | head -3), expected $(od -An -c "$out/want" | head -3)${3:+ $3}"
 }
 
 # Presses keys in the focused window, a little apart as a person would.
