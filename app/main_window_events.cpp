@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "editor/text_window_consts.h"
 #include "platform/call_trace.h"
+#include "platform/message_line.h"
 
 void M_win::focus_gained()
 {
@@ -19,15 +20,19 @@ void M_win::files_dropped(const std::vector<std::string> &paths)
 {
     const Call_trace trace("void M_win::files_dropped(const std::vector<std::string> &paths)");
     if (paths.empty()) return;
+    // The reason comes first: a long path is cut at the end of the line.
     // The pop-ups own the keys and the screen under them until they close.
-    if (flg_menu) return show_note("Close box first");
-    if (paths.size() > 1) return show_note("One file only");
+    if (flg_menu) return show_message("Close the open box first, then drop the file again");
+    if (paths.size() > 1)
+        return show_message("Only one file at a time: %zu were dropped, none opened", paths.size());
     std::string name = paths[0];
     std::error_code ec;
     const auto type = std::filesystem::status(name, ec).type();
-    if (type == std::filesystem::file_type::directory) return show_note("A folder");
+    if (type == std::filesystem::file_type::directory)
+        return show_message("A folder cannot be opened, only a file: %s", name.c_str());
     // F3 of a missing name would start a new file: a drop names one that is there.
-    if (type == std::filesystem::file_type::not_found) return show_note("No such file");
-    if (name.size() > name_max) return show_note("Name too long");  // cut, it would name another file
+    if (type == std::filesystem::file_type::not_found) return show_message("No such file: %s", name.c_str());
+    // Cut to the longest name kept, it would name another file.
+    if (name.size() > name_max) return show_message("The name is too long to open: %s", name.c_str());
     in_command(61, name.data(), 0, 0, 0, 0, 0);
 }
