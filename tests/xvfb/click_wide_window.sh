@@ -13,11 +13,8 @@ wait_window
 # The whole window on the screen, so that the pointer reaches column 300.
 xdotool windowmove "$win" 0 0 windowsize "$win" 4000 200
 geometry() { xwininfo -id "$win" | awk '/Absolute upper-left [XY]:/ {p = p $4 ","} /Width:/ {w = $2} /Height:/ {h = $2} END {print p w "x" h}'; }
-for _ in $(seq 50); do
-    [ "$(geometry)" = 0,0,4000x200 ] && break
-    sleep 0.05
-done
-[ "$(geometry)" = 0,0,4000x200 ] || fail "the window is at $(geometry)"
+at_corner() { [ "$(geometry)" = 0,0,4000x200 ]; }
+poll 0.05 at_corner || fail "the window is at $(geometry)"
 sleep 0.3
 xdotool mousemove --window "$win" 3015 76 click 1
 xdotool type --delay 40 X

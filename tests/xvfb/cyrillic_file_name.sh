@@ -30,11 +30,8 @@ sleep 0.3
 # and F2 write it back there.
 xdotool mousemove --window "$win" 12 76 click 1
 keys z F2
-for _ in $(seq 100); do
-    [ "$(cat кот.txt)" = "$(printf 'zcat\r')" ] && break
-    sleep 0.05
-done
-[ "$(cat кот.txt)" = "$(printf 'zcat\r')" ] || fail "кот.txt holds '$(od -An -c кот.txt | head -2)'"
+written_back() { [ "$(cat кот.txt)" = "$(printf 'zcat\r')" ]; }
+poll 0.05 written_back || fail "кот.txt holds '$(od -An -c кот.txt | head -2)'"
 [ "$(cat a.txt)" = "$(printf 'first\r')" ] || fail "a.txt changed"
 keys alt+z
 wait_tamo_exit

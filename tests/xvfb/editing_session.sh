@@ -29,10 +29,8 @@ wait_bytes a.txt '\xaf\xe0\xa8\xa2\xa5\xe2first\r\n'
 
 keys F11
 clip=
-for _ in $(seq 50); do
-    clip=$(xclip -o -selection clipboard 2>/dev/null) && [ -n "$clip" ] && break
-    sleep 0.1
-done
+copied() { clip=$(xclip -o -selection clipboard 2>/dev/null) && [ -n "$clip" ]; }
+poll 0.1 copied
 # The X clipboard carries LF line ends (the shell drops the last), not the file's CR LF.
 [ "$clip" = 'приветfirst' ] || fail "clipboard holds '$clip'"
 
@@ -55,7 +53,7 @@ xdotool mousemove --window "$win" 220 8 click 1
 keys Return Return
 sleep 0.3
 keys Return
-for _ in $(seq 100); do [ -s Tamo_print.pdf ] && break; sleep 0.05; done
+poll 0.05 test -s Tamo_print.pdf
 pages=$(pdfinfo Tamo_print.pdf 2>/dev/null | awk '/^Pages:/ {print $2}')
 [ "$pages" = 1 ] || fail "Tamo_print.pdf has '$pages' pages"
 
