@@ -5,6 +5,7 @@
 #include "graphics/window.h"
 #include "platform/host.h"
 #include "platform/scan_codes.h"
+#include "platform/typed_chars.h"
 
 namespace {
 
@@ -87,8 +88,16 @@ q_si32 MainWndProc(q_ui32 hWnd, q_ui32 msg, q_ui32 wParam, q_si32 lParam)
         // countdown and the labels, maybe right under the arrow.
         hide_arrow();
         key_down(lParam);
-        mwin.key(sc, c);
+        mwin.key(sc, c, key_makes_char());
         show_arrow();
+        return 0;
+    case QM_CHAR:
+    case QM_UNICHAR:
+        if (const char32_t u = char_of_message(Q_msg{msg, wParam, lParam})) {
+            hide_arrow();
+            mwin.typed(u, sc);
+            show_arrow();
+        }
         return 0;
     case QM_KEYUP:
     case QM_SYSKEYUP:
@@ -145,8 +154,9 @@ q_si32 MainWndProc(q_ui32 hWnd, q_ui32 msg, q_ui32 wParam, q_si32 lParam)
     case QM_RBUTTONUP: click(2); return 0;
     case QM_MBUTTONUP: click(3); return 0;
     default:
-        // Characters come from scan codes; button presses act on release;
-        // nothing else needs the default handling of a drawn window.
+        // Dead keys wait for the next key, characters with Alt are the
+        // keys' commands; button presses act on release; nothing else
+        // needs the default handling of a drawn window.
         return 0;
     }
 }

@@ -70,7 +70,12 @@ public:
     bool message_click(q_ui16 x, q_ui16 y);
 
     // Input.
-    void key(q_ui8 sc, q_ui8 c);
+    // A key went down (or a modifier key up); char_follows: the system
+    // sends the character it makes of the key next (typed).
+    void key(q_ui8 sc, q_ui8 c, bool char_follows = false);
+    // A character the system made (layout, dead key, input method), of the
+    // key of scan code sc (0 for none).
+    void typed(char32_t u, q_ui8 sc);
     void key_test(q_ui8 flg);
     void mouse(q_ui16 mx, q_ui16 my, q_ui8 k);  // k: 1 left, 2 right, 3 middle
     void menu_choice(q_ui16 x, q_ui16 y);       // a click, or a key as (sc, 0)
@@ -134,6 +139,12 @@ private:
     // language button: with the held modifiers (0 with Ctrl or Alt), with
     // the given Shift, and for the drawn modal boxes.
     q_ui8 typed_char(q_ui8 sc) const;
+    // A clicked Shift, Cntrl or Alt button holds its modifier apart from the
+    // keys: keys then type by their scan codes, as the buttons say.
+    bool buttons_on() const;
+    bool box_takes_chars() const;  // the find or replace box is open for typing
+    q_ui8 shift_button = 0;        // the Shift button's clicks, odd or even
+    bool drop_chars = false;       // the last key went by its scan code: its characters are not typed
     q_ui8 layout_char(q_ui8 sc, bool shift) const;
     static q_ui8 box_typed(q_ui8 sc, bool shift);
     void switch_lang();

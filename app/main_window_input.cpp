@@ -8,6 +8,7 @@
 #include "platform/keyboard.h"
 #include "platform/messages.h"
 #include "platform/scan_codes.h"
+#include "platform/unicode_pages.h"
 
 namespace {
 const q_ui8 flg_lang_select_w95 = 0x84;  // Shift+Alt
@@ -27,25 +28,36 @@ q_ui8 key_char(q_ui8 sc, bool shift)
 }
 }  // namespace
 
-void M_win::key(q_ui8 sc, q_ui8 c)
+void M_win::key(q_ui8 sc, q_ui8 c, bool char_follows)
 {
     const Call_trace trace("void M_win::key(q_ui8 sc,q_ui8 c)");
     (void)c;
+    if (!is_modifier_key(sc)) drop_chars = char_follows;
     if (flg_menu) {
         // The modifier buttons follow the keys while a box or menu is open
         // (Ctrl+P opens one with Ctrl still held).
         if (is_modifier_key(sc)) key_test(0);
-        if (menu_fun >= pop_find && menu_fun <= pop_replace_ask)
+        if (char_follows && box_takes_chars()) {
+            key_test(0);
+            drop_chars = false;  // the character goes into the box
+        } else if (menu_fun >= pop_find && menu_fun <= pop_replace_ask) {
             box_key(sc);
-        else if (menu_fun == pop_help)
+        } else if (menu_fun == pop_help) {
             help_key(sc);
-        else
+        } else {
             menu_choice(sc, 0);
+        }
         return;
     }
     key_test(0);
     // Letting go of Ctrl after Ctrl+0 must not take its note away.
     if (!is_modifier_key(sc)) clear_note();
+    // The system's character types, also with AltGr (Ctrl and Alt held):
+    // the key is no command then.
+    if (char_follows && !buttons_on()) {
+        drop_chars = false;
+        return;
+    }
     const Command *row = command_for(sc, mods_of(flg_shift, flg_cntrl, flg_alt), tw.flg_shift_key != 0);
     if (row && row->route == Cmd_route::box) {
         run_command(*row, flg_shift, flg_cntrl, flg_alt);
@@ -68,6 +80,41 @@ void M_win::key(q_ui8 sc, q_ui8 c)
         // a character (Num Lock, keypad 5, ...) would insert a 0 byte.
         if (cc != 0 || sc == sc_backspace || sc == sc_delete) tw.in_chr(sc, cc);
     }
+}
+
+void M_win::typed(char32_t u, q_ui8 sc)
+{
+    const Call_trace trace("void M_win::typed(char32_t u,q_ui8 sc)");
+    if (drop_chars) return;
+    // The own switch on Russian types the Russian letter of the physical
+    // key, as on the US layout; a letter the system gives as Cyrillic
+    // already is typed as it is.
+    const q_ui8 k = sc == sc_delete || sc == sc_backspace ? 0 : key_char(sc, flg_shift & 1);
+    const bool by_key = tw.flg_lang == 1 && k && !(u >= 0x400 && u <= 0x4FF);
+    if (flg_menu) {
+        // The boxes hold display characters.
+        const q_ui8 c = by_key ? Q_code::eng_to_rus(k) : page_byte(page_cp866, u);
+        if (box_takes_chars() && c) box.inp(0, c);
+        return;
+    }
+    clear_note();
+    const q_ui8 code_before = tw.flg_code;
+    if (by_key)
+        tw.in_chr(sc, k);
+    else
+        tw.in_unicode(u);
+    if (const char *n = tw.take_note()) show_note(n);
+    if (tw.flg_code != code_before) view_code();
+}
+
+bool M_win::box_takes_chars() const
+{
+    return flg_menu == 1 && (menu_fun == pop_find || menu_fun == pop_replace_what || menu_fun == pop_replace_with);
+}
+
+bool M_win::buttons_on() const
+{
+    return shift_button || flg_cntrl != ((flg_upr & 0x10) != 0) || flg_alt != ((flg_upr & 0x04) != 0);
 }
 
 q_ui8 M_win::layout_char(q_ui8 sc, bool shift) const
@@ -202,6 +249,7 @@ void M_win::mouse(q_ui16 mx, q_ui16 my, q_ui8 k)
         }
         case 16: flg_au ^= 1; break;
         case 17:
+            shift_button ^= 1;
             flg_shift ^= 1;
             bh[0].reverse();
             break;

@@ -63,6 +63,9 @@ public:
 
     // Input from the main window.
     void in_chr(q_ui8 sc, q_ui8 c);
+    // A character the system typed (its keyboard layout, an input method),
+    // stored in the text's page; see docs/typing.md.
+    void in_unicode(char32_t u);
     void in_upr_chr(q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt);
     void in_mouse(q_ui16 mx, q_ui16 my, q_ui16 k);
     // Scrolls the view by rows and columns (positive down and right), within
@@ -199,6 +202,7 @@ private:
     File_form form;                 // how the text's file is written
     std::string name_field;         // the name field's label for a UTF-8 text
     const char *note = nullptr;     // for the status field, until taken
+    char lack_note[24] = "";        // the note of a typed character the page lacks
     bool named = false;             // the text has a name of the user's (loaded, given, chosen)
     bool noname_ours = false;       // this run wrote the unnamed text's file b0_s
     // Every change of the text is recorded here first (undo_history.h says how).
@@ -280,7 +284,12 @@ private:
     bool word_erase(Key_pass &kp, bool forward);
     void cursor_to_col(Key_pass &kp, q_ui32 col);  // on the cursor's row, scrolling sideways as needed
     void backspace(q_ui16 col);
-    void insert_char(q_ui16 col, q_ui8 c);
+    // A typed character's stored bytes go in at the cursor, between
+    // typing_begins (false when the cursor is on no line that takes them)
+    // and typing_ends.
+    bool typing_begins();
+    void insert_stored(q_ui16 col, const q_ui8 *stored, q_ui16 n);
+    void typing_ends();
 
     // text_window_blocks.cpp
     q_ui32 blk_lines() const;    // block lines that exist in the text
@@ -329,6 +338,11 @@ private:
     bool convert(Key_pass &kp, q_ui8 target);
     bool toggle_utf8(Key_pass &kp);
     bool guess_code(Key_pass &kp);
+    // The page a UTF-8 text can move to so that it holds u besides every
+    // character it has; -1 for none.
+    int page_holding_with(char32_t u);
+    void move_to_page(q_ui8 page);  // converts the text's bytes, in the open edit
+    void page_lacks(char32_t u);    // says that the text's page has no place for u
 
     // text_window_commands.cpp
     void print_text(q_ui32 n1, q_ui32 n2);

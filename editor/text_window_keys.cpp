@@ -6,6 +6,7 @@
 #include "platform/code_tables.h"
 #include "platform/file_dialog.h"
 #include "platform/scan_codes.h"
+#include "platform/unicode_pages.h"
 
 void T_win::in_upr_chr(q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt)
 {
@@ -318,24 +319,73 @@ void T_win::closing(Key_pass &kp)
 void T_win::in_chr(q_ui8 sc, q_ui8 c)
 {
     Call_trace tr("void T_win::in_chr(q_ui8 sc,q_ui8 c)");
+    if (sc != sc_delete && sc != sc_backspace) {
+        if (flg_lang == 1) c = Q_code::eng_to_rus(c);
+        q_ui8 stored[3];
+        const q_ui16 n = to_stored(&c, 1, stored);
+        if (!typing_begins()) return;
+        insert_stored(cur_col(), stored, n);
+        typing_ends();
+        return;
+    }
     q_ui32 ln = cur_line();
-    const bool on_sentinel = ln == 0 || ln == all_s + 1;
-    if (ln > all_s + 1 || (on_sentinel && (sc == sc_delete || sc == sc_backspace))) return;
+    if (ln == 0 || ln >= all_s + 1) return;
     edit_begin();
-    if (on_sentinel) {
+    q_ui16 col = cur_col(), len = s_tek->get_len();
+    if (sc == sc_delete)
+        delete_at(col, len);
+    else
+        backspace(col);
+    view_pos();
+    view_str();
+    view_all();
+    edit_end();
+}
+
+void T_win::in_unicode(char32_t u)
+{
+    Call_trace tr("void T_win::in_unicode(char32_t u)");
+    if (form.utf8 && form.raw) {
+        // Kept as UTF-8 bytes: the character goes in as its own, as a paste does.
+        const std::string b = utf8_of_char(u);
+        if (!typing_begins()) return;
+        insert_stored(cur_col(), reinterpret_cast<const q_ui8 *>(b.data()), q_ui16(b.size()));
+        typing_ends();
+        return;
+    }
+    q_ui8 b = page_byte(flg_code, u);
+    // A UTF-8 text moves to a page that holds the character and the rest.
+    const int page = b || !form.utf8 ? -1 : page_holding_with(u);
+    if (!b && page < 0) {
+        page_lacks(u);
+        return;
+    }
+    if (!typing_begins()) return;
+    if (page >= 0) {
+        move_to_page(q_ui8(page));
+        b = page_byte(flg_code, u);
+    }
+    insert_stored(cur_col(), &b, 1);
+    typing_ends();
+}
+
+bool T_win::typing_begins()
+{
+    q_ui32 ln = cur_line();
+    if (ln > all_s + 1) return false;
+    edit_begin();
+    if (ln == 0 || ln == all_s + 1) {
         // Nothing typed is dropped: a sentinel first gets a line of its
         // own, as Enter makes it, and the character goes into that.
         Key_pass kp;
         key_enter(kp);
         refresh_str();
     }
-    q_ui16 col = cur_col(), len = s_tek->get_len();
-    if (sc == sc_delete)
-        delete_at(col, len);
-    else if (sc == sc_backspace)
-        backspace(col);
-    else
-        insert_char(col, c);
+    return true;
+}
+
+void T_win::typing_ends()
+{
     view_pos();
     view_str();
     view_all();
@@ -396,11 +446,8 @@ void T_win::backspace(q_ui16 col)
     light_cur();
 }
 
-void T_win::insert_char(q_ui16 col, q_ui8 c)
+void T_win::insert_stored(q_ui16 col, const q_ui8 *stored, q_ui16 n)
 {
-    if (flg_lang == 1) c = Q_code::eng_to_rus(c);
-    q_ui8 stored[3];
-    const q_ui16 n = to_stored(&c, 1, stored);
     hist.keep_run(Undo_history::run_typing, cur_line(), s_tek);
     Q_str *grown = s_tek->ins_c(col, stored, 0, n);
     if (!grown) return;

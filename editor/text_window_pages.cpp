@@ -2,6 +2,7 @@
 // turns the file UTF-8 or 8-bit, Ctrl+0 guesses the page.
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include "editor/code_page.h"
 #include "editor/page_guess.h"
 #include "editor/text_window.h"
@@ -87,6 +88,38 @@ bool T_win::guess_code(Key_pass &kp)
         kp.flg_ref = 1;
     }
     return true;
+}
+
+int T_win::page_holding_with(char32_t u)
+{
+    std::array<bool, 256> has{};
+    Q_str *s = line(1);
+    for (q_ui32 i = 0; i < all_s; ++i, s = s->seek_str(1, 1)) {
+        const Q_char *ch = s->get_char(0);
+        for (q_ui16 j = 0, n = s->get_len(); j < n; ++j) has[q_ui8(ch[j])] = true;
+    }
+    q_ui8 fit = pages_holding(u);
+    for (int b = 0; b < 256; ++b)
+        if (has[b]) fit &= pages_holding(page_to_unicode(flg_code, q_ui8(b)));
+    return choose_page(fit, flg_code, false);
+}
+
+void T_win::move_to_page(q_ui8 page)
+{
+    std::array<q_ui8, 256> table;
+    for (int b = 0; b < 256; ++b) table[b] = page_byte(page, page_to_unicode(flg_code, q_ui8(b)));
+    Recode_range r;
+    r.first = 1;
+    r.n = all_s;
+    if (all_s) hist.recode(r, table);
+    flg_code = page;
+}
+
+void T_win::page_lacks(char32_t u)
+{
+    static const char *const names[4] = {"Ansi", "Win1251", "Koi8", "Iso8859"};
+    std::snprintf(lack_note, sizeof lack_note, "U+%04X not in %s", unsigned(u), names[flg_code & 3]);
+    note = lack_note;
 }
 
 q_ui16 T_win::to_stored(const q_ui8 *display, q_ui16 n, q_ui8 *out)

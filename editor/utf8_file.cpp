@@ -108,18 +108,6 @@ void decode(Q_str *first, Q_str *last, q_ui8 page, bool drop_bom)
             out = 0;
         });
 }
-
-// The page for characters the pages of `fit` hold: `page` when it can,
-// else Windows-1251, else the first that can; -1 for none.
-int choose_page(q_ui8 fit, q_ui8 page, bool keep_page)
-{
-    if (fit & (1 << page)) return page;
-    if (keep_page) return -1;
-    if (fit & (1 << page_win1251)) return page_win1251;
-    for (int p = 0; p < 4; ++p)
-        if (fit & (1 << p)) return p;
-    return -1;
-}
 }  // namespace
 
 Utf8_reading read_utf8(Q_str *first, Q_str *last, q_ui8 page, bool keep_page)

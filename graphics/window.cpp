@@ -3,6 +3,7 @@
 #include "graphics/palette.h"
 #include "platform/host.h"
 #include "platform/scan_codes.h"
+#include "platform/typed_chars.h"
 
 q_ui32 hinst = 0, hprevinst = 0;
 q_pchr cmdline = nullptr;
@@ -17,12 +18,28 @@ const q_ui16 default_client_w = 640, default_client_h = 480;
 
 void fit_framebuffer_to_client() { screen_fb().resize(host().client_width(), host().client_height()); }
 
+// The scan code of the last key that typed its character with Alt held
+// (AltGr): its release is no Alt+X either.
+q_ui8 typed_with_alt = 0;
+
 bool is_alt_x(q_ui32 msg, q_ui32 wparam, q_si32 lparam)
 {
     // Only the X key: Alt with F9 (0x78) or Insert (0x2D) must reach the
     // editor like any other key, or a stray key would throw away the text.
-    return msg >= QM_KEYDOWN && msg <= QM_SYSDEADCHAR && key_alt_context(lparam) &&
-           (key_scan_code(lparam) == sc_x || wparam == 'X');
+    // A key that types a character (AltGr+X is a letter in Polish) is no
+    // command, nor are the characters themselves.
+    if (msg < QM_KEYDOWN || msg > QM_SYSDEADCHAR || msg == QM_CHAR || msg == QM_DEADCHAR) return false;
+    if (!key_alt_context(lparam) || (key_scan_code(lparam) != sc_x && wparam != 'X')) return false;
+    const bool down = msg == QM_KEYDOWN || msg == QM_SYSKEYDOWN, up = msg == QM_KEYUP || msg == QM_SYSKEYUP;
+    if (down && key_makes_char()) {
+        typed_with_alt = key_scan_code(lparam);
+        return false;
+    }
+    if (up && typed_with_alt == key_scan_code(lparam)) {
+        typed_with_alt = 0;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ enum : q_ui32 {
     QM_SYSKEYUP = 0x0105,
     QM_SYSCHAR = 0x0106,
     QM_SYSDEADCHAR = 0x0107,
+    QM_UNICHAR = 0x0109,    // wparam: a whole character (UTF-32); QM_CHAR carries UTF-16 units
     QM_TIMER = 0x0113,      // wparam: timer identifier
     QM_MOUSEMOVE = 0x0200,  // lparam: x | y << 16
     QM_LBUTTONDOWN = 0x0201,
@@ -66,7 +67,7 @@ inline bool is_core_message(q_ui32 msg)
     case QM_TIMER:
     case QM_DROPFILES: return true;
     default:
-        return (msg >= QM_KEYDOWN && msg <= QM_SYSDEADCHAR) || (msg >= QM_MOUSEMOVE && msg <= QM_MOUSEWHEEL) ||
+        return (msg >= QM_KEYDOWN && msg <= QM_UNICHAR) || (msg >= QM_MOUSEMOVE && msg <= QM_MOUSEWHEEL) ||
                msg == QM_MOUSEHWHEEL;
     }
 }

@@ -162,6 +162,17 @@ char32_t next_utf8(const q_ui8 *p, std::size_t n, std::size_t &i)
     return u;
 }
 
+std::string utf8_of_char(char32_t u)
+{
+    if (u < 0x10000) {
+        const Utf8_seq s = encode(u);
+        return std::string(s.b, s.n);
+    }
+    const char b[4] = {char(0xF0 | (u >> 18)), char(0x80 | ((u >> 12) & 0x3F)), char(0x80 | ((u >> 6) & 0x3F)),
+                       char(0x80 | (u & 0x3F))};
+    return std::string(b, 4);
+}
+
 std::string page_to_utf8(q_ui8 page, const q_ui8 *p, std::size_t n)
 {
     std::string out;
@@ -218,4 +229,14 @@ std::string utf8_to_page(q_ui8 page, const std::string &utf8, std::size_t *repla
     out.resize(utf8_to_page(page, reinterpret_cast<const q_ui8 *>(utf8.data()), utf8.size(),
                             reinterpret_cast<q_ui8 *>(out.data()), replaced));
     return out;
+}
+
+int choose_page(q_ui8 fit, q_ui8 page, bool keep_page)
+{
+    if (fit & (1 << page)) return page;
+    if (keep_page) return -1;
+    if (fit & (1 << page_win1251)) return page_win1251;
+    for (int p = 0; p < 4; ++p)
+        if (fit & (1 << p)) return p;
+    return -1;
 }

@@ -19,6 +19,10 @@ q_ui8 unicode_to_page(q_ui8 page, char32_t u);
 // The mask of the pages that hold u (pages_all for ASCII, 0 for none).
 q_ui8 pages_holding(char32_t u);
 
+// The page for characters the pages of `fit` hold: `page` when it can,
+// else (unless keep_page) Windows-1251, else the first that can; -1 for none.
+int choose_page(q_ui8 fit, q_ui8 page, bool keep_page);
+
 // The UTF-8 bytes of one byte of a page: b[0] to b[n - 1].
 struct Utf8_seq {
     q_ui8 n;
@@ -33,6 +37,9 @@ inline constexpr char32_t utf8_short = 0xFFFFFFFE;  // a sequence cut by n: noth
 // Overlong forms, surrogates, values beyond U+10FFFF, stray continuation
 // bytes and leads without their continuation are malformed.
 char32_t next_utf8(const q_ui8 *p, std::size_t n, std::size_t &i);
+
+// The UTF-8 bytes of any character up to U+10FFFF.
+std::string utf8_of_char(char32_t u);
 
 std::string page_to_utf8(q_ui8 page, const q_ui8 *p, std::size_t n);
 // Each character the page lacks, and each malformed UTF-8 byte, gives '?';

@@ -48,8 +48,8 @@ bool Sdl_host::open_display(std::string &why)
     }
     video_up = true;
     timer_event = SDL_RegisterEvents(1);
-    // Characters come from scan codes; text input would only add noise.
-    SDL_StopTextInput();
+    // The characters of the desktop's layout and input method.
+    SDL_StartTextInput();
     return true;
 }
 
@@ -136,6 +136,7 @@ void Sdl_host::queue(q_ui32 msg, q_ui32 wparam, q_si32 lparam) { msgs.push_back(
 
 void Sdl_host::translate(const SDL_Event &e)
 {
+    if (e.type != SDL_TEXTINPUT && e.type != SDL_TEXTEDITING) typing.other_event();
     switch (e.type) {
     case SDL_QUIT: queue(QM_CLOSE, 0, 0); break;  // the frame's close button, the desktop's close
     case SDL_WINDOWEVENT:
@@ -158,15 +159,22 @@ void Sdl_host::translate(const SDL_Event &e)
     case SDL_KEYUP: {
         if (e.type == SDL_KEYDOWN && zoom_key(e.key.keysym)) break;
         const q_ui8 sc = set1_of_sdl_scancode(e.key.keysym.scancode);
-        if (!sc) break;
+        if (!sc) {
+            // A key of no scan code of ours may still type (an input method's).
+            if (e.type == SDL_KEYDOWN) typing.key_down(e.key.keysym, 0);
+            break;
+        }
         const bool up = e.type == SDL_KEYUP;
         if (focus_keys.drop(sc, up)) break;
         const bool alt = sc == sc_alt ? !up : (e.key.keysym.mod & KMOD_ALT) != 0;
         const Q_msg m = key_message(sc, up, alt);
         // A repeated key-down says that the key was down before.
         queue(m.msg, m.wparam, e.key.repeat ? q_si32(q_ui32(m.lparam) | 1u << 30) : m.lparam);
+        if (!up) typing.key_down(e.key.keysym, sc);
         break;
     }
+    case SDL_TEXTINPUT: typing.text(e.text.text, msgs); break;
+    case SDL_TEXTEDITING: break;  // the input method shows what it composes; its commit comes as text
     case SDL_MOUSEMOTION: queue(QM_MOUSEMOVE, 0, xy_lparam(e.motion.x / zoom, e.motion.y / zoom)); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {

@@ -11,6 +11,7 @@
 #include <string>
 #include "platform/focus_keys.h"
 #include "platform/host.h"
+#include "hosts/sdl/sdl_typing.h"
 
 class Sdl_host : public Host {
 public:
@@ -75,4 +76,5 @@ private:
     std::map<q_ui32, std::unique_ptr<Timer>> timers;
     Uint32 timer_event = 0;
     Focus_keys focus_keys;  // keys held since before the window had the focus
+    Sdl_typing typing;      // the text of the last key
 };

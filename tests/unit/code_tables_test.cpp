@@ -83,10 +83,11 @@ TEST(CodeTables, RussianLayoutAndBack)
         EXPECT_EQ(Q_code::eng_to_rus(q_ui8(keys[i])), q_ui8(letters[i])) << keys[i];
         EXPECT_EQ(Q_code::rus_to_eng(q_ui8(letters[i])), q_ui8(keys[i])) << keys[i];
     }
-    const std::string sym_keys = "@$%&^`\\|~", sym_rus = "\";:.,\x15\xFC%+";
+    // The grave key is ё's, as on a Russian keyboard.
+    const std::string sym_keys = "@$%&^`\\|~", sym_rus = "\";:.,\xF1\xFC%\xF0";
     for (std::size_t i = 0; i < sym_keys.size(); ++i)
         EXPECT_EQ(Q_code::eng_to_rus(q_ui8(sym_keys[i])), q_ui8(sym_rus[i])) << sym_keys[i];
-    const std::string back_from = "\x15\"%,.:\xF0\xF1\xFC", back_to = "`@|^&%?/\\";
+    const std::string back_from = "\"%,.:\xF0\xF1\xFC", back_to = "@|^&%~`\\";
     for (std::size_t i = 0; i < back_from.size(); ++i)
         EXPECT_EQ(Q_code::rus_to_eng(q_ui8(back_from[i])), q_ui8(back_to[i])) << back_to[i];
     EXPECT_EQ(changed(Q_code::eng_to_rus), int(keys.size() + sym_keys.size()));
