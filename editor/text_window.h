@@ -63,8 +63,11 @@ public:
 
     // Input from the main window.
     void in_chr(q_ui8 sc, q_ui8 c);
-    // A character the system typed (its keyboard layout, an input method),
-    // stored in the text's page; see docs/typing.md.
+    // A character the system typed (its keyboard layout, an input method):
+    // its byte in the text's page; in a UTF-8 text whose page lacks it, the
+    // text moves to a page holding it and the rest (Windows-1251 first), or
+    // it goes in as UTF-8 bytes when the text is kept as bytes; in an 8-bit
+    // text whose page lacks it, only the message line says so.
     void in_unicode(char32_t u);
     void in_upr_chr(q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt);
     void in_mouse(q_ui16 mx, q_ui16 my, q_ui16 k);
@@ -202,7 +205,6 @@ private:
     File_form form;                 // how the text's file is written
     std::string name_field;         // the name field's label for a UTF-8 text
     const char *note = nullptr;     // for the status field, until taken
-    char lack_note[24] = "";        // the note of a typed character the page lacks
     bool named = false;             // the text has a name of the user's (loaded, given, chosen)
     bool noname_ours = false;       // this run wrote the unnamed text's file b0_s
     // Every change of the text is recorded here first (undo_history.h says how).

@@ -2,11 +2,11 @@
 // turns the file UTF-8 or 8-bit, Ctrl+0 guesses the page.
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include "editor/code_page.h"
 #include "editor/page_guess.h"
 #include "editor/text_window.h"
 #include "platform/clipboard.h"
+#include "platform/message_line.h"
 #include "platform/unicode_pages.h"
 
 namespace {
@@ -118,8 +118,8 @@ void T_win::move_to_page(q_ui8 page)
 void T_win::page_lacks(char32_t u)
 {
     static const char *const names[4] = {"Ansi", "Win1251", "Koi8", "Iso8859"};
-    std::snprintf(lack_note, sizeof lack_note, "U+%04X not in %s", unsigned(u), names[flg_code & 3]);
-    note = lack_note;
+    show_message("%s (U+%04X) not typed: the text's code page %s has no place for it", utf8_of_char(u).c_str(),
+                 unsigned(u), names[flg_code & 3]);
 }
 
 q_ui16 T_win::to_stored(const q_ui8 *display, q_ui16 n, q_ui8 *out)

@@ -8,6 +8,8 @@
 #include "platform/key_codes.h"
 #include "platform/message_line.h"
 #include "platform/scan_codes.h"
+#include "platform/unicode_pages.h"
+#include "hosts/headless/key_names.h"
 #include "platform/png/png_file.h"
 #include "widgets/unsaved_box.h"
 
@@ -15,6 +17,7 @@ namespace {
 
 const q_ui32 the_window = 1;
 const std::int64_t tick_millis = 5000;
+const q_ui32 vk_packet = 0xE7;  // the virtual key of a character that no key types
 
 bool is_key_message(q_ui32 msg) { return msg >= QM_KEYDOWN && msg <= QM_SYSDEADCHAR; }
 
@@ -99,6 +102,29 @@ void Headless_host::run_step(const Script_step &st)
             held_queued[k.sc] = !k.up;
         }
         break;
+    case K::text_input: {
+        // Each character as a layout sends it: its key's down message, the
+        // character (two halves outside the BMP), the key's up message.
+        // With Alt held and no Ctrl, the character is the system variant.
+        const q_ui8 *t = reinterpret_cast<const q_ui8 *>(st.text.data());
+        const bool alt = held_queued[sc_alt], sys = alt && !held_queued[sc_ctrl];
+        for (std::size_t i = 0; i < st.text.size();) {
+            const char32_t u = next_utf8(t, st.text.size(), i);
+            const q_ui8 sc = layout_key_of_char(u);
+            const q_ui32 vk = sc ? vk_of_scan_code(sc) : vk_packet;
+            const Q_msg down = key_message(sc, false, alt), up = key_message(sc, true, alt);
+            queue(down.msg, vk, down.lparam);
+            const q_ui32 char_msg = sys ? QM_SYSCHAR : QM_CHAR;
+            if (u < 0x10000) {
+                queue(char_msg, u, down.lparam);
+            } else {
+                queue(char_msg, 0xD800 + ((u - 0x10000) >> 10), down.lparam);
+                queue(char_msg, 0xDC00 + ((u - 0x10000) & 0x3FF), down.lparam);
+            }
+            queue(up.msg, vk, up.lparam);
+        }
+        break;
+    }
     case K::move: queue(QM_MOUSEMOVE, 0, xy(st.x, st.y)); break;
     case K::click:
     case K::press:

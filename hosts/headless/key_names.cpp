@@ -1,4 +1,6 @@
 #include "hosts/headless/key_names.h"
+#include "platform/code_tables.h"
+#include "platform/unicode_pages.h"
 #include <cctype>
 #include <charconv>
 #include <string>
@@ -120,4 +122,16 @@ bool us_key_of_char(char c, q_ui8 &sc, bool &shift)
             return true;
         }
     return false;
+}
+
+q_ui8 layout_key_of_char(char32_t u)
+{
+    char c = 0;
+    if (u < 0x80)
+        c = char(u);
+    else if ((u >= 0x410 && u <= 0x44F) || u == 0x401 || u == 0x451)
+        c = char(Q_code::rus_to_eng(page_byte(page_cp866, u)));
+    q_ui8 sc = 0;
+    bool shift = false;
+    return c && us_key_of_char(c, sc, shift) ? sc : 0;
 }

@@ -9,3 +9,7 @@ bool scan_code_of_key_name(std::string_view name, q_ui8 &sc);
 // The key and Shift state that type c on a US keyboard; false when no key
 // types it.
 bool us_key_of_char(char c, q_ui8 &sc, bool &shift);
+// The key `text` sends u with: an ASCII character's US key, a Cyrillic
+// letter's key on the Russian (ЙЦУКЕН) layout, 0 for any other (a character
+// of no key, as Windows' VK_PACKET).
+q_ui8 layout_key_of_char(char32_t u);

@@ -6,6 +6,7 @@
 #include "graphics/window.h"
 #include "hosts/headless/key_names.h"
 #include "platform/scan_codes.h"
+#include "platform/unicode_pages.h"
 
 namespace {
 
@@ -224,6 +225,17 @@ bool path_list(Line_parser &p, Script_step &st)
     return !st.paths.empty();
 }
 
+// Everything after the verb's blank, as UTF-8.
+bool typed_text(Line_parser &p, Script_step &st)
+{
+    st.text = p.rest;
+    const q_ui8 *t = reinterpret_cast<const q_ui8 *>(st.text.data());
+    for (std::size_t i = 0; i < st.text.size();)
+        if (next_utf8(t, st.text.size(), i) >= utf8_short) p.why = "text is not valid UTF-8";
+    if (st.text.empty()) p.why = "text wants a text";
+    return p.why.empty();
+}
+
 bool wheel_notches(Line_parser &p, Script_step &st)
 {
     if (!p.arity(1, 1)) return false;
@@ -261,6 +273,7 @@ const Verb verbs[] = {
          if (p.rest.empty()) p.why = "type wants a text";
          return !p.rest.empty() && parse_type_text(p.rest, st.strokes, p.why);
      }},
+    {"text", S::text_input, "TEXT", typed_text},
     {"move", S::move, "X Y", [](P &p, S &st) { return p.arity(2, 2) && position(p, st); }},
     {"click", S::click, "X Y [left|right|middle]", position_and_button},
     {"press", S::press, "X Y [left|right|middle]", position_and_button},

@@ -16,7 +16,7 @@ struct Script_step {
     enum Kind {
         keys, held, move, click, press, release, drag, wheel, tick, clock, resize, paint, screenshot, quit,
         close, focus, blur, drop, sleep, answer_open, answer_save, answer_cancel, answer_print, clipboard,
-        clipboard_dump, message,
+        clipboard_dump, message, text_input,
     };
     // clang-format on
     Kind kind = paint;
@@ -28,7 +28,7 @@ struct Script_step {
     q_ui8 button = 1;                 // click, press, release: 1 left, 2 right, 3 middle
     q_ui32 count = 0;                 // tick: messages; sleep: milliseconds
     std::int64_t utc_millis = 0;      // clock
-    std::string text;                 // a path, the clipboard's UTF-8 text, or a message
+    std::string text;                 // a path, the clipboard's or the typed UTF-8 text, or a message
     std::vector<std::string> paths;   // drop
 };
 

@@ -157,7 +157,10 @@ void Sdl_host::translate(const SDL_Event &e)
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
-        if (e.type == SDL_KEYDOWN && zoom_key(e.key.keysym)) break;
+        if (e.type == SDL_KEYDOWN && zoom_key(e.key.keysym)) {
+            typing.key_down(e.key.keysym, 0);  // its text (Ctrl with =) is the zoom's
+            break;
+        }
         const q_ui8 sc = set1_of_sdl_scancode(e.key.keysym.scancode);
         if (!sc) {
             // A key of no scan code of ours may still type (an input method's).

@@ -42,9 +42,9 @@ TEST(SdlTyping, AKeysTextIsTypedOnceWithItsScanCodeUnlessCtrlOrPlainAltHoldIt)
     } cases[] = {
         {'q', 0, "q", U"q"},
         {0x439, KMOD_LSHIFT, "\xD0\x99", U"\x419"},  // Й of the Russian layout
-        {'q', KMOD_RALT, "@", U"@"},                  // German AltGr+Q
-        {'x', KMOD_MODE, "\xC5\xBA", U"\x17A"},       // Polish AltGr+X, ź
-        {'q', KMOD_RALT, "q", U""},                   // a right Alt that is plain Alt: Alt+Q
+        {'q', KMOD_RALT, "@", U"@"},                 // German AltGr+Q
+        {'x', KMOD_MODE, "\xC5\xBA", U"\x17A"},      // Polish AltGr+X, ź
+        {'q', KMOD_RALT, "q", U""},                  // a right Alt that is plain Alt: Alt+Q
         {'q', KMOD_RALT | KMOD_LSHIFT, "Q", U""},
         {'q', KMOD_LALT, "q", U""},
         {'q', KMOD_LCTRL | KMOD_RALT, "@", U""},  // Ctrl with it: the command

@@ -254,6 +254,29 @@ TEST_F(Main_window, KeysGoToTheTextWindowWithTheirCharacters)
     EXPECT_EQ(s.substr(0, 7), "Aaa*- \r") << s;
 }
 
+// A key whose character the system sends after it types that character,
+// once: never its US one as well, and with Alt held (AltGr) no command.
+TEST_F(Main_window, SystemCharactersTypeOnceAndAltGrIsNoCommand)
+{
+    load("\r\n");
+    press(sc_down);
+    const auto type = [&](q_ui8 sc, char32_t u, std::set<int> held) {
+        fake.keys_down = held;
+        w->key(sc, 0, true);
+        w->typed(u, sc);
+        fake.keys_down.clear();
+    };
+    type(sc_f, U'а', {});                      // the Russian layout's F key
+    type(sc_q, U'@', {Fake_host::right_alt});  // German AltGr+Q: not Alt+Q, save and end
+    type(sc_q, U'€', {sc_ctrl, sc_alt});       // Windows' AltGr; CP866 has no place for it
+    type(sc_home, U'7', {});                   // keypad 7 with Num Lock: no cursor move
+    // The Shift button clicked: keys go by their scan codes as it says.
+    click(w->bh[0]);
+    type(sc_b, U'и', {});
+    click(w->bh[0]);
+    EXPECT_EQ(saved().substr(0, 5), "\xA0@7B\r");
+}
+
 TEST_F(Main_window, TabAndShiftTabMoveTheCursorWhateverTheModifiers)
 {
     load("\r\n");

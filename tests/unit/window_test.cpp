@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include "graphics/framebuffer.h"
 #include "tests/unit/fake_host.h"
+#include "platform/scan_codes.h"
 
 namespace {
 
@@ -65,6 +66,21 @@ TEST_F(Window_fixture, AltXEndsTheProgramAndNoOtherAltKey)
             EXPECT_TRUE(passed_on.empty());
         }
     }
+}
+
+// Polish AltGr+X is ź: the key (Ctrl and Alt held) types, its release too
+// is no Alt+X; plain Alt+X, whose character is the system variant, is.
+TEST_F(Window_fixture, AKeyThatTypesWithAltIsNoAltX)
+{
+    Fake_host &fake = scope.fake;
+    const q_si32 down = key_lparam(sc_x, true, false), up = key_lparam(sc_x, true, true);
+    fake.queue.push_back(Q_msg{QM_CHAR, 0x17A, down});
+    EXPECT_EQ(std_wndproc_grf(1, QM_KEYDOWN, 'X', down), 7);
+    fake.queue.clear();
+    EXPECT_EQ(std_wndproc_grf(1, QM_CHAR, 0x17A, down), 7);
+    EXPECT_EQ(std_wndproc_grf(1, QM_KEYUP, 'X', up), 7);
+    fake.queue.push_back(Q_msg{QM_SYSCHAR, 'x', down});
+    EXPECT_THROW(std_wndproc_grf(1, QM_SYSKEYDOWN, 'X', down), Fake_host::Fatal);
 }
 
 TEST_F(Window_fixture, SizeMessageResizesTheFramebufferAndPassesOn)
