@@ -40,6 +40,7 @@ TEST(TypedChars, SurrogateHalvesJoinAndControlCodesGiveNothing)
     EXPECT_EQ(ch(QM_CHAR, 0xD83D), 0u);
     EXPECT_EQ(ch(QM_CHAR, 'x'), U'x');  // a first half that no second followed goes
     EXPECT_EQ(ch(QM_UNICHAR, 0x1F600), U'\U0001F600');
-    for (q_ui32 c : {0x00u, 0x08u, 0x0Du, 0x1Bu, 0x1Fu, 0x7Fu, 0xFFFFu + 0x110000u}) EXPECT_EQ(ch(QM_UNICHAR, c), 0u);
+    for (q_ui32 c : {0x00u, 0x08u, 0x0Du, 0x1Bu, 0x1Fu, 0x7Fu, 0xFFFFu + 0x110000u})
+        EXPECT_EQ(ch(QM_UNICHAR, c), 0u);
     EXPECT_EQ(ch(QM_SYSCHAR, 'a'), 0u);
 }
