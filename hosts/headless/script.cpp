@@ -231,9 +231,12 @@ bool typed_text(Line_parser &p, Script_step &st)
     st.text = p.rest;
     const q_ui8 *t = reinterpret_cast<const q_ui8 *>(st.text.data());
     for (std::size_t i = 0; i < st.text.size();)
-        if (next_utf8(t, st.text.size(), i) >= utf8_short) p.why = "text is not valid UTF-8";
+        if (next_utf8(t, st.text.size(), i) >= utf8_short) {  // a cut sequence takes nothing
+            p.why = "text is not valid UTF-8";
+            return false;
+        }
     if (st.text.empty()) p.why = "text wants a text";
-    return p.why.empty();
+    return !st.text.empty();
 }
 
 bool wheel_notches(Line_parser &p, Script_step &st)

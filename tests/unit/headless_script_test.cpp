@@ -56,6 +56,10 @@ TEST(HeadlessScript, BadLinesGiveTheirNumberAndWhy)
         {"clipboard a\\qb", "bad escape"},
         {"clipboard a\\x4", "bad escape"},
         {"type caf\xC3\xA9", "no key of the US layout types"},
+        {"text caf\xC3", "text is not valid UTF-8"},  // cut short: must not hang
+        {"text a\x80"
+         "b",
+         "text is not valid UTF-8"},
     };
     for (const auto &c : cases) {
         std::vector<Script_step> steps;
