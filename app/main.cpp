@@ -1,6 +1,6 @@
 // Process entry on Linux: reads the options, picks the host, runs the editor.
+#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <new>
@@ -22,10 +22,16 @@ void start_code_page(const Options &o)
 {
     if (o.code_page < 0 || o.code_page >= 4) return;
     mwin.tw.flg_code = q_ui8(o.code_page);
-    mwin.tw.keep_page_on_load = !o.command_line.empty();
+    mwin.tw.keep_page_on_load = !o.files.empty();
 }
 
-int run(q_pchr command_line) { return WinMain(0, 0, command_line, 1); }
+// The first file named is opened; the others wait for several texts.
+int run(const Options &o)
+{
+    start_code_page(o);
+    std::string first = o.files.empty() ? "" : o.files.front();
+    return WinMain(0, 0, reinterpret_cast<q_pchr>(first.data()), 1);
+}
 
 // Reads and parses the script: 0, or 2 with the reason on standard error.
 int read_script(const Options &o, std::vector<Script_step> &steps)
@@ -57,8 +63,7 @@ int run_headless(Options &o)
     }
     Headless_host h(std::move(steps), o.script, o.w, o.h, open_pdf_sink);
     set_host(&h);
-    start_code_page(o);
-    return run(reinterpret_cast<q_pchr>(o.command_line.data()));
+    return run(o);
 }
 
 int run_desktop(Options &o)
@@ -68,36 +73,31 @@ int run_desktop(Options &o)
     if (!h.open_display(why)) {
         std::fprintf(
             stderr,
-            "tamo: no window can be opened (%s); without a display run: tamo --headless --script FILE [--] [FILE NAME]\n",
+            "tamo: no window can be opened (%s); without a display run: tamo --headless --script FILE [--] [FILE...]\n",
             why.c_str());
         return 1;
     }
     set_host(&h);
-    start_code_page(o);
-    return run(reinterpret_cast<q_pchr>(o.command_line.data()));
+    return run(o);
 }
 
 // The font viewer; warnings of a malformed font go to standard error.
-int run_font_sheet(int argc, char **argv)
+int run_font_sheet(const Options &o)
 {
-    std::string font = "8x14";
-    int scale = 1;
-    for (int i = 3; i < argc; i += 2) {
-        const std::string opt = argv[i];
-        if (i + 1 >= argc || (opt != "--font" && opt != "--scale")) {
-            std::fprintf(stderr, "tamo: unknown option or missing value: %s\n%s", opt.c_str(), usage_text);
-            return 2;
-        }
-        if (opt == "--font")
-            font = argv[i + 1];
-        else
-            scale = std::atoi(argv[i + 1]);
-    }
     Headless_host h({}, "font-sheet", 0, 0, open_pdf_sink);
     set_host(&h);
-    const int status = write_font_sheet(argv[2], font, scale);
+    const int status = write_font_sheet(o.font_sheet, o.font, o.scale);
     set_host(nullptr);
     return status;
+}
+
+// The help or the version on standard output: 0, or 1 when it cannot be
+// written (a full disk, a closed pipe).
+int print(const std::string &text)
+{
+    if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return 0;
+    std::fprintf(stderr, "tamo: cannot write to standard output\n");
+    return 1;
 }
 
 }  // namespace
@@ -106,12 +106,14 @@ int main(int argc, char **argv)
 {
     // Before SDL starts: it leaves a handler it finds in place.
     install_crash_guard(rescue_text);
-    if (argc >= 3 && std::string(argv[1]) == "--font-sheet") return run_font_sheet(argc, argv);
     Options o;
     std::string why;
-    if (!parse_options(argc, argv, o, why)) {
-        std::fprintf(stderr, "tamo: %s\n%s", why.c_str(), usage_text);
+    if (!parse_options(Program::tamo, {argv + std::min(argc, 1), argv + argc}, o, why)) {
+        std::fprintf(stderr, "tamo: %s\n%s", why.c_str(), usage_text(Program::tamo).c_str());
         return 2;
     }
+    if (o.help) return print(help_text(Program::tamo));
+    if (o.version) return print(version_text());
+    if (!o.font_sheet.empty()) return run_font_sheet(o);
     return o.headless ? run_headless(o) : run_desktop(o);
 }

@@ -1,106 +1,197 @@
 #include "app/options.h"
 #include <charconv>
-#include <cstdio>
-#include <cstdlib>
-#include <string_view>
+#include "app/command_table.h"
 #include "graphics/window.h"
-
-const char usage_text[] = "usage: tamo [--zoom N] [--code-page ansi|1251|koi8|iso|auto] [--] [FILE NAME]\n"
-                          "       tamo --headless --script FILE [--size WxH] [--code-page ...] [--] [FILE NAME]\n"
-                          "       tamo --font-sheet OUT.png [--font 8x14|sans|litt|FILE.chr] [--scale N]\n";
+#include "platform/file_ops.h"
+#include "platform/version.h"
 
 namespace {
 
 const unsigned max_side = 8192;
 
-// A whole number from lo to max_side; a number too large for any type is
-// refused, not wrapped into range.
-bool side(std::string_view t, unsigned lo, unsigned &v)
+// A whole number from lo to hi; a number too large for any type is refused,
+// not wrapped into range.
+bool whole(std::string_view t, unsigned lo, unsigned hi, unsigned &v)
 {
     const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
-    return r.ec == std::errc() && r.ptr == t.data() + t.size() && v >= lo && v <= max_side;
+    return r.ec == std::errc() && r.ptr == t.data() + t.size() && v >= lo && v <= hi;
 }
 
-bool parse_size(const char *s, q_ui16 &w, q_ui16 &h)
+bool take_size(Options &o, const std::string &s, std::string &why)
 {
-    const std::string_view t(s);
-    const std::size_t x = t.find('x');
+    const std::size_t x = s.find('x');
     unsigned a, b;
-    if (x == t.npos || !side(t.substr(0, x), min_client_w, a) || !side(t.substr(x + 1), min_client_h, b))
+    const std::string_view t(s);
+    if (x == t.npos || !whole(t.substr(0, x), min_client_w, max_side, a) ||
+        !whole(t.substr(x + 1), min_client_h, max_side, b)) {
+        why = "--size wants WxH from " + std::to_string(min_client_w) + "x" + std::to_string(min_client_h) +
+              " to " + std::to_string(max_side) + "x" + std::to_string(max_side);
         return false;
-    w = q_ui16(a);
-    h = q_ui16(b);
+    }
+    o.w = q_ui16(a);
+    o.h = q_ui16(b);
     return true;
 }
 
-bool parse_zoom(const char *s, int &zoom)
+bool take_scale(const char *option, const std::string &s, int &v, std::string &why)
 {
-    char *end;
-    const long v = std::strtol(s, &end, 10);
-    if (*s == '\0' || *end != '\0' || v < 1 || v > 16) return false;
-    zoom = int(v);
+    unsigned n;
+    if (!whole(s, 1, 16, n)) {
+        why = std::string(option) + " wants a whole number from 1 to 16";
+        return false;
+    }
+    v = int(n);
     return true;
 }
 
-bool parse_code_page(const std::string &s, int &page)
+bool take_code_page(Options &o, const std::string &s, std::string &why)
 {
     static const char *const names[] = {"ansi", "1251", "koi8", "iso", "auto"};
     for (int i = 0; i < 5; ++i)
         if (s == names[i]) {
-            page = i;
+            o.code_page = i;
             return true;
         }
+    why = "--code-page wants ansi, 1251, koi8, iso or auto";
     return false;
+}
+
+struct Option_row {
+    const char *name;
+    const char *value;  // the value's name in the help; null: the option takes none
+    const char *help;
+    bool in_tamo_exe;
+    bool (*take)(Options &o, const std::string &value, std::string &why);  // false: a bad value
+};
+
+// clang-format off
+const Option_row option_rows[] = {
+    {"--help", nullptr, "print this help and exit", true,
+     [](Options &o, const std::string &, std::string &) { return o.help = true; }},
+    {"--version", nullptr, "print the name and the version and exit", true,
+     [](Options &o, const std::string &, std::string &) { return o.version = true; }},
+    {"--code-page", "PAGE", "the text's code page at start: ansi (CP866), 1251,\n"
+                            "koi8, iso (ISO 8859-5), or auto (guessed, as Ctrl+0)", true, take_code_page},
+    {"--zoom", "N", "show every pixel as N x N screen pixels, 1 to 16", false,
+     [](Options &o, const std::string &v, std::string &why) { return take_scale("--zoom", v, o.zoom, why); }},
+    {"--headless", nullptr, "run without a window, driven by a script\n(docs/headless-scripts.md)", false,
+     [](Options &o, const std::string &, std::string &) { return o.headless = true; }},
+    {"--script", "SCRIPT", "the headless run's script", false,
+     [](Options &o, const std::string &v, std::string &) { o.script = v; return true; }},
+    {"--size", "WxH", "the headless window's size (640x480 unless given)", false, take_size},
+    {"--font-sheet", "OUT.png", "draw every glyph of a font into OUT.png and exit", false,
+     [](Options &o, const std::string &v, std::string &) { o.font_sheet = v; return true; }},
+    {"--font", "FONT", "the sheet's font: 8x14, sans, litt or a CHR file", false,
+     [](Options &o, const std::string &v, std::string &) { o.font = v; return true; }},
+    {"--scale", "N", "the sheet's scale, 1 to 16", false,
+     [](Options &o, const std::string &v, std::string &why) { return take_scale("--scale", v, o.scale, why); }},
+};
+// clang-format on
+
+const Option_row *option_row(Program p, const std::string &name)
+{
+    for (const Option_row &r : option_rows)
+        if (name == r.name && (p == Program::tamo || r.in_tamo_exe)) return &r;
+    return nullptr;
+}
+
+// The options that go together: a headless run, a font sheet, or the editor.
+bool check_together(const Options &o, const std::vector<std::string> &args, std::size_t i, std::string &why)
+{
+    const Options plain;
+    if (!o.font_sheet.empty()) {
+        if (o.headless || !o.script.empty() || o.w || o.zoom != plain.zoom || o.code_page != plain.code_page)
+            why = "--font-sheet goes only with --font and --scale";
+        else if (i < args.size())
+            why = "--font-sheet takes no file names";
+    } else if (o.font != plain.font || o.scale != plain.scale) {
+        why = "--font and --scale go with --font-sheet";
+    } else if (o.headless && o.script.empty()) {
+        why = "--headless needs --script SCRIPT";
+    } else if (!o.headless && (o.w || !o.script.empty())) {
+        why = "--size and --script go with --headless";
+    }
+    return why.empty();
 }
 
 }  // namespace
 
-bool parse_options(int argc, const char *const *argv, Options &o, std::string &why)
+bool parse_options(Program p, const std::vector<std::string> &args, Options &o, std::string &why)
 {
-    int i = 1;
-    for (; i < argc && std::string(argv[i]).rfind("--", 0) == 0; ++i) {
-        const std::string opt = argv[i];
-        const bool has_value = i + 1 < argc;
-        if (opt == "--") {
+    std::size_t i = 0;
+    for (; i < args.size() && args[i].size() > 0 && args[i][0] == '-'; ++i) {
+        const std::string &name = args[i];
+        if (name == "--") {
             ++i;
             break;
-        } else if (opt == "--headless") {
-            o.headless = true;
-        } else if (opt == "--script" && has_value) {
-            o.script = argv[++i];
-        } else if (opt == "--size" && has_value) {
-            if (!parse_size(argv[++i], o.w, o.h)) {
-                why = "--size wants WxH from " + std::to_string(min_client_w) + "x" +
-                      std::to_string(min_client_h) + " to " + std::to_string(max_side) + "x" +
-                      std::to_string(max_side);
-                return false;
-            }
-        } else if (opt == "--code-page" && has_value) {
-            if (!parse_code_page(argv[++i], o.code_page)) {
-                why = "--code-page wants ansi, 1251, koi8, iso or auto";
-                return false;
-            }
-        } else if (opt == "--zoom" && has_value) {
-            if (!parse_zoom(argv[++i], o.zoom)) {
-                why = "--zoom wants a whole number from 1 to 16";
-                return false;
-            }
-        } else {
-            why = "unknown option or missing value: " + opt;
+        }
+        const Option_row *r = option_row(p, name);
+        if (!r) {
+            why = "unknown option: " + name;
             return false;
         }
+        std::string value;
+        if (r->value) {
+            if (i + 1 == args.size()) {
+                why = name + " wants a value: " + r->value;
+                return false;
+            }
+            value = args[++i];
+        }
+        if (!r->take(o, value, why)) return false;
+        if (o.help || o.version) return true;
     }
-    for (int first = i; i < argc; ++i) {
-        if (i > first) o.command_line += ' ';
-        o.command_line += argv[i];
-    }
-    if (o.headless && o.script.empty()) {
-        why = "--headless needs --script FILE";
-        return false;
-    }
-    if (!o.headless && (o.w || !o.script.empty())) {
-        why = "--size and --script go with --headless";
-        return false;
-    }
+    if (!check_together(o, args, i, why)) return false;
+    o.files = file_names({args.begin() + std::ptrdiff_t(i), args.end()});
     return true;
 }
+
+std::vector<std::string> file_names(const std::vector<std::string> &args)
+{
+    std::string joined;
+    for (std::size_t k = 0; k < args.size(); ++k) joined += (k ? " " : "") + args[k];
+    const File_facts f = file_facts(joined);
+    if (args.size() > 1 && f.exists && !f.directory) return {joined};
+    std::vector<std::string> files;
+    // An empty argument names no file.
+    for (const std::string &a : args)
+        if (!a.empty()) files.push_back(a);
+    return files;
+}
+
+std::string usage_text(Program p)
+{
+    if (p == Program::tamo_exe)
+        return "usage: tamo [--code-page PAGE] [--] [FILE...]\n"
+               "       tamo --help | --version\n";
+    return "usage: tamo [--zoom N] [--code-page PAGE] [--] [FILE...]\n"
+           "       tamo --headless --script SCRIPT [--size WxH] [--code-page PAGE] [FILE...]\n"
+           "       tamo --font-sheet OUT.png [--font FONT] [--scale N]\n"
+           "       tamo --help | --version\n";
+}
+
+std::string help_text(Program p)
+{
+    std::string t = usage_text(p) + "\nA full-screen editor for Russian texts in CP866, Windows-1251, KOI8-R,\n"
+                                    "ISO 8859-5 and UTF-8.\n"
+                                    "\nFILE: the arguments joined by single blanks name one file when it exists\n"
+                                    "(tamo my notes.txt); otherwise each argument names a file. Only the first\n"
+                                    "file is opened.\n"
+                                    "\nOptions (before the first file):\n";
+    const auto row = [&t](const std::string &left, const char *help) {
+        const std::size_t column = 25;
+        t += "  " + left + std::string(left.size() < column ? column - left.size() : 1, ' ');
+        for (const char *c = help; *c; ++c)
+            t += *c == '\n' ? "\n" + std::string(column + 2, ' ') : std::string(1, *c);
+        t += '\n';
+    };
+    for (const Option_row &r : option_rows)
+        if (p == Program::tamo || r.in_tamo_exe)
+            row(std::string(r.name) + (r.value ? " " : "") + (r.value ? r.value : ""), r.help);
+    row("--", "ends the options: tamo -- -a.txt opens \"-a.txt\"");
+    t += "\nKeys (F1 in the editor lists them all):\n";
+    for (q_ui16 i = 1; const Command *c = menu_command(i); ++i) row(c->keys, c->what);
+    return t;
+}
+
+std::string version_text() { return "Tamo editor " TAMO_VERSION "\n"; }

@@ -1,20 +1,38 @@
-// The options of the Linux process entry and the command line they leave.
+// The command line of both programs, tamo on Linux and tamo.exe on Windows:
+// one parser, one table of options, one rule for the file names.
 #pragma once
 #include <string>
+#include <vector>
 #include "platform/types.h"
 
+// Which program reads the line: the Windows one has no headless run and no
+// font sheet, and refuses their options.
+enum class Program : q_ui8 { tamo, tamo_exe };
+
 struct Options {
+    bool help = false, version = false;  // print and exit
     bool headless = false;
     std::string script;
     q_ui16 w = 0, h = 0;  // --size; 0: the editor's own window size
     int zoom = 1;
-    int code_page = -1;  // --code-page: 0 ansi, 1 1251, 2 koi8, 3 iso, 4 auto; -1 not given
-    // The arguments after the options (or after "--"), joined by single blanks.
-    std::string command_line;
+    int code_page = -1;      // --code-page: 0 ansi, 1 1251, 2 koi8, 3 iso, 4 auto; -1 not given
+    std::string font_sheet;  // --font-sheet OUT.png; empty: the editor runs
+    std::string font = "8x14";
+    int scale = 1;
+    // The files the arguments after the options name, in their order.
+    std::vector<std::string> files;
 };
 
-// Options come first; the first argument not starting with "--", or the
-// argument "--", ends them. False, with why, on a bad or misplaced option.
-bool parse_options(int argc, const char *const *argv, Options &o, std::string &why);
+// `args` without the program's name. Options come first: the first argument
+// not starting with "-", or "--", ends them; any other argument starting
+// with "-" before that is refused. --help and --version end the parse at
+// once. False, with why, on a bad, unknown or misplaced option.
+bool parse_options(Program p, const std::vector<std::string> &args, Options &o, std::string &why);
 
-extern const char usage_text[];
+// The arguments joined by single blanks are one file when such a file
+// exists (tamo my notes.txt); otherwise each argument names a file.
+std::vector<std::string> file_names(const std::vector<std::string> &args);
+
+std::string usage_text(Program p);
+std::string help_text(Program p);  // the usage, the options and the main keys
+std::string version_text();        // the name and the version, one line

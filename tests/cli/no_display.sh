@@ -12,5 +12,5 @@ case "$err" in *"DISPLAY is not set"*"tamo --headless --script FILE"*) ;; *) ech
 err=$("$tamo" --frobnicate 2>&1 >/dev/null)
 status=$?
 [ "$status" = 2 ] || { echo "FAIL: status $status for a bad option"; exit 1; }
-case "$err" in "tamo: unknown option or missing value: --frobnicate"*"usage: tamo"*) ;; *) echo "FAIL: '$err'"; exit 1 ;; esac
+case "$err" in "tamo: unknown option: --frobnicate"*"usage: tamo"*) ;; *) echo "FAIL: '$err'"; exit 1 ;; esac
 echo ok
