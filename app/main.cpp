@@ -16,15 +16,6 @@
 
 namespace {
 
-// A --code-page page: the text's page from the start, and the page of
-// the file named on the command line (auto, as without one, guesses it).
-void start_code_page(const Options &o)
-{
-    if (o.code_page < 0 || o.code_page >= 4) return;
-    mwin.tw.flg_code = q_ui8(o.code_page);
-    mwin.tw.keep_page_on_load = !o.files.empty();
-}
-
 // The first file named is opened; the others wait for several texts.
 int run(const Options &o)
 {

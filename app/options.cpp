@@ -1,6 +1,7 @@
 #include "app/options.h"
 #include <charconv>
 #include "app/command_table.h"
+#include "app/main_window.h"
 #include "graphics/window.h"
 #include "platform/file_ops.h"
 #include "platform/version.h"
@@ -157,6 +158,13 @@ std::vector<std::string> file_names(const std::vector<std::string> &args)
     for (const std::string &a : args)
         if (!a.empty()) files.push_back(a);
     return files;
+}
+
+void start_code_page(const Options &o)
+{
+    if (o.code_page < 0 || o.code_page >= 4) return;
+    mwin.tw.flg_code = q_ui8(o.code_page);
+    mwin.tw.keep_page_on_load = !o.files.empty();
 }
 
 std::string usage_text(Program p)

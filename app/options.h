@@ -33,6 +33,10 @@ bool parse_options(Program p, const std::vector<std::string> &args, Options &o, 
 // exists (tamo my notes.txt); otherwise each argument names a file.
 std::vector<std::string> file_names(const std::vector<std::string> &args);
 
+// Before the start: a --code-page page is the text's page, and the page of
+// the first file named (auto, as without one, guesses it).
+void start_code_page(const Options &o);
+
 std::string usage_text(Program p);
 std::string help_text(Program p);  // the usage, the options and the main keys
 std::string version_text();        // the name and the version, one line

@@ -1,22 +1,18 @@
 #include "hosts/win32/command_line.h"
+#include "hosts/win32/text_code.h"
+#include "hosts/win32/win_api.h"
+// After windows.h, which it needs.
+#include <shellapi.h>
 
-const char *program_arguments(const char *line)
+std::vector<std::string> split_command_line(const wchar_t *line)
 {
-    if (!line) return "";
-    if (*line == '"') {
-        ++line;
-        while (*line && *line != '"') ++line;
-        if (*line) ++line;
-    } else {
-        while (*line && *line != ' ' && *line != '\t') ++line;
-    }
-    while (*line == ' ' || *line == '\t') ++line;
-    return line;
+    std::vector<std::string> args;
+    int n = 0;
+    wchar_t **argv = CommandLineToArgvW(line, &n);
+    if (!argv) return args;
+    for (int i = 1; i < n; ++i) args.push_back(bytes_from(argv[i], CP_UTF8));
+    LocalFree(argv);
+    return args;
 }
 
-std::string bare_command_line(const char *line)
-{
-    std::string s = line ? line : "";
-    if (s.size() >= 2 && s.front() == '"' && s.find('"', 1) == s.size() - 1) return s.substr(1, s.size() - 2);
-    return s;
-}
+std::vector<std::string> process_arguments() { return split_command_line(GetCommandLineW()); }

@@ -1,13 +1,11 @@
-// The command line as the editor takes it: the whole line is one file name.
+// The process's command line as the editor reads it: split into arguments
+// as Windows splits it, each in UTF-8, the names inside the program.
 #pragma once
 #include <string>
+#include <vector>
 
-// What follows the program's name on the process's command line, as the C
-// runtime gives it to a native WinMain: the name (quoted or not) and the
-// blanks after it are skipped.
-const char *program_arguments(const char *line);
-
-// Windows quotes a name with blanks (Explorer passes "C:\My texts\a.txt"):
-// one pair of quotes around the whole line goes; anything else, blanks
-// included, stays as it is.
-std::string bare_command_line(const char *line);
+// The arguments of `line` after the program's name (CommandLineToArgvW's
+// rules: quotes group blanks, backslashes before a quote escape it).
+std::vector<std::string> split_command_line(const wchar_t *line);
+// The arguments of this process.
+std::vector<std::string> process_arguments();

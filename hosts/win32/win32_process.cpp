@@ -1,10 +1,9 @@
 #include "hosts/win32/win32_process.h"
 #include <cstdint>
 #include <string>
-#include "hosts/win32/command_line.h"
 #include "hosts/win32/win32_host.h"
 
-q_si32 run_on_win32_host(Core_entry core)
+q_si32 run_on_win32_host(Core_entry core, const std::string &file)
 {
     HINSTANCE inst = GetModuleHandleA(nullptr);
     STARTUPINFOA start{};
@@ -13,9 +12,9 @@ q_si32 run_on_win32_host(Core_entry core)
     const int cmd_show = (start.dwFlags & STARTF_USESHOWWINDOW) ? start.wShowWindow : SW_SHOWDEFAULT;
     Win32_host win(inst, cmd_show);
     set_host(&win);
-    std::string line = bare_command_line(program_arguments(GetCommandLineA()));
+    std::string name = file;
     // Handles are passed on as the core's 32-bit values; it only keeps them.
-    const q_si32 code = core(q_ui32(std::uintptr_t(inst)), reinterpret_cast<q_pchr>(line.data()), cmd_show);
+    const q_si32 code = core(q_ui32(std::uintptr_t(inst)), reinterpret_cast<q_pchr>(name.data()), cmd_show);
     set_host(nullptr);
     return code;
 }
