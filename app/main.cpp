@@ -19,7 +19,7 @@ namespace {
 // The first file named is opened; the others wait for several texts.
 int run(const Options &o)
 {
-    start_code_page(o);
+    prepare_start(o);
     std::string first = o.files.empty() ? "" : o.files.front();
     return WinMain(0, 0, reinterpret_cast<q_pchr>(first.data()), 1);
 }

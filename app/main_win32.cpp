@@ -18,7 +18,7 @@ int main()
     }
     if (o.help || o.version)
         return tell_user(o.help ? help_text(Program::tamo_exe) : version_text(), false) ? 0 : 1;
-    start_code_page(o);
+    prepare_start(o);
     // The first file named is opened; the others wait for several texts.
     return run_on_win32_host([](q_ui32 inst, q_pchr cmd_line,
                                 q_si32 cmd_show) { return WinMain(inst, 0, cmd_line, cmd_show); },

@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "graphics/window.h"
 #include "platform/file_ops.h"
+#include "platform/message_line.h"
 #include "platform/version.h"
 
 namespace {
@@ -160,11 +161,15 @@ std::vector<std::string> file_names(const std::vector<std::string> &args)
     return files;
 }
 
-void start_code_page(const Options &o)
+void prepare_start(const Options &o)
 {
-    if (o.code_page < 0 || o.code_page >= 4) return;
-    mwin.tw.flg_code = q_ui8(o.code_page);
-    mwin.tw.keep_page_on_load = !o.files.empty();
+    if (o.code_page >= 0 && o.code_page < 4) {
+        mwin.tw.flg_code = q_ui8(o.code_page);
+        mwin.tw.keep_page_on_load = !o.files.empty();
+    }
+    if (o.files.size() > 1)
+        show_message("Only the first file is open: %u more left out (one text at a time)",
+                     unsigned(o.files.size() - 1));
 }
 
 std::string usage_text(Program p)
