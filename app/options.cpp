@@ -193,7 +193,9 @@ std::string help_text(Program p)
                                     "\nOptions (before the first file):\n";
     const auto row = [&t](const std::string &left, const char *help) {
         const std::size_t column = 25;
-        t += "  " + left + std::string(left.size() < column ? column - left.size() : 1, ' ');
+        // A name too wide for the column puts its text on the next line.
+        t += "  " + left +
+             (left.size() < column ? std::string(column - left.size(), ' ') : "\n" + std::string(column + 2, ' '));
         for (const char *c = help; *c; ++c)
             t += *c == '\n' ? "\n" + std::string(column + 2, ' ') : std::string(1, *c);
         t += '\n';

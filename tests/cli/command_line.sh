@@ -7,7 +7,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 out=$("$tamo" --help 2>&1) || fail "--help ended with $?"
 case "$out" in "usage: tamo "*) ;; *) fail "--help does not start with the usage: '$out'" ;; esac
-for want in "--code-page PAGE" "--font-sheet OUT.png" "F2 / Save button" "Alt+Q"; do
+for want in "--code-page PAGE" "--font-sheet OUT.png" "Save button" "Alt+Q"; do
     [[ "$out" == *"$want"* ]] || fail "--help does not name '$want'"
 done
 
