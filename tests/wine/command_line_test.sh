@@ -23,6 +23,11 @@ status=$?
 (exec wine start /wait /unix "$exe" --version) >"$out/wine.log" 2>&1 &
 tamo_pid=$!
 wait_named "Tamo editor"
+# The box's window may be named before its text is traced.
+for _ in $(seq 100); do
+    grep -qF "L\"Tamo editor $version\\r\\n\"" "$out/wine.log" && break
+    sleep 0.1
+done
 grep -qF "L\"Tamo editor $version\\r\\n\"" "$out/wine.log" || fail "the box does not show the version"
 dismiss "Tamo editor" Return
 wait_tamo_exit
