@@ -327,6 +327,10 @@ private:
     // Typed (display code) characters as the bytes the text stores: in its
     // page, or as UTF-8 for a text kept as UTF-8 bytes (up to 3 n bytes).
     q_ui16 to_stored(const q_ui8 *display, q_ui16 n, q_ui8 *out);
+    // A UTF-8 text's paste: the clipboard's UTF-8 in the page of the text,
+    // which first moves to a page holding every character some page holds;
+    // replaced counts the characters that became '?'.
+    std::string into_held_page(const q_ui8 *utf8, q_ui32 &replaced);
     bool copy_to_clipboard();
     void paste_from_clipboard(Key_pass &kp);
     // Adds n bytes as a line to chain, in pieces when too long; false when
@@ -338,11 +342,18 @@ private:
     // the marked block (only its columns for a column block), else the text.
     template <class F> void each_in_range(F f);
     bool convert(Key_pass &kp, q_ui8 target);
+    bool convert_utf8(Key_pass &kp, q_ui8 target);  // Ctrl+1..4 on a UTF-8 text
+    q_ui8 text_pages();                             // the pages that hold every character of the text
+    // n lines inserted from an 8-bit file, first the first, go from the page
+    // they are confidently in into the text's.
+    void convert_inserted(Q_str *first, q_ui32 n);
     bool toggle_utf8(Key_pass &kp);
     bool guess_code(Key_pass &kp);
     // The page a UTF-8 text can move to so that it holds u besides every
     // character it has; -1 for none.
-    int page_holding_with(char32_t u);
+    // A page that holds the text and the characters the pages of `needed`
+    // hold: the text's own when it can, Windows-1251 first; -1 for none.
+    int page_holding_with(q_ui8 needed);
     void move_to_page(q_ui8 page);  // converts the text's bytes, in the open edit
     void page_lacks(char32_t u);    // says that the text's page has no place for u
 

@@ -19,6 +19,7 @@
 #include "platform/file_dialog.h"
 #include "platform/host.h"
 #include "platform/message_line.h"
+#include "platform/unicode_pages.h"
 
 namespace {
 q_ui8 s_quick_load[] = "a.a";
@@ -260,6 +261,7 @@ void T_win::insert_file(Key_pass &kp, q_pui8 name)
         // that is the bottom sentinel; the text keeps its page and form.
         Q_str *first = s_tek->is_bottom() ? s_tek->seek_str(-q_si32(n), 1) : s_tek->down;
         const Utf8_reading u = read_utf8(first, first->seek_str(q_si32(n - 1), 1), flg_code, true);
+        if (!u.form.utf8) convert_inserted(first, n);
         if (u.no_page)
             qwarning(p_insert_file, "UTF-8 text that the code page lacks: inserted as bytes",
                      reinterpret_cast<const char *>(name), "", "", 0, 0);
@@ -324,10 +326,18 @@ bool T_win::copy_to_clipboard()
 void T_win::paste_from_clipboard(Key_pass &kp)
 {
     q_ui32 replaced = 0;
-    const q_ui8 *t = paste_clip_open(clip_page(), &replaced);
+    // A UTF-8 text takes the clipboard's characters into a page that holds
+    // them, moving there when its own lacks some.
+    const bool moves = form.utf8 && !form.raw;
+    const q_ui8 *t = paste_clip_open(moves ? clip_utf8 : clip_page(), &replaced);
     if (!t) {
         paste_clip_close();
         return;
+    }
+    std::string held;
+    if (moves) {
+        held = into_held_page(t, replaced);
+        t = reinterpret_cast<const q_ui8 *>(held.c_str());
     }
     // The lines are made compactly into blocks, as a load makes them, and
     // go into the list in one step.
@@ -372,6 +382,26 @@ void T_win::paste_from_clipboard(Key_pass &kp)
         qwarning("void T_win::paste_from_clipboard(void)", "Characters the code page lacks were pasted as '?'",
                  n.c_str(), "", "", 0, 0);
     }
+}
+
+std::string T_win::into_held_page(const q_ui8 *utf8, q_ui32 &replaced)
+{
+    const std::size_t n = std::strlen(reinterpret_cast<const char *>(utf8));
+    q_ui8 needed = pages_all;
+    for (std::size_t i = 0; i < n;) {
+        const char32_t u = next_utf8(utf8, n, i);
+        if (u == utf8_short) break;
+        // What no page holds is lost whatever the page: it decides nothing.
+        if (u != utf8_bad && pages_holding(u)) needed &= pages_holding(u);
+    }
+    if (!(needed & (1 << flg_code))) {
+        const int p = page_holding_with(needed);
+        if (p >= 0) move_to_page(q_ui8(p));
+    }
+    std::size_t lacked = 0;
+    std::string r = utf8_to_page(flg_code, std::string(reinterpret_cast<const char *>(utf8), n), &lacked);
+    replaced = q_ui32(lacked);
+    return r;
 }
 
 bool T_win::add_pieces(Line_chain &chain, const q_ui8 *p, q_ui32 n)

@@ -355,7 +355,7 @@ void T_win::in_unicode(char32_t u)
     }
     q_ui8 b = page_byte(flg_code, u);
     // A UTF-8 text moves to a page that holds the character and the rest.
-    const int page = b || !form.utf8 ? -1 : page_holding_with(u);
+    const int page = b || !form.utf8 ? -1 : page_holding_with(pages_holding(u));
     if (!b && page < 0) {
         page_lacks(u);
         return;

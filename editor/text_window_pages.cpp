@@ -2,6 +2,7 @@
 // turns the file UTF-8 or 8-bit, Ctrl+0 guesses the page.
 #include <algorithm>
 #include <array>
+#include <string>
 #include "editor/code_page.h"
 #include "editor/page_guess.h"
 #include "editor/text_window.h"
@@ -31,16 +32,43 @@ template <class F> void T_win::each_in_range(F f)
     }
 }
 
+namespace {
+// A byte table from one page to another, and the bytes it turns into
+// blanks that were none (a character the target page lacks).
+struct Page_table {
+    std::array<q_ui8, 256> to{};
+    std::array<bool, 256> blanked{};
+    bool same = true;  // it changes nothing
+};
+
+// Each character the target page holds becomes its byte there, any other
+// a blank. (The display code's tables would turn CP866's box drawing into
+// ISO 8859-5 letters without a word.)
+Page_table page_table(q_ui8 from, q_ui8 to)
+{
+    Page_table t;
+    for (q_ui16 v = 0; v < 256; ++v) {
+        const q_ui8 b = page_byte(to, page_to_unicode(from, q_ui8(v)));
+        t.blanked[v] = b == 0 && v != 0;
+        t.to[v] = t.blanked[v] ? q_ui8(' ') : b;
+        t.same = t.same && t.to[v] == v;
+    }
+    return t;
+}
+
+std::string blanks_message(q_ui32 n)
+{
+    return std::to_string(n) + (n == 1 ? " character" : " characters") +
+           " the page lacks became blanks; Ctrl+Z takes it back";
+}
+}  // namespace
+
 bool T_win::convert(Key_pass &kp, q_ui8 target)
 {
     if (all_s == 0) return false;
-    q_ui8 old = flg_code;
-    std::array<q_ui8, 256> table;
-    bool same = true;
-    for (q_ui16 v = 0; v < 256; ++v) {
-        table[v] = q_ui8(page_code(target, page_code(old, v, 0), 1));
-        same = same && table[v] == v;
-    }
+    if (form.utf8) return convert_utf8(kp, target);
+    const q_ui8 old = flg_code;
+    const Page_table t = page_table(old, target);
     bool blk = flg_blk == 2;
     Recode_range r;
     r.first = blk ? blk_s1 : 1;
@@ -48,11 +76,58 @@ bool T_win::convert(Key_pass &kp, q_ui8 target)
     r.cols = blk && flg_blk_type == 1;
     r.c1 = blk_c1;
     r.c2 = blk_c2;
+    q_ui32 lost = 0;
+    each_in_range([&](Q_char *ch, q_ui16 from, q_ui16 to) {
+        for (q_ui16 i = from; i < to; ++i) lost += t.blanked[ch[i].c[1]];
+    });
     // A table that changes nothing converts nothing (and is no change to undo).
-    if (!same) hist.recode(r, table);
+    if (!t.same) hist.recode(r, t.to);
     flg_code = blk ? old : target;
+    if (lost) show_message("%s", blanks_message(lost).c_str());
     kp.flg_ref = 1;
     return true;
+}
+
+bool T_win::convert_utf8(Key_pass &kp, q_ui8 target)
+{
+    // The file stays UTF-8 whatever page holds it: only a page that holds
+    // every character will do, and a block is no part to convert alone.
+    if (form.raw || !(text_pages() & (1 << target))) {
+        show_message("Not converted: %s lacks characters of this UTF-8 text", page_names[target]);
+        return true;
+    }
+    move_to_page(target);
+    kp.flg_ref = 1;
+    return true;
+}
+
+q_ui8 T_win::text_pages()
+{
+    std::array<bool, 256> seen{};
+    for (Q_str *s = str_top.down; s && !s->is_bottom(); s = s->down)
+        for (q_ui16 i = 0; i < s->len; ++i) seen[s->buf[i].c[1]] = true;
+    q_ui8 fit = pages_all;
+    for (int v = 0x80; v < 256; ++v)
+        if (seen[v]) fit &= pages_holding(page_to_unicode(flg_code, q_ui8(v)));
+    return fit;
+}
+
+void T_win::convert_inserted(Q_str *first, q_ui32 n)
+{
+    Q_str *last = first->seek_str(q_si32(n - 1), 1);
+    const int guessed = confident_page_of(first, last, n);
+    if (guessed < 0 || guessed == flg_code) return;  // taken to be in the text's page
+    const Page_table t = page_table(q_ui8(guessed), flg_code);
+    q_ui32 lost = 0;
+    for (Q_str *s = first;; s = s->down) {
+        for (q_ui16 i = 0; i < s->len; ++i) {
+            lost += t.blanked[s->buf[i].c[1]];
+            s->buf[i] = Q_char(t.to[s->buf[i].c[1]]);
+        }
+        if (s == last) break;
+    }
+    show_message("Inserted from %s (guessed) into %s%s%s", page_names[guessed], page_names[flg_code],
+                 lost ? ": " : "", lost ? blanks_message(lost).c_str() : "");
 }
 
 bool T_win::toggle_utf8(Key_pass &kp)
@@ -90,19 +165,7 @@ bool T_win::guess_code(Key_pass &kp)
     return true;
 }
 
-int T_win::page_holding_with(char32_t u)
-{
-    std::array<bool, 256> has{};
-    Q_str *s = line(1);
-    for (q_ui32 i = 0; i < all_s; ++i, s = s->seek_str(1, 1)) {
-        const Q_char *ch = s->get_char(0);
-        for (q_ui16 j = 0, n = s->get_len(); j < n; ++j) has[q_ui8(ch[j])] = true;
-    }
-    q_ui8 fit = pages_holding(u);
-    for (int b = 0; b < 256; ++b)
-        if (has[b]) fit &= pages_holding(page_to_unicode(flg_code, q_ui8(b)));
-    return choose_page(fit, flg_code, false);
-}
+int T_win::page_holding_with(q_ui8 needed) { return choose_page(needed & text_pages(), flg_code, false); }
 
 void T_win::move_to_page(q_ui8 page)
 {
@@ -117,9 +180,8 @@ void T_win::move_to_page(q_ui8 page)
 
 void T_win::page_lacks(char32_t u)
 {
-    static const char *const names[4] = {"Ansi", "Win1251", "Koi8", "Iso8859"};
     show_message("%s (U+%04X) not typed: the text's code page %s has no place for it", utf8_of_char(u).c_str(),
-                 unsigned(u), names[flg_code & 3]);
+                 unsigned(u), page_names[flg_code & 3]);
 }
 
 q_ui16 T_win::to_stored(const q_ui8 *display, q_ui16 n, q_ui8 *out)
