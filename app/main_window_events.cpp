@@ -24,7 +24,8 @@ void M_win::files_dropped(const std::vector<std::string> &paths)
     // The pop-ups own the keys and the screen under them until they close.
     if (flg_menu) return show_message("Close the open box first, then drop the file again");
     if (paths.size() > 1)
-        return show_message("Only one file at a time: %zu were dropped, none opened", paths.size());
+        return show_message("Only one file at a time: %u were dropped, none opened",
+                            static_cast<unsigned>(paths.size()));
     std::string name = paths[0];
     std::error_code ec;
     const auto type = std::filesystem::status(name, ec).type();
