@@ -7,7 +7,9 @@
 #include "platform/call_trace.h"
 #include "editor/code_page.h"
 #include "platform/diagnostics.h"
+#include "platform/host.h"
 #include "platform/memory.h"
+#include "platform/scan_codes.h"
 
 namespace {
 // The text's lines at the end of the run, still reachable, so that leak
@@ -19,6 +21,14 @@ T_win::T_win() : str_top(nullptr), str_blk(nullptr), str_bottom(str_top.down)
 {
     Call_trace tr("T_win::T_win(void)");
     init();
+    hist.ask_unrecorded = [] {
+        const Question q{" Undo",
+                         "This change cannot be undone: do it anyway? Y/N",
+                         "",
+                         {{sc_y, " Y-Yes"}, {sc_n, " N-No"}}};
+        const int a = host().ask(q);
+        return a < 0 ? -1 : a == 0 ? 1 : 0;
+    };
 }
 
 T_win::~T_win()

@@ -373,12 +373,16 @@ private:
     // The next match of a run from (s, line, col) on, or none past its end.
     bool run_next(const Text_search &ts, Q_str *s, q_ui32 line, q_ui32 col);
     void show_match(const Text_match &m, q_ui16 n);
-    // Counts a replacement of a match of size characters by n; the column
-    // after it.
-    q_ui32 replaced(const Text_match &m, q_ui16 n, q_ui16 size);
-    // Replaces the match by n display characters; false, with the warning
-    // when warn is set, when the line would grow too long. The line's node
-    // after the change.
-    Q_str *replace_match(const Text_match &m, const q_ui8 *with, q_ui16 n, bool warn, bool &done);
+    // A replacement as the text stores it.
+    struct Replacement {
+        q_ui8 stored[3 * find_max];
+        q_ui16 n = 0;
+    };
+    Replacement replacement(const q_ui8 *with, q_ui16 n);  // n display characters
+    // Counts a replacement of a match of size characters; the column after it.
+    q_ui32 replaced(const Text_match &m, const Replacement &with, q_ui16 size);
+    // Replaces the match; false, with the warning when warn is set, when the
+    // line would grow too long. The line's node after the change.
+    Q_str *replace_match(const Text_match &m, const Replacement &with, bool warn, bool &done);
     Replace_run run;  // the replace run under way
 };

@@ -77,6 +77,7 @@ bool T_win::key_blk_move(Key_pass &kp, q_ui8 flg_shift, q_ui8 flg_cntrl)
     if (flg_blk != 2) return false;
     if (flg_cntrl) {
         blk_del();
+        if (hist.refused()) return true;  // the block stays as it was
         unmark();
         kp.flg_ref = 1;
         return true;
@@ -196,7 +197,7 @@ void T_win::blk_copy_from(bool scratch)
         all_s += n;
     } else {
         q_ui16 col = cur_col();
-        hist.keep(t, n);
+        if (!hist.keep(t, n)) return;
         Q_str *row = line(t);
         for (q_ui32 i = 0; i < n; ++i, src = src->seek_str(1, 1)) {
             std::vector<Q_char> seg = columns_of(src, c1, w);
@@ -231,7 +232,7 @@ void T_win::blk_del()
     if (flg_blk != 2) return;
     q_ui32 n = blk_lines();
     if (flg_blk_type == 1) {
-        hist.keep(blk_s1, n);
+        if (!hist.keep(blk_s1, n)) return;
         Q_str *s = line(blk_s1);
         for (q_ui32 i = 0; i < n; ++i, s = s->seek_str(1, 1)) s->del_c(blk_c1, q_ui16(blk_c2 - blk_c1 + 1));
     } else {
@@ -247,7 +248,7 @@ void T_win::blk_1_clear()
     Call_trace tr("void T_win::blk_1_clear(void)");
     if (flg_blk != 2 || flg_blk_type != 1) return;
     static const q_ui8 space = ' ';
-    hist.keep(blk_s1, blk_lines());
+    if (!hist.keep(blk_s1, blk_lines())) return;
     Q_str *s = line(blk_s1);
     for (q_ui32 i = 0, n = blk_lines(); i < n; ++i, s = s->seek_str(1, 1)) {
         q_ui16 last = std::min<q_ui16>(blk_c2, s->get_len());

@@ -34,6 +34,7 @@ Text_pos T_win::cursor_pos()
 T_win::Find_result T_win::find(const Find_request &rq, bool backwards)
 {
     Call_trace tr("q_ui8 T_win::find(Find_request &rq,q_ui8 backwards)");
+    hist.end_run();  // typing after a find is a step of its own
     const Text_search s = searcher(rq);
     if (s.empty()) return Find_result::empty;
     const Text_match m = backwards ? s.backward(str_top, cursor_pos()) : s.forward(str_top, cursor_pos(), false);
@@ -76,7 +77,14 @@ void T_win::show_match(const Text_match &m, q_ui16 n)
 
 q_ui16 T_win::cursor_y() const { return q_ui16(wt.y1 + k_y * yyt); }
 
-Q_str *T_win::replace_match(const Text_match &m, const q_ui8 *with, q_ui16 n, bool warn, bool &done)
+T_win::Replacement T_win::replacement(const q_ui8 *with, q_ui16 n)
+{
+    Replacement r;
+    r.n = to_stored(with, n < find_max ? n : find_max, r.stored);
+    return r;
+}
+
+Q_str *T_win::replace_match(const Text_match &m, const Replacement &with, bool warn, bool &done)
 {
     static const char p_name[] =
         "Q_str *T_win::replace_match(Text_match &m,q_ui8 *with,q_ui16 n,q_ui8 warn,q_ui8 &done)";
@@ -85,14 +93,16 @@ Q_str *T_win::replace_match(const Text_match &m, const q_ui8 *with, q_ui16 n, bo
     // What the first line holds afterwards: its text before the match, the
     // text after it when the match ends there, and the replacement.
     const q_ui32 tail = m.last.s == s ? s->len - m.last.col - 1u : 0u;
-    q_ui8 stored[3 * find_max];
-    const q_ui16 k = to_stored(with, n < find_max ? n : find_max, stored);
+    const q_ui16 k = with.n;
     done = q_ui32(m.first.col) + tail + k <= Q_str::len_max;
     if (!done) {
         if (warn) qwarning(p_name, "Line too long", "", "", "", 0, 0);
         return s;
     }
-    hist.keep(m.first.line, m.last.line - m.first.line + 1, s);
+    if (!hist.keep(m.first.line, m.last.line - m.first.line + 1, s)) {
+        done = false;  // refused: the run ends here
+        return s;
+    }
     if (m.last.s == s) {
         s->del_c(m.first.col, q_ui16(m.last.col - m.first.col + 1));
     } else {
@@ -102,18 +112,20 @@ Q_str *T_win::replace_match(const Text_match &m, const q_ui8 *with, q_ui16 n, bo
         m.last.s->del_c(0, q_ui16(m.last.col + 1));
         s->del_c(m.first.col, q_ui16(s->len - m.first.col));
     }
-    Q_str *grown = k ? s->ins_c(m.first.col, stored, 0, k) : s;
+    Q_str *grown = k ? s->ins_c(m.first.col, with.stored, 0, k) : s;
     if (s_tek == s) s_tek = grown;
     if (s_e == s) s_e = grown;
     return grown;
 }
 
-q_ui32 T_win::replaced(const Text_match &m, q_ui16 n, q_ui16 size)
+q_ui32 T_win::replaced(const Text_match &m, const Replacement &with, q_ui16 size)
 {
     ++run.count;
     // A change before the run's end on its own line moves that end.
-    if (run.wrapped && m.first.line == run.stop_line) run.stop_col += q_ui32(n) - size;
-    return m.first.col + q_ui32(n);
+    if (run.wrapped && m.first.line == run.stop_line) run.stop_col += q_ui32(with.n) - size;
+    // The search goes on after the stored replacement (several bytes a
+    // letter in a text kept as UTF-8): never inside it.
+    return m.first.col + q_ui32(with.n);
 }
 
 bool T_win::run_next(const Text_search &ts, Q_str *s, q_ui32 line, q_ui32 col)
@@ -133,6 +145,7 @@ bool T_win::run_next(const Text_search &ts, Q_str *s, q_ui32 line, q_ui32 col)
 T_win::Find_result T_win::replace_first(const Find_request &rq)
 {
     Call_trace tr("q_ui8 T_win::replace_first(Find_request &rq)");
+    hist.end_run();
     const Text_search ts = searcher(rq);
     if (ts.empty()) return Find_result::empty;
     run = Replace_run();
@@ -158,8 +171,9 @@ T_win::Find_result T_win::replace_next(const Find_request &rq, const q_ui8 *with
     q_ui32 col = m.first.col + 1u;
     if (replace) {
         bool done = false;
-        s = replace_match(m, with, n, true, done);
-        if (done) col = replaced(m, n, ts.size());
+        const Replacement r = replacement(with, n);
+        s = replace_match(m, r, true, done);
+        if (done) col = replaced(m, r, ts.size());
     }
     unmark();
     if (!run_next(ts, s, m.first.line, col)) {
@@ -176,18 +190,19 @@ void T_win::replace_rest(const Find_request &rq, const q_ui8 *with, q_ui16 n)
     Call_trace tr("void T_win::replace_rest(Find_request &rq,q_ui8 *with,q_ui16 n)");
     Edit_pass ep(*this);
     const Text_search ts = searcher(rq);
+    const Replacement r = replacement(with, n);
     bool warned = false;
     for (;;) {
         const Text_match m = run.m;
         bool done = false;
         // One warning for the run, not a box for every long line.
-        Q_str *s = replace_match(m, with, n, !warned, done);
+        Q_str *s = replace_match(m, r, !warned, done);
         q_ui32 col = m.first.col + 1u;
         if (done)
-            col = replaced(m, n, ts.size());
+            col = replaced(m, r, ts.size());
         else
             warned = true;
-        if (!run_next(ts, s, m.first.line, col)) break;
+        if (hist.refused() || !run_next(ts, s, m.first.line, col)) break;
     }
     // The cursor stays at the last match the run reached.
     unmark();

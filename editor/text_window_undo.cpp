@@ -4,8 +4,7 @@
 
 Edit_state T_win::state() const
 {
-    return {n_est,    all_s,  n_left, k_x,    k_y,    flg_blk,  flg_blk_type,
-            flg_code, blk_s1, blk_s2, blk_c1, blk_c2, form.utf8};
+    return {n_est, all_s, n_left, k_x, k_y, flg_blk, flg_blk_type, flg_code, blk_s1, blk_s2, blk_c1, blk_c2, form};
 }
 
 void T_win::restore(const Undo_result &r)
@@ -22,13 +21,13 @@ void T_win::restore(const Undo_result &r)
     blk_s2 = s.blk_s2;
     blk_c1 = s.blk_c1;
     blk_c2 = s.blk_c2;
-    // Only a conversion's step gives the code page back: a click on the
-    // code-page button since is no change of the text.
-    if (r.code_changed) flg_code = s.flg_code;
-    if (r.form_changed) {
-        form.utf8 = s.utf8;
-        view_name();
-    }
+    // The page and the form the step's bytes were made in: a guess
+    // (Ctrl+0) or a click on the page button since changed no byte, so
+    // the bytes read right only in the page they had then.
+    flg_code = s.flg_code;
+    const bool form_changed = form.utf8 != s.form.utf8;
+    form = s.form;
+    if (form_changed) view_name();
     // The window may have shrunk since: the cursor stays inside it.
     if (k_y >= n_st) {
         n_est += q_ui32(k_y - (n_st - 1));
@@ -64,7 +63,7 @@ void T_win::undo_step(Key_pass &kp, bool redo_it)
     // row alone; anything else the whole area.
     bool same_view = was.n_est == n_est && was.n_left == n_left && was.all_s == all_s && was.flg_blk == flg_blk &&
                      was.blk_s1 == blk_s1 && was.blk_s2 == blk_s2 && was.blk_c1 == blk_c1 &&
-                     was.blk_c2 == blk_c2 && !r.code_changed;
+                     was.blk_c2 == blk_c2 && was.flg_code == flg_code;
     if (same_view && r.one_line && r.line >= n_est && r.line < n_est + n_st) {
         Q_str *cur = s_tek;
         s_tek = s_e->seek_str(q_si32(r.line - n_est), 1);

@@ -6,6 +6,8 @@
 #include "platform/diagnostics.h"
 
 namespace {
+const char no_undo[] = "This change cannot be undone";
+
 // Maps the characters of r's columns, r.n lines from s on, through t, and
 // calls odd(line, col, was) for each character that back does not give back.
 // A character above 255 maps by its low byte, as the code-page keys convert.
@@ -43,7 +45,11 @@ Q_str *Undo_history::above(q_ui32 first, Walk &w)
     return w.at;
 }
 
-void Undo_history::entry(const Edit_state &s) { pending = s; }
+void Undo_history::entry(const Edit_state &s)
+{
+    pending = s;
+    refused_ = false;
+}
 
 void Undo_history::close(const Edit_state &s)
 {
@@ -73,6 +79,7 @@ bool Undo_history::recording()
         steps.pop_back();
     }
     Step &st = steps.emplace_back();
+    step_bytes = 0;
     st.id = ++next_id;
     st.before = st.after = pending;
     ++pos;
@@ -80,9 +87,23 @@ bool Undo_history::recording()
     return true;
 }
 
+bool Undo_history::fits(std::size_t bytes)
+{
+    if (step_bytes + bytes <= bytes_max) return true;
+    // Too large for any history, this step alone: asked first, never lost
+    // without a word.
+    const int a = ask_unrecorded ? ask_unrecorded() : -1;
+    if (a == 0) {
+        refused_ = true;
+        return false;
+    }
+    lose(a < 0 ? no_undo : nullptr);
+    return false;
+}
+
 void Undo_history::lose(const char *why)
 {
-    qwarning("void Undo_history::lose(const char *why)", why, "", "", "", 0, 0);
+    if (why) qwarning("void Undo_history::lose(const char *why)", why, "", "", "", 0, 0);
     steps.clear();
     pos = 0;
     total = 0;
@@ -92,21 +113,35 @@ void Undo_history::lose(const char *why)
     base_id = ++next_id;
 }
 
-void Undo_history::keep(q_ui32 first, q_ui32 n, Q_str *at)
+bool Undo_history::keep(q_ui32 first, q_ui32 n, Q_str *at)
 {
     Call_trace tr("void Undo_history::keep(q_ui32 first,q_ui32 n,Q_str *at)");
     run_kind = 0;
-    if (n == 0 || !recording()) return;
+    merged = 0;
+    if (refused_) return false;
+    if (n == 0 || !recording()) return true;
+    // Lines the step's last record already covers are kept once: its undo
+    // gives them back whatever changed in them since (a replace all makes
+    // a change for every match on a line).
+    std::vector<Record> &rs = steps[pos - 1].records;
+    if (!rs.empty() && !rs.back().codes && rs.back().n && first >= rs.back().first &&
+        first + n <= rs.back().first + rs.back().n) {
+        merged = n;
+        return true;
+    }
     Q_str *s = at ? at : above(first)->down;
     std::size_t bytes = 0;
     q_ui32 count = 0;
     for (Q_str *p = s; count < n && p && !p->is_bottom(); p = p->down, ++count) bytes += line_bytes(p);
-    if (bytes > bytes_max) return lose("Change too big to undo");
+    if (!fits(bytes)) return !refused_;
     Record r;
     r.first = first;
     for (q_ui32 i = 0; i < count; ++i, s = s->down) {
         Q_str *c = s->clone();
-        if (!c) return lose("No memory to undo");
+        if (!c) {
+            lose("No memory to undo");
+            return true;
+        }
         if (r.last) {
             r.last->down = c;
             c->up = r.last;
@@ -118,7 +153,9 @@ void Undo_history::keep(q_ui32 first, q_ui32 n, Q_str *at)
     r.n = r.count = count;
     r.bytes = bytes;
     total += bytes;
+    step_bytes += bytes;
     steps[pos - 1].records.push_back(std::move(r));
+    return true;
 }
 
 void Undo_history::now(q_ui32 n)
@@ -126,8 +163,9 @@ void Undo_history::now(q_ui32 n)
     if (!open || lost) return;
     std::vector<Record> &rs = steps[pos - 1].records;
     if (rs.empty() || rs.back().codes) return;
-    rs.back().n = n;
-    if (n == 0 && rs.back().count == 0) rs.pop_back();
+    rs.back().n = merged ? rs.back().n - merged + n : n;
+    merged = 0;
+    if (rs.back().n == 0 && rs.back().count == 0) rs.pop_back();
 }
 
 void Undo_history::inserted(q_ui32 first, q_ui32 n)
@@ -145,15 +183,20 @@ q_ui32 Undo_history::take(q_ui32 first, q_ui32 n, Q_str *at)
     Call_trace tr("q_ui32 Undo_history::take(q_ui32 first,q_ui32 n,Q_str *at)");
     run_kind = 0;
     Q_str *f = nullptr, *l = nullptr;
-    q_ui32 count = (at ? at->up : above(first))->cut_below(n, f, l);
+    if (refused_) return 0;
+    Q_str *a = at ? at->up : above(first);
+    if (recording()) {
+        // Measured before the cut, which a refusal must not make.
+        std::size_t bytes = 0;
+        q_ui32 i = 0;
+        for (Q_str *s = a->down; i < n && s && !s->is_bottom(); s = s->down, ++i) bytes += line_bytes(s);
+        if (i && !fits(bytes) && refused_) return 0;
+    }
+    q_ui32 count = a->cut_below(n, f, l);
     std::unique_ptr<Q_str, Free_chain> chain(f);
     if (!count || !recording()) return count;
     std::size_t bytes = 0;
     for (Q_str *s = f; s; s = s->down) bytes += line_bytes(s);
-    if (bytes > bytes_max) {
-        lose("Change too big to undo");
-        return count;
-    }
     Record r;
     r.first = first;
     r.lines = std::move(chain);
@@ -161,6 +204,7 @@ q_ui32 Undo_history::take(q_ui32 first, q_ui32 n, Q_str *at)
     r.count = count;
     r.bytes = bytes;
     total += bytes;
+    step_bytes += bytes;
     steps[pos - 1].records.push_back(std::move(r));
     return count;
 }
@@ -192,13 +236,14 @@ void Undo_history::recode(const Recode_range &range, const std::array<q_ui8, 256
             odd.push_back({line, col, was});
     });
     if (!rec) return;
-    if (too_big) return lose("Change too big to undo");
+    if (too_big) return lose(no_undo);
     odd.shrink_to_fit();
     std::size_t bytes = sizeof(Codes) + odd.size() * sizeof(Codes::Odd);
     Record r;
     r.first = range.first;
     r.bytes = bytes;
     total += bytes;
+    step_bytes += bytes;
     r.codes = std::move(codes);
     steps[pos - 1].records.push_back(std::move(r));
 }
@@ -216,6 +261,8 @@ void Undo_history::keep_run(q_ui8 kind, q_ui32 ln, Q_str *at)
 {
     if (kind && kind == run_kind && ln == run_line && pos && pos == steps.size() && !lost) {
         open = true;  // the run's step takes this change too
+        step_bytes = 0;
+        for (const Record &r : steps.back().records) step_bytes += r.bytes;
         return;
     }
     keep(ln, 1, at);
@@ -259,11 +306,9 @@ void Undo_history::apply(Record &r, Walk &w)
 
 namespace {
 // What the step st did, going to state to from state from.
-template <class Step> void describe(Undo_result &res, const Step &st, const Edit_state &to, const Edit_state &from)
+template <class Step> void describe(Undo_result &res, const Step &st, const Edit_state &to)
 {
     res.state = to;
-    res.code_changed = to.flg_code != from.flg_code;
-    res.form_changed = to.utf8 != from.utf8;
     const auto &r0 = st.records.front();
     res.one_line = st.records.size() == 1 && !r0.codes && r0.n == 1 && r0.count == 1;
     res.line = res.from = res.to = r0.first;
@@ -284,7 +329,7 @@ bool Undo_history::undo(Undo_result &res)
     Walk w;
     for (auto r = st.records.rbegin(); r != st.records.rend(); ++r) apply(*r, w);
     --pos;
-    describe(res, st, st.before, st.after);
+    describe(res, st, st.before);
     return true;
 }
 
@@ -297,7 +342,7 @@ bool Undo_history::redo(Undo_result &res)
     Walk w;
     for (Record &r : st.records) apply(r, w);
     ++pos;
-    describe(res, st, st.after, st.before);
+    describe(res, st, st.after);
     return true;
 }
 

@@ -17,12 +17,16 @@
 #include <array>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
+#include "editor/file_form.h"
 #include "editor/line_store.h"
 
 // What a step puts back with the text: the view and the cursor in it, the
-// line count, the block marks, the code page and the file's form.
+// line count, the block marks, the code page and the file's form. The page
+// and the form go back with every step: the bytes of a step are only the
+// text it was made in when read in its page and form.
 struct Edit_state {
     q_ui32 n_est = 0, all_s = 0;
     q_ui16 n_left = 0;
@@ -30,15 +34,13 @@ struct Edit_state {
     q_ui8 flg_blk = 0, flg_blk_type = 0, flg_code = 0;
     q_ui32 blk_s1 = 0, blk_s2 = 0;
     q_ui16 blk_c1 = 0, blk_c2 = 0;
-    bool utf8 = false;  // written as UTF-8
+    File_form form;  // how the file is written (UTF-8 or 8-bit, kept as bytes)
 };
 
 // The state an undo or redo reached, and what it changed.
 struct Undo_result {
     Edit_state state;
-    bool code_changed = false;  // the step converted the code page
-    bool form_changed = false;  // the step switched the file's form
-    bool one_line = false;      // only line `line` changed, in place
+    bool one_line = false;  // only line `line` changed, in place
     q_ui32 line = 0;
     q_ui32 from = 0, to = 0;  // the lines the step changed lie between these
 };
@@ -68,7 +70,9 @@ public:
 
     // at, where the caller has it, is the node of line first: it spares a
     // walk from the top of the text (keys on the cursor's line).
-    void keep(q_ui32 first, q_ui32 n, Q_str *at = nullptr);
+    // keep and take refuse (false, 0 lines) when the change is too large
+    // for any history and the user, asked, said no: the change is not made.
+    bool keep(q_ui32 first, q_ui32 n, Q_str *at = nullptr);
     void now(q_ui32 n);
     void inserted(q_ui32 first, q_ui32 n);                     // after n new lines came to stand at first
     q_ui32 take(q_ui32 first, q_ui32 n, Q_str *at = nullptr);  // the lines deleted
@@ -81,6 +85,12 @@ public:
     enum : q_ui8 { run_typing = 1, run_erase = 2 };
     void keep_run(q_ui8 kind, q_ui32 ln, Q_str *at);
     void end_run();  // the next keep_run starts a new step
+
+    // Asked before a change too large for any history goes on without one:
+    // 1 go on, 0 refuse, -1 no question can be put (it goes on, and the
+    // warning says so afterwards).
+    std::function<int()> ask_unrecorded;
+    bool refused() const { return refused_; }  // this command's change was refused
 
     bool undo(Undo_result &r);  // false when there is nothing to undo
     bool redo(Undo_result &r);
@@ -127,8 +137,9 @@ private:
         std::vector<Record> records;
     };
 
-    bool recording();            // a step is open or opened now; false when off or lost
-    void lose(const char *why);  // the change goes on without history
+    bool recording();              // a step is open or opened now; false when off or lost
+    bool fits(std::size_t bytes);  // the open step may grow by bytes; else asks, loses or refuses
+    void lose(const char *why);    // the change goes on without history
     // Where the records of one step are applied: the line above the last
     // one's first, from which the next is found by a short walk (a step
     // of a replace all holds a record for each changed line).
@@ -148,9 +159,12 @@ private:
     std::size_t total = 0;  // bytes of lines held
     q_ui32 steps_max = steps_default;
     std::size_t bytes_max = bytes_default;
-    Edit_state pending;  // the state at the last entry()
-    bool open = false;   // steps[pos - 1] takes the records
-    bool lost = false;   // this command went on without history
+    Edit_state pending;          // the state at the last entry()
+    bool open = false;           // steps[pos - 1] takes the records
+    bool lost = false;           // this command went on without history
+    bool refused_ = false;       // this command's change was refused
+    std::size_t step_bytes = 0;  // bytes held by the open step
+    q_ui32 merged = 0;           // lines the last keep left to the record covering them
     q_ui8 run_kind = 0;
     q_ui32 run_line = 0;
     q_ui32 next_id = 0;

@@ -11,6 +11,19 @@ class Print_sink;  // graphics/print_sink.h
 
 enum class Unsaved_answer { save, discard, cancel };
 
+// A question with a few answers, each chosen by its key (a set-1 scan
+// code) or its button; Esc gives the last one.
+struct Question {
+    struct Answer {
+        q_ui8 sc;
+        std::string label;  // " O-Overwrite"
+    };
+    std::string caption;  // " File changed"
+    std::string text;     // the question
+    std::string name;     // a file name under it, standing out; may be empty
+    std::vector<Answer> answers;
+};
+
 class Host {
 public:
     virtual ~Host() = default;
@@ -50,6 +63,9 @@ public:
     // Asks what to do with the unsaved changes of the text named name
     // before they would be lost.
     virtual Unsaved_answer ask_unsaved(const char *name) = 0;
+    // The index of the answer chosen; -1 where no question can be put (no
+    // window to draw it on).
+    virtual int ask(const Question &) { return -1; }
     // Opens a print job (destination chosen by the host), or null on cancel.
     virtual Print_sink *open_print_job(const char *doc_name, q_ui16 dpi) = 0;
 

@@ -11,7 +11,7 @@
 #include "platform/unicode_pages.h"
 #include "hosts/headless/key_names.h"
 #include "platform/png/png_file.h"
-#include "widgets/unsaved_box.h"
+#include "widgets/question_box.h"
 
 namespace {
 
@@ -295,6 +295,8 @@ Unsaved_answer Headless_host::ask_unsaved(const char *name)
 {
     return proc ? run_unsaved_box(name, proc) : Unsaved_answer::cancel;
 }
+
+int Headless_host::ask(const Question &q) { return proc ? run_question_box(q, proc) : -1; }
 
 Print_sink *Headless_host::open_print_job(const char *doc_name, q_ui16 dpi)
 {

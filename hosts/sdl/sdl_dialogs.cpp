@@ -8,7 +8,7 @@
 #include "hosts/sdl/sdl_host.h"
 #include "widgets/file_name_box.h"
 #include "widgets/print_box.h"
-#include "widgets/unsaved_box.h"
+#include "widgets/question_box.h"
 #include "widgets/warning_box.h"
 
 void Sdl_host::message_box(const char *text, const char *caption)
@@ -26,6 +26,8 @@ Unsaved_answer Sdl_host::ask_unsaved(const char *name)
 {
     return proc ? run_unsaved_box(name, proc) : Unsaved_answer::cancel;
 }
+
+int Sdl_host::ask(const Question &q) { return proc ? run_question_box(q, proc) : -1; }
 
 Print_sink *Sdl_host::open_print_job(const char *doc_name, q_ui16 dpi)
 {

@@ -40,6 +40,7 @@ public:
     [[noreturn]] void fatal_exit(const char *text) override;
     bool file_dialog(bool save, std::string &path) override;                // sdl_dialogs.cpp
     Unsaved_answer ask_unsaved(const char *name) override;                  // sdl_dialogs.cpp
+    int ask(const Question &q) override;                                    // sdl_dialogs.cpp
     Print_sink *open_print_job(const char *doc_name, q_ui16 dpi) override;  // sdl_dialogs.cpp
 
     bool clipboard_get(std::string &utf8) override;

@@ -9,7 +9,7 @@
 #include "hosts/win32/file_dialog.h"
 #include "hosts/win32/print_job.h"
 #include "platform/scan_codes.h"
-#include "widgets/unsaved_box.h"
+#include "widgets/question_box.h"
 
 namespace {
 
@@ -329,6 +329,8 @@ Unsaved_answer Win32_host::ask_unsaved(const char *name)
 {
     return core_proc ? run_unsaved_box(name, core_proc) : Unsaved_answer::cancel;
 }
+
+int Win32_host::ask(const Question &q) { return core_proc ? run_question_box(q, core_proc) : -1; }
 
 Print_sink *Win32_host::open_print_job(const char *doc_name, q_ui16 dpi)
 {

@@ -33,6 +33,7 @@ public:
     [[noreturn]] void fatal_exit(const char *text) override;
     bool file_dialog(bool save, std::string &path) override;
     Unsaved_answer ask_unsaved(const char *name) override;
+    int ask(const Question &q) override;
     Print_sink *open_print_job(const char *doc_name, q_ui16 dpi) override;
 
     bool clipboard_get(std::string &utf8) override;

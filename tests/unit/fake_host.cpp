@@ -73,6 +73,15 @@ Unsaved_answer Fake_host::ask_unsaved(const char *name)
     return a;
 }
 
+int Fake_host::ask(const Question &q)
+{
+    asked.push_back(q.text);
+    if (answers.empty()) return -1;
+    const int a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
 bool Fake_host::clipboard_get(std::string &utf8)
 {
     if (!clipboard) return false;

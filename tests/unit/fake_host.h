@@ -38,6 +38,10 @@ public:
     // question records the name it showed.
     std::deque<Unsaved_answer> unsaved_answers;
     std::vector<std::string> unsaved_asked;
+    // Answers to the other questions (indices), taken in turn; none left:
+    // -1, no question can be put. Each records its text.
+    std::deque<int> answers;
+    std::vector<std::string> asked;
     Print_sink *print_job = nullptr;  // what open_print_job returns
     std::deque<Q_msg> queue;
     std::map<q_ui32, q_ui32> timers;  // id -> period
@@ -66,6 +70,7 @@ public:
     [[noreturn]] void fatal_exit(const char *text) override;
     bool file_dialog(bool save, std::string &path) override;
     Unsaved_answer ask_unsaved(const char *name) override;
+    int ask(const Question &q) override;
     Print_sink *open_print_job(const char *, q_ui16) override { return print_job; }
 
     bool clipboard_get(std::string &utf8) override;

@@ -56,6 +56,14 @@ public:
     int flg_end(q_ui32 n) const { return tw.str_top.seek_str(q_si32(n), 0)->flg_end; }
     Q_str &text() const { return tw.str_top; }
     Undo_history &history() const { return tw.hist; }
+    // The bytes a save would write now, by way of a scratch file.
+    std::string written() const
+    {
+        const char scratch[] = "written.probe";
+        tw.str_top.save(scratch, tw.writing());
+        std::ifstream f(scratch, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    }
     // The name field's label as drawn.
     std::string name_shown() const { return reinterpret_cast<const char *>(tw.b[0].p); }
     // The view invariants every key must leave behind.

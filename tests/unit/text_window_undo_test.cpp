@@ -1,5 +1,7 @@
 // Undo and redo in the text window: random edit sequences undone and redone
 // step by step, the saved state and its mark, Caps Lock.
+#include <cstring>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -57,10 +59,11 @@ protected:
     // A replace shows its first match before it changes anything: that is
     // the state its undo gives back.
     const T_win::Find_request rq{reinterpret_cast<const q_ui8 *>("ab"), 2, true};
-    bool prepare(q_ui32 r) { return r % 18 == 12 && tw.replace_first(rq) == T_win::Find_result::found; }
+    static constexpr q_ui32 kinds = 21;
+    bool prepare(q_ui32 r) { return r % kinds == 12 && tw.replace_first(rq) == T_win::Find_result::found; }
     void press(q_ui32 r, bool prepared)
     {
-        switch (r % 18) {
+        switch (r % kinds) {
         case 0:
         case 1: tw.in_chr(sc_a, q_ui8('a' + (r >> 8) % 3)); break;
         case 2: tw.in_chr(sc_delete, 0); break;
@@ -85,6 +88,14 @@ protected:
             hs.fake.dialog_answers.push_back("ins.txt");
             key(sc_f3, 0, 0, 1);
             break;
+        case 18: key(sc_0, 0, 1, 0); break;  // Ctrl+0: the page guessed, no byte changed
+        case 19: key(sc_5, 0, 1, 0); break;  // Ctrl+5: UTF-8 or 8-bit
+        case 20: {                           // Alt+F3 of a file in another page or form
+            const char *const files[] = {"koi8.txt", "utf8.txt", "cjk.txt"};
+            hs.fake.dialog_answers.push_back(files[(r >> 8) % 3]);
+            key(sc_f3, 0, 0, 1);
+            break;
+        }
         case 14: {  // a click on a cell
             Coord wt = pr.wt();
             tw.in_mouse(q_ui16(wt.x1 + (r >> 8) % 600), q_ui16(wt.y1 + (r >> 18) % 400), 1);
@@ -100,6 +111,25 @@ protected:
         tw.end_typing_run();
     }
 };
+
+// Cyrillic letters of code page 866 as UTF-8.
+std::string utf8_of_866(const std::string &t)
+{
+    std::string u;
+    for (unsigned char c : t) {
+        unsigned cp = c < 0x80                ? c
+                      : c < 0xB0              ? 0x410 + (c - 0x80)
+                      : c >= 0xE0 && c < 0xF0 ? 0x440 + (c - 0xE0)
+                                              : '?';
+        if (cp < 0x80) {
+            u += char(cp);
+        } else {
+            u += char(0xC0 | (cp >> 6));
+            u += char(0x80 | (cp & 0x3F));
+        }
+    }
+    return u;
+}
 
 std::string random_text(std::mt19937 &rng)
 {
@@ -118,44 +148,56 @@ TEST_F(Undo_test, RandomEditsUndoAndRedoStepByStep)
     std::mt19937 rng(12);
     hs.fake.clipboard = "c1\r\nc2 long\r\n\r\nc4";
     write_file("ins.txt", "inserted\r\nab file\r\n");
+    write_file("koi8.txt", "\xf0\xd2\xc9\xd7\xc5\xd4 ab\r\n");
+    write_file("utf8.txt", utf8_of_866("\x8f\xe0\xa8\xa2\xa5\xe2 ab\n"));
+    write_file("cjk.txt", "\xe4\xb8\xad ab \xd1\x84\n");  // a letter of no page
     for (int round = 0; round < 12; ++round) {
-        load(random_text(rng), "r.txt");
+        // 8-bit texts, UTF-8 texts a page holds, and UTF-8 kept as bytes.
+        const std::string t = random_text(rng);
+        load(round % 3 == 0 ? t : round % 3 == 1 ? utf8_of_866(t) : "\xe4\xb8\xad\n" + utf8_of_866(t), "r.txt");
+        const std::string loaded = pr.written();
         struct Step {
             Model before, after;
             View view_before, view_after;
             q_ui32 key;
+            std::string bytes_before;
         };
         std::vector<Step> steps;
         for (int i = 0; i < 300; ++i) {
             q_ui32 r = rng();
             bool prepared = prepare(r);
             Model before = text();
+            std::string bytes = pr.written();
             View v = view();
             q_ui32 n = pr.history().undo_steps();
             press(r, prepared);
             if (pr.history().undo_steps() != n) {
                 ASSERT_EQ(pr.history().undo_steps(), n + 1) << "key " << i;
-                steps.push_back({before, text(), v, view(), r});
+                steps.push_back({before, text(), v, view(), r, bytes});
             } else {
                 ASSERT_EQ(text(), before) << "a change without an undo step, key " << i;
             }
         }
         const Model last = text();
+        const std::string final_bytes = pr.written();
         // Undo every step, checking text and view on the way; save at a
         // few points and compare the file.
         for (std::size_t i = steps.size(); i-- > 0;) {
             undo();
             ASSERT_EQ(text(), steps[i].before) << "round " << round << " undo of step " << i << " key "
-                                               << steps[i].key % 16 << "/" << (steps[i].key >> 8);
+                                               << steps[i].key % kinds << "/" << (steps[i].key >> 8);
             expect_view(steps[i].view_before, steps[i].before, steps[i].after);
             ASSERT_FALSE(HasFailure()) << "round " << round << " undo of step " << i;
             pr.expect_consistent();
             if (i % 37 == 0) {
                 key(sc_f2);
-                EXPECT_EQ(read_file("r.txt"), normal_form(steps[i].before));
+                EXPECT_EQ(read_file("r.txt"), steps[i].bytes_before) << "round " << round << " step " << i;
                 EXPECT_FALSE(tw.changed());
             }
         }
+        // Back at the loaded text in its page and form, whatever pages and
+        // forms came between; and forward again to the last bytes.
+        EXPECT_EQ(pr.written(), loaded) << "round " << round;
         for (std::size_t i = 0; i < steps.size(); ++i) {
             redo();
             ASSERT_EQ(text(), steps[i].after) << "round " << round << " redo of step " << i;
@@ -164,6 +206,7 @@ TEST_F(Undo_test, RandomEditsUndoAndRedoStepByStep)
             pr.expect_consistent();
         }
         EXPECT_EQ(text(), last);
+        EXPECT_EQ(pr.written(), final_bytes) << "round " << round;
         if (HasFailure()) return;
     }
 }
@@ -290,4 +333,127 @@ TEST_F(Undo_test, SwitchingTheFileFormIsAChangeThatUndoes)
     EXPECT_EQ(read_file("t.txt"), "\xd0\x90\xd0\xb0\r\n");
 }
 
+}  // namespace
+
+namespace {
+T_win::Find_request request(const char *p)
+{
+    return {reinterpret_cast<const q_ui8 *>(p), q_ui16(std::strlen(p)), true};
+}
+const q_ui8 *bytes(const char *s) { return reinterpret_cast<const q_ui8 *>(s); }
+
+// The two sequences reported: a page guessed (Ctrl+0) between steps that
+// switch the form (Ctrl+5) gave the bytes of another page on undo or redo.
+TEST_F(Undo_test, UndoAllGivesTheLoadedBytesAndRedoAllTheLastAcrossPagesAndForms)
+{
+    struct Case {
+        const char *what;
+        std::string file;
+        std::function<void()> keys;
+    };
+    const Case cases[] = {
+        {"UTF-8, column block: Ctrl+5, Ctrl+2 on the block, Ctrl+0",
+         utf8_of_866("\xe0\xa0\xa7 \xa4\xa2\xa0\n\xe2\xe0\xa8\n"),
+         [this] {
+             pr.mark(1, 2, true, 0, 2);
+             key(sc_5, 0, 1, 0);
+             key(sc_2, 0, 1, 0);
+             key(sc_0, 0, 1, 0);
+         }},
+        {"8-bit: Ctrl+4, two Alt+F3 of itself, Ctrl+0, Ctrl+5", "\x8f\xe0\xa8\xa2\xa5\xe2 \xac\xa8\xe0\r\n",
+         [this] {
+             key(sc_4, 0, 1, 0);
+             for (int i = 0; i < 2; ++i) {
+                 hs.fake.dialog_answers.push_back("t.txt");
+                 key(sc_f3, 0, 0, 1);
+             }
+             key(sc_0, 0, 1, 0);
+             key(sc_5, 0, 1, 0);
+         }},
+    };
+    for (const Case &c : cases) {
+        load(c.file);
+        const std::string loaded = pr.written();
+        c.keys();
+        const std::string last = pr.written();
+        ASSERT_NE(last, loaded) << c.what;
+        for (int i = 0; i < 40; ++i) undo();
+        EXPECT_EQ(pr.written(), loaded) << c.what;
+        for (int i = 0; i < 40; ++i) redo();
+        EXPECT_EQ(pr.written(), last) << c.what;
+    }
+}
+
+TEST_F(Undo_test, AReplaceAllOfEveryCharacterOfALineKeepsOneCopyOfIt)
+{
+    const std::string line(20000, 'a');
+    load(line + "\r\n");
+    ASSERT_EQ(tw.replace_first(request("a")), T_win::Find_result::found);
+    tw.replace_rest(request("a"), bytes("b"), 1);
+    EXPECT_EQ(tw.replaced(), 20000u);
+    const std::string replaced = std::string(20000, 'b') + "\r\n";
+    EXPECT_EQ(pr.written(), replaced);
+    // The line is held as two pieces, a node and two bytes a character
+    // each: one copy of them, not one a match.
+    EXPECT_LT(pr.history().bytes(), 2 * (2 * sizeof(Q_str) + 2 * line.size()));
+    undo();
+    EXPECT_EQ(pr.written(), line + "\r\n");
+    redo();
+    EXPECT_EQ(pr.written(), replaced);
+}
+
+TEST_F(Undo_test, AFindEndsTheTypingRun)
+{
+    load("abc abc\r\n");
+    pr.place(1, 0);
+    type("x");
+    EXPECT_EQ(tw.find(request("abc"), false), T_win::Find_result::found);
+    type("y");
+    EXPECT_EQ(pr.history().undo_steps(), 2u);
+    undo();
+    EXPECT_EQ(pr.line(1).find('y'), std::string::npos);
+    EXPECT_EQ(pr.line(1).find('x'), 0u);
+}
+
+// In a UTF-8 text no page holds, a letter is stored as its UTF-8 bytes:
+// the run went on inside the replacement it had just put in.
+TEST_F(Undo_test, AReplaceInATextKeptAsUtf8BytesNeverMatchesItsOwnReplacement)
+{
+    const std::string f = "\xd1\x84", fifi = "\xd1\x84\xd0\xb8\xd1\x84\xd0\xb8";  // ф, фифи
+    const std::string file = "\xe4\xb8\xad" + f + " " + f + "\n" + f + "\n";
+    load(file);
+    pr.place(2, 0);
+    type("z");
+    ASSERT_EQ(tw.replace_first(request("\xe4")), T_win::Find_result::found);  // ф in the display code
+    tw.replace_rest(request("\xe4"), bytes("\xe4\xa8\xe4\xa8"), 4);
+    EXPECT_EQ(tw.replaced(), 3u);
+    EXPECT_EQ(pr.written(), "\xe4\xb8\xad" + fifi + " " + fifi + "\nz" + fifi + "\n");
+    undo();
+    EXPECT_EQ(pr.written(), "\xe4\xb8\xad" + f + " " + f + "\nz" + f + "\n");
+    undo();
+    EXPECT_EQ(pr.written(), file);
+}
+}  // namespace
+
+namespace {
+// A change larger than the whole bound is asked about first.
+TEST_F(Undo_test, AChangeTooLargeForAnyHistoryIsAskedAboutFirst)
+{
+    load("abcdef\r\nabcdef\r\nabcdef\r\n");
+    tw.undo_bounds(1000, 3 * sizeof(Q_str));
+    pr.place(1, 0);
+    type("x");
+    pr.mark(1, 3, true, 1, 2);
+    hs.fake.answers = {1};  // N: nothing happens, the typing stays undoable
+    key(sc_f10, 0, 1, 0);
+    ASSERT_EQ(hs.fake.asked.size(), 1u);
+    EXPECT_EQ(hs.fake.asked[0], "This change cannot be undone: do it anyway? Y/N");
+    EXPECT_EQ(pr.written(), "xabcdef\r\nabcdef\r\nabcdef\r\n");
+    EXPECT_EQ(pr.history().undo_steps(), 1u);
+    hs.fake.answers = {0};  // Y: done, without history
+    key(sc_f10, 0, 1, 0);
+    EXPECT_EQ(pr.written(), "xcdef\r\nadef\r\nadef\r\n");
+    EXPECT_EQ(pr.history().undo_steps(), 0u);
+    EXPECT_TRUE(tw.changed());
+}
 }  // namespace

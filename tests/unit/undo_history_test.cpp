@@ -154,13 +154,23 @@ TEST_F(Undo_history_test, AChangeBiggerThanTheBoundGoesOnWithoutHistory)
     append_to(1, 'a');
     h.saved();
     h.set_bounds(1000, 60);
+    // Refused when asked: nothing is cut, the history stays.
+    h.ask_unrecorded = [] { return 0; };
+    h.entry({});
+    EXPECT_EQ(h.take(1, 3), 0u);
+    EXPECT_FALSE(h.keep(1, 1));
+    h.close({});
+    EXPECT_EQ(texts(), (V{"onea", "two", "three", "four"}));
+    EXPECT_EQ(h.undo_steps(), 1u);
+    // No question can be put: done, and said.
+    h.ask_unrecorded = [] { return -1; };
     h.entry({});
     EXPECT_EQ(h.take(1, 3), 3u);  // deleted all the same
     h.keep(1, 1);                 // the rest of the command is not recorded either
     h.close({});
     EXPECT_EQ(texts(), (V{"four"}));
     ASSERT_EQ(hs.fake.boxes.size(), 1u);
-    EXPECT_NE(hs.fake.boxes[0].text.find("Change too big to undo"), std::string::npos);
+    EXPECT_NE(hs.fake.boxes[0].text.find("This change cannot be undone"), std::string::npos);
     Undo_result r;
     EXPECT_FALSE(h.undo(r));
     EXPECT_TRUE(h.changed());
