@@ -17,6 +17,7 @@
 #include "platform/clipboard.h"
 #include "platform/diagnostics.h"
 #include "platform/file_dialog.h"
+#include "platform/file_ops.h"
 #include "platform/host.h"
 #include "platform/message_line.h"
 #include "platform/unicode_pages.h"
@@ -37,6 +38,18 @@ bool is_new_name(const char *name)
     if (s.find_first_not_of(' ') == std::string::npos) return false;
     std::error_code ec;
     return std::filesystem::status(s, ec).type() == std::filesystem::file_type::not_found;
+}
+
+// The names the editor writes of itself (b.b, the dumps, Noname) are never
+// written through a link another user planted there; false, with the
+// warning, for such a link.
+bool may_write_fixed(const q_ui8 *name)
+{
+    const char *n = reinterpret_cast<const char *>(name);
+    if (!foreign_link(n)) return true;
+    qwarning("bool may_write_fixed(const q_ui8 *name)", "A link of another user's stands there: not written", n,
+             "", "", 0, 0);
+    return false;
 }
 
 // A dialog's work buffer, offered the current name.
@@ -63,9 +76,10 @@ q_ui16 T_win::save_as(const q_ui8 *name)
 bool T_win::key_save(q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt)
 {
     if (flg_shift && flg_cntrl && flg_alt) {
-        str_top.print_all(s_dump_text);
-        str_blk.print_all(s_dump_block);
+        if (may_write_fixed(s_dump_text)) str_top.print_all(s_dump_text);
+        if (may_write_fixed(s_dump_block)) str_blk.print_all(s_dump_block);
     } else if (flg_cntrl && !flg_shift && !flg_alt) {
+        if (!may_write_fixed(s_quick_save)) return true;
         named = true;
         save_as(s_quick_save);
     } else if (flg_alt && !flg_shift && !flg_cntrl) {
@@ -114,6 +128,9 @@ void T_win::auto_save()
         save_text();
         return;
     }
+    // A link planted over the file this run wrote: said once, and the text
+    // goes to the next free name.
+    if (noname_ours && !may_write_fixed(name_label())) noname_ours = false;
     if (claim_noname() && save_as(name_label()) == 0) noname_ours = true;
 }
 
@@ -146,7 +163,8 @@ bool T_win::claim_noname()
 bool T_win::key_load(Key_pass &kp, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt)
 {
     // Inserting a file loses nothing; every other load replaces the text.
-    const bool inserts = flg_alt && !flg_shift && !flg_cntrl;
+    // Shift does not matter (it may be Caps Lock's), as the help says.
+    const bool inserts = flg_alt && !flg_cntrl;
     // A page given at start is the first file's only.
     const bool keep_page = keep_page_on_load;
     keep_page_on_load = false;
@@ -157,7 +175,7 @@ bool T_win::key_load(Key_pass &kp, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_a
             start_new_file(kp, name);
         else
             load_file(kp, name, keep_page);
-    } else if (flg_cntrl && !flg_shift && !flg_alt) {
+    } else if (flg_cntrl && !flg_alt) {
         load_file(kp, s_quick_load);
     } else if (inserts) {
         Name_buf nb(reinterpret_cast<const q_ui8 *>(""));

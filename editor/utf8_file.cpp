@@ -86,7 +86,9 @@ Scan scan(Q_str *first, Q_str *last)
             }
             at_start = false;
         },
-        [](Q_str *) {});
+        // A mark after an empty line is no byte-order mark: it counts only
+        // as the file's very first character.
+        [&](Q_str *) { at_start = false; });
     return r;
 }
 

@@ -49,6 +49,17 @@ std::string resolve_links(const std::string &name)
     return p.string();
 }
 
+bool foreign_link(const std::string &name)
+{
+#ifdef _WIN32
+    (void)name;
+    return false;
+#else
+    struct stat st;
+    return lstat(name.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && st.st_uid != geteuid();
+#endif
+}
+
 bool may_write(const std::string &path)
 {
 #ifdef _WIN32

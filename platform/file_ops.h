@@ -17,6 +17,9 @@ File_facts file_facts(const std::string &path);  // follows no link
 // no link; empty when the chain loops. The end need not exist.
 std::string resolve_links(const std::string &name);
 bool may_write(const std::string &path);  // an existing file opens for writing
+// A symbolic link that another user owns: in a shared directory it may
+// point at any file of ours (never on Windows, which keeps no owners here).
+bool foreign_link(const std::string &name);
 
 // A new file that did not exist (never through a link), mode 0600.
 int create_exclusive(const std::string &path);

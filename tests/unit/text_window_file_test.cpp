@@ -6,6 +6,9 @@
 #include "graphics/print_sink.h"
 #include "platform/memory.h"
 #include "tests/unit/text_window_probe.h"
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -122,9 +125,15 @@ TEST_F(Text_window_test, UnsavedChangesAreKeptUnlessSavedOrDiscarded)
     EXPECT_TRUE(hs.fake.dialogs_offered.empty());
     EXPECT_EQ(pr.lines(), Lines{"xone"});
     EXPECT_EQ(hs.fake.unsaved_asked, std::vector<std::string>{"t.txt"});
-    // Alt+F3 inserts: nothing is lost, nothing asked.
-    key(sc_f3, 0, 0, 1);
+    // Alt+F3 inserts, with Shift (Caps Lock) too: nothing is lost, nothing asked.
+    write_file("ins.txt", "ins\r\n");
+    for (q_ui8 shift : {0, 1}) {
+        hs.fake.dialog_answers.push_back("ins.txt");
+        key(sc_f3, shift, 0, 1);
+    }
     EXPECT_EQ(hs.fake.unsaved_asked.size(), 1u);
+    EXPECT_EQ(pr.lines(), (Lines{"xone", "ins", "ins"}));
+    hs.fake.dialogs_offered.clear();
     // A save that fails keeps the text: the file's folder is gone.
     tw.in_command(61, const_cast<char *>("gone/new.txt"), 0, 0, 0, 0, 0);  // discards (the fake's default)
     type("y");
@@ -547,3 +556,44 @@ TEST_F(Text_window_test, PrintingPagesAndResolutions)
 }
 
 }  // namespace
+
+#ifndef _WIN32
+namespace {
+// A link another user planted at one of the names the editor writes of
+// itself points at a file of ours: it is never written through.
+TEST_F(Text_window_test, TheFixedNamesAreNeverWrittenThroughAnotherUsersLink)
+{
+    auto plant = [](const char *name) {
+        std::filesystem::remove(name);
+        std::filesystem::create_symlink("victim", name);
+        return lchown(name, 12345, 12345) == 0;
+    };
+    write_file("victim", "mine\r\n");
+    if (!plant("b.b") || !plant("1.dmp") || !plant("2.dmp")) GTEST_SKIP() << "no other owner can be given here";
+    load("text\r\n");
+    key(sc_f2, 0, 1, 0);  // Ctrl+F2: b.b
+    key(sc_f2, 1, 1, 1);  // the dumps
+    EXPECT_EQ(read_file("victim"), "mine\r\n");
+    EXPECT_EQ(hs.fake.boxes.size(), 3u);
+    EXPECT_EQ(pr.name(), "t.txt");
+    // The unnamed text's auto-save, after a link came over its Noname.
+    T_win other;
+    T_win_probe o(other);
+    other.in_chr(sc_a, 'x');
+    other.auto_save();
+    ASSERT_EQ(read_file("Noname"), "x\r\n");
+    ASSERT_TRUE(plant("Noname"));
+    other.in_chr(sc_a, 'y');
+    other.auto_save();
+    EXPECT_EQ(read_file("victim"), "mine\r\n");
+    EXPECT_EQ(o.name(), "Noname.1");
+    EXPECT_EQ(read_file("Noname.1"), "xy\r\n");
+    EXPECT_EQ(hs.fake.boxes.size(), 4u);
+    // A link of the user's own is followed as before.
+    std::filesystem::remove("b.b");
+    std::filesystem::create_symlink("victim", "b.b");
+    key(sc_f2, 0, 1, 0);
+    EXPECT_EQ(read_file("victim"), "text\r\n");
+}
+}  // namespace
+#endif

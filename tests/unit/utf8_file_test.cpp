@@ -61,6 +61,17 @@ TEST_F(Text_window_test, Utf8FilesLoadIntoAPageAndSaveBackByteForByte)
     EXPECT_TRUE(hs.fake.boxes.empty());
 }
 
+// U+FEFF after empty lines is a character of the text, not a byte-order
+// mark: it stays where it was.
+TEST_F(Text_window_test, AByteOrderMarkCountsOnlyAtTheVeryStart)
+{
+    for (const std::string file : {"\r\r\xEF\xBB\xBF\r", "\n\xEF\xBB\xBF\xD0\xB6\n"}) {
+        load(file);
+        key(sc_f2);
+        EXPECT_EQ(read_file("t.txt"), file);
+    }
+}
+
 TEST_F(Text_window_test, FilesThatAreNotUtf8StayEightBit)
 {
     const struct {
