@@ -1,8 +1,10 @@
 // The unsaved text written out as the process dies, with the calls that are
 // safe in a signal handler.
+#include <cstring>
 #include "editor/text_window.h"
 #include "editor/text_window_consts.h"
 #include "platform/rescue_file.h"
+#include "platform/rescue_places.h"
 
 namespace {
 Rescue_file out;  // made at start: nothing to build while dying
@@ -11,11 +13,17 @@ Rescue_file out;  // made at start: nothing to build while dying
 void T_win::rescue()
 {
     if (!changed()) return;
-    // Beside the file; an unnamed text's in the working directory.
+    // Beside the file; an unnamed text's in the working directory; when
+    // that cannot be written, in the state directory.
     const char *base = reinterpret_cast<const char *>(named ? name_label() : s_non);
     if (!out.create(base)) {
-        rescue_say("tamo: the unsaved text could not be written to ", out.path());
-        return;
+        char beside[sizeof out.path_room], other[sizeof out.path_room];
+        std::strncpy(beside, out.path(), sizeof beside - 1);
+        beside[sizeof beside - 1] = 0;
+        if (!state_base(base, other, sizeof other) || !out.create(other)) {
+            rescue_say("tamo: the unsaved text could not be written to ", beside);
+            return;
+        }
     }
     if (str_top.rescue(out, writing()))
         rescue_say("tamo: the unsaved text is in ", out.path());

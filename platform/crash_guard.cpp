@@ -2,6 +2,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <exception>
+#include "platform/rescue_places.h"
 
 namespace {
 void (*the_rescue)() = nullptr;
@@ -29,9 +30,12 @@ void on_signal(int sig)
 }
 
 const int signals[] = {
-    SIGTERM, SIGSEGV, SIGABRT,
+    SIGTERM, SIGINT, SIGSEGV, SIGABRT,
 #ifdef SIGHUP
     SIGHUP,
+#endif
+#ifdef SIGQUIT
+    SIGQUIT,
 #endif
 #ifdef SIGBUS
     SIGBUS,
@@ -47,6 +51,7 @@ alignas(16) char alt_stack[64 * 1024];
 
 void install_crash_guard(void (*rescue)())
 {
+    find_state_dir();
     the_rescue = rescue;
     std::set_terminate(on_terminate);
 #ifdef _WIN32
@@ -61,5 +66,8 @@ void install_crash_guard(void (*rescue)())
     sa.sa_flags = SA_ONSTACK;
     sigemptyset(&sa.sa_mask);
     for (int sig : signals) sigaction(sig, &sa, nullptr);
+    // A write past the file-size limit then fails as a full disk does: the
+    // save says so and removes its temporary, instead of the editor dying.
+    signal(SIGXFSZ, SIG_IGN);
 #endif
 }

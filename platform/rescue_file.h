@@ -25,13 +25,14 @@ public:
 
     // The longest piece of a line as UTF-8, and more.
     static constexpr std::size_t buffer_size = 64 * 1024;
+    static constexpr std::size_t path_room = 7100;  // the longest name the editor keeps, and the suffix
 
 private:
     void flush();
     int fd = -1;
     bool failed = false;
     std::size_t used = 0;
-    char name[7100] = {};  // the longest name the editor keeps, and the suffix
+    char name[path_room] = {};
 };
 
 // Writes the pieces and a line end on standard error, with write alone.
