@@ -42,13 +42,12 @@ bool is_new_name(const char *name)
 
 // The names the editor writes of itself (b.b, the dumps, Noname) are never
 // written through a link another user planted there; false, with the
-// warning, for such a link.
+// message, for such a link.
 bool may_write_fixed(const q_ui8 *name)
 {
     const char *n = reinterpret_cast<const char *>(name);
     if (!foreign_link(n)) return true;
-    qwarning("bool may_write_fixed(const q_ui8 *name)", "A link of another user's stands there: not written", n,
-             "", "", 0, 0);
+    show_message("%s is another user's link: not written", n);
     return false;
 }
 

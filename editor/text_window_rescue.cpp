@@ -17,7 +17,7 @@ void T_win::rescue()
     // that cannot be written, in the state directory.
     const char *base = reinterpret_cast<const char *>(named ? name_label() : s_non);
     if (!out.create(base)) {
-        char beside[sizeof out.path_room], other[sizeof out.path_room];
+        char beside[Rescue_file::path_room], other[Rescue_file::path_room];
         std::strncpy(beside, out.path(), sizeof beside - 1);
         beside[sizeof beside - 1] = 0;
         if (!state_base(base, other, sizeof other) || !out.create(other)) {

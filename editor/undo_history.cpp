@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 #include "platform/call_trace.h"
-#include "platform/diagnostics.h"
+#include "platform/message_line.h"
 
 namespace {
 const char no_undo[] = "This change cannot be undone";
@@ -103,7 +103,7 @@ bool Undo_history::fits(std::size_t bytes)
 
 void Undo_history::lose(const char *why)
 {
-    if (why) qwarning("void Undo_history::lose(const char *why)", why, "", "", "", 0, 0);
+    if (why) show_message("%s", why);
     steps.clear();
     pos = 0;
     total = 0;

@@ -49,9 +49,9 @@ void find_state_dir()
 #else
     const char *xdg = std::getenv("XDG_STATE_HOME"), *home = std::getenv("HOME");
     // A relative XDG_STATE_HOME is to be ignored, as the specification says.
-    bool ok = xdg && xdg[0] == '/' ? add(dir, sizeof dir, at, xdg)
-                                   : home && *home && add(dir, sizeof dir, at, home) &&
-                                         add(dir, sizeof dir, at, "/.local/state");
+    bool ok = xdg && xdg[0] == '/'
+                  ? add(dir, sizeof dir, at, xdg)
+                  : home && *home && add(dir, sizeof dir, at, home) && add(dir, sizeof dir, at, "/.local/state");
     if (!ok || !add(dir, sizeof dir, at, "/tamo")) dir[0] = 0;
 #endif
 }

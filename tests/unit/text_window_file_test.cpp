@@ -5,6 +5,7 @@
 #include <vector>
 #include "graphics/print_sink.h"
 #include "platform/memory.h"
+#include "platform/message_line.h"
 #include "tests/unit/text_window_probe.h"
 #ifndef _WIN32
 #include <unistd.h>
@@ -574,21 +575,21 @@ TEST_F(Text_window_test, TheFixedNamesAreNeverWrittenThroughAnotherUsersLink)
     key(sc_f2, 0, 1, 0);  // Ctrl+F2: b.b
     key(sc_f2, 1, 1, 1);  // the dumps
     EXPECT_EQ(read_file("victim"), "mine\r\n");
-    EXPECT_EQ(hs.fake.boxes.size(), 3u);
+    EXPECT_STREQ(message_text(), "2.dmp is another user's link: not written");
     EXPECT_EQ(pr.name(), "t.txt");
     // The unnamed text's auto-save, after a link came over its Noname.
     T_win other;
     T_win_probe o(other);
     other.in_chr(sc_a, 'x');
     other.auto_save();
-    ASSERT_EQ(read_file("Noname"), "x\r\n");
+    ASSERT_EQ(read_file("Noname"), "x" + nl);
     ASSERT_TRUE(plant("Noname"));
     other.in_chr(sc_a, 'y');
     other.auto_save();
     EXPECT_EQ(read_file("victim"), "mine\r\n");
     EXPECT_EQ(o.name(), "Noname.1");
-    EXPECT_EQ(read_file("Noname.1"), "xy\r\n");
-    EXPECT_EQ(hs.fake.boxes.size(), 4u);
+    EXPECT_EQ(read_file("Noname.1"), "xy" + nl);
+    EXPECT_STREQ(message_text(), "Noname is another user's link: not written");
     // A link of the user's own is followed as before.
     std::filesystem::remove("b.b");
     std::filesystem::create_symlink("victim", "b.b");

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 #include "editor/undo_history.h"
+#include "platform/message_line.h"
 #include "tests/unit/fake_host.h"
 #include "tests/unit/text_model.h"
 
@@ -169,8 +170,7 @@ TEST_F(Undo_history_test, AChangeBiggerThanTheBoundGoesOnWithoutHistory)
     h.keep(1, 1);                 // the rest of the command is not recorded either
     h.close({});
     EXPECT_EQ(texts(), (V{"four"}));
-    ASSERT_EQ(hs.fake.boxes.size(), 1u);
-    EXPECT_NE(hs.fake.boxes[0].text.find("This change cannot be undone"), std::string::npos);
+    EXPECT_STREQ(message_text(), "This change cannot be undone");
     Undo_result r;
     EXPECT_FALSE(h.undo(r));
     EXPECT_TRUE(h.changed());
