@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <vector>
+#include "editor/page_guess.h"
 #include "platform/unicode_pages.h"
 
 namespace {
@@ -67,8 +68,20 @@ struct Two_byte_chars {
 
 struct Scan {
     bool valid = false, bom = false, non_ascii = false;
+    bool odd = false;  // a character Russian and English texts never use
     q_ui8 pages = pages_all;
+    q_ui32 lines = 0;
 };
+
+// Characters of the blocks a Russian or English text may hold: Latin,
+// Greek, Cyrillic, punctuation and symbols, box drawing, emoji. A page's
+// bytes that happen to be UTF-8 give others (CP866's "рак" is U+082A
+// Samaritan, "Ёлка" U+2BAA0 of the CJK extensions).
+bool plausible(char32_t u)
+{
+    return u < 0x0530 || (u >= 0x1D00 && u < 0x2C00) || (u >= 0xFE00 && u < 0xFE10) || u == 0xFEFF ||
+           u == 0xFFFD || (u >= 0x1F000 && u < 0x1FB00);
+}
 
 Scan scan(Q_str *first, Q_str *last)
 {
@@ -83,12 +96,16 @@ Scan scan(Q_str *first, Q_str *last)
             } else if (u >= 0x80) {
                 r.non_ascii = true;
                 r.pages &= u < 0x800 ? two.pages[u] : pages_holding(u);
+                r.odd = r.odd || !plausible(u);
             }
             at_start = false;
         },
         // A mark after an empty line is no byte-order mark: it counts only
         // as the file's very first character.
-        [&](Q_str *) { at_start = false; });
+        [&](Q_str *) {
+            at_start = false;
+            ++r.lines;
+        });
     return r;
 }
 
@@ -119,6 +136,9 @@ Utf8_reading read_utf8(Q_str *first, Q_str *last, q_ui8 page, bool keep_page)
     if (!first || !last || first->flg_unicode) return r;
     const Scan sc = scan(first, last);
     if (!sc.valid || !(sc.non_ascii || sc.bom)) return r;
+    // Valid UTF-8 of characters no Russian or English text uses, whose
+    // bytes read as Russian words in a page, is that page's text.
+    if (sc.odd && !sc.bom && confident_page_of(first, last, sc.lines) >= 0) return r;
     r.form.utf8 = true;
     const int p = choose_page(sc.pages, page, keep_page);
     if (p < 0) {

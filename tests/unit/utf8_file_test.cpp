@@ -98,6 +98,37 @@ TEST_F(Text_window_test, FilesThatAreNotUtf8StayEightBit)
     EXPECT_TRUE(hs.fake.boxes.empty());
 }
 
+TEST_F(Text_window_test, BytesThatAreUtf8OnlyByAccidentLoadAsTheirPage)
+{
+    // Words of CP866 that are valid UTF-8 (Samaritan, Sundanese, CJK
+    // extensions); Russian prose in the other pages is never valid UTF-8.
+    const std::string prose = "Съешь же ещё этих мягких французских булок, да выпей чаю";
+    const struct {
+        const char *what;
+        std::string file;
+        bool utf8;
+        q_ui8 page;  // the page the text is shown in
+    } cases[] = {
+        {"CP866 by accident", in_page(page_cp866, "Ёлка сон сад рак сок том\n"), false, page_cp866},
+        {"CP866 by accident, with English", in_page(page_cp866, "ok: рак, сон, сад; 12 сок\n"), false, page_cp866},
+        {"Windows-1251", in_page(page_win1251, prose), false, page_win1251},
+        {"KOI8-R", in_page(page_koi8r, prose), false, page_koi8r},
+        {"ISO 8859-5", in_page(page_iso8859_5, prose), false, page_iso8859_5},
+        // Odd characters alone, or bytes that read as no Russian: UTF-8.
+        {"Samaritan in UTF-8", "\xE0\xA0\xAA\n", true, page_cp866},
+        {"CP866 bytes with a mark", "\xEF\xBB\xBF" + in_page(page_cp866, "Ёлка сон сад рак сок том\n"), true,
+         page_cp866},
+        {"Russian in UTF-8", prose, true, page_cp866},
+    };
+    for (const auto &c : cases) {
+        tw.flg_code = page_cp866;
+        load(c.file);
+        EXPECT_EQ(tw.is_utf8(), c.utf8) << c.what;
+        EXPECT_EQ(tw.flg_code, c.page) << c.what;
+        hs.fake.boxes.clear();
+    }
+}
+
 TEST_F(Text_window_test, Utf8ThatNoPageHoldsLoadsAsBytesWithAWarning)
 {
     for (const std::string file : {"smile 😀\nok\n", "Ωμέγα и омега\r\n", "\xEF\xBB\xBF中文\n"}) {
