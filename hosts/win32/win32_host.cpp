@@ -8,6 +8,7 @@
 #include "hosts/win32/clipboard.h"
 #include "hosts/win32/file_dialog.h"
 #include "hosts/win32/print_job.h"
+#include "hosts/win32/text_code.h"
 #include "platform/scan_codes.h"
 #include "widgets/question_box.h"
 
@@ -26,6 +27,16 @@ HCURSOR make_invisible_cursor(HINSTANCE inst)
     return CreateCursor(inst, 0, 0, w, h, and_mask.data(), xor_mask.data());
 }
 
+// Alt with the keypad's digit keys (not the grey keys, which are extended)
+// makes Windows type the character of the code: those keys move nothing.
+bool composes_alt_keypad(LPARAM lp)
+{
+    const q_ui8 sc = q_ui8(lp >> 16);
+    const bool keypad_digit = sc == sc_home || sc == sc_up || sc == sc_page_up || sc == sc_left || sc == sc_kp_5 ||
+                              sc == sc_right || sc == sc_end || sc == sc_down || sc == sc_page_down || sc == sc_insert;
+    return keypad_digit && !(lp & (1 << 24)) && GetKeyState(VK_MENU) < 0 && GetKeyState(VK_CONTROL) >= 0;
+}
+
 }  // namespace
 
 Win32_host::Win32_host(HINSTANCE inst, int cmd_show) : inst(inst), cmd_show(cmd_show) {}
@@ -39,7 +50,7 @@ Win32_host::~Win32_host()
         DeleteDC(dib_dc);
     }
     if (dib) DeleteObject(dib);
-    if (!class_name.empty()) UnregisterClassA(class_name.c_str(), inst);
+    if (!class_name.empty()) UnregisterClassW(wide_from(class_name, CP_UTF8).c_str(), inst);
     if (cursor) DestroyCursor(cursor);
 }
 
@@ -48,19 +59,22 @@ q_ui32 Win32_host::create_window(q_ui16 w, q_ui16 h, const char *title, bool hid
     if (hwnd) return 0;
     const std::string name = title ? title : "Q_win01";
     if (hide_cursor) cursor = make_invisible_cursor(inst);
-    WNDCLASSA wc{};
+    // A Unicode window: its character messages carry UTF-16, whatever the
+    // ANSI code page (a Western one has no Cyrillic).
+    const std::wstring wname = wide_from(name, CP_UTF8);
+    WNDCLASSW wc{};
     wc.style = CS_HREDRAW | CS_VREDRAW | CS_OWNDC;
     wc.lpfnWndProc = native_proc;
     wc.hInstance = inst;
     wc.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
     wc.hCursor = cursor ? cursor : LoadCursor(nullptr, IDC_ARROW);
     wc.hbrBackground = HBRUSH(GetStockObject(LTGRAY_BRUSH));
-    wc.lpszClassName = name.c_str();  // the class is named after the title
-    if (!RegisterClassA(&wc)) return 0;
+    wc.lpszClassName = wname.c_str();  // the class is named after the title
+    if (!RegisterClassW(&wc)) return 0;
     class_name = name;
     RECT r{0, 0, w, h};
     AdjustWindowRect(&r, WS_OVERLAPPEDWINDOW, FALSE);
-    hwnd = CreateWindowExA(0, name.c_str(), name.c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+    hwnd = CreateWindowExW(0, wname.c_str(), wname.c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
                            r.right - r.left, r.bottom - r.top, nullptr, nullptr, inst, this);
     if (!hwnd) return 0;
     own_dc = GetDC(hwnd);
@@ -140,11 +154,11 @@ q_si32 Win32_host::call_core(const Q_msg &m)
 LRESULT CALLBACK Win32_host::native_proc(HWND w, UINT msg, WPARAM wp, LPARAM lp)
 {
     if (msg == WM_NCCREATE) {
-        auto *cs = reinterpret_cast<CREATESTRUCTA *>(lp);
-        SetWindowLongPtrA(w, GWLP_USERDATA, LONG_PTR(cs->lpCreateParams));
+        auto *cs = reinterpret_cast<CREATESTRUCTW *>(lp);
+        SetWindowLongPtrW(w, GWLP_USERDATA, LONG_PTR(cs->lpCreateParams));
     }
-    auto *self = reinterpret_cast<Win32_host *>(GetWindowLongPtrA(w, GWLP_USERDATA));
-    return self ? self->handle(w, msg, wp, lp) : DefWindowProcA(w, msg, wp, lp);
+    auto *self = reinterpret_cast<Win32_host *>(GetWindowLongPtrW(w, GWLP_USERDATA));
+    return self ? self->handle(w, msg, wp, lp) : DefWindowProcW(w, msg, wp, lp);
 }
 
 LRESULT Win32_host::handle(HWND w, UINT msg, WPARAM wp, LPARAM lp)
@@ -156,7 +170,7 @@ LRESULT Win32_host::handle(HWND w, UINT msg, WPARAM wp, LPARAM lp)
         return 0;
     }
     if (msg == WM_SIZE) {
-        if (wp == SIZE_MINIMIZED) return DefWindowProcA(w, msg, wp, lp);  // keep the picture
+        if (wp == SIZE_MINIMIZED) return DefWindowProcW(w, msg, wp, lp);  // keep the picture
         fit_to_client(LOWORD(lp), HIWORD(lp));
         lp = MAKELPARAM(cw, ch);
     }
@@ -170,7 +184,10 @@ LRESULT Win32_host::handle(HWND w, UINT msg, WPARAM wp, LPARAM lp)
     if ((key_up || msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN) && focus_keys.drop(q_ui8(q_ui32(lp) >> 16), key_up))
         return 0;
     if (ending) return while_ending(w, msg, wp, lp);
-    if (!core_proc || !is_core_message(msg)) return DefWindowProcA(w, msg, wp, lp);
+    if (msg == WM_UNICHAR && wp == UNICODE_NOCHAR) return TRUE;  // characters whole are welcome
+    if ((msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN) && (wp == VK_PROCESSKEY || composes_alt_keypad(lp)))
+        return 0;  // the input method's, or Windows composing a character
+    if (!core_proc || !is_core_message(msg)) return DefWindowProcW(w, msg, wp, lp);
     if (zoom_message(msg, wp)) return 0;
 
     const Q_msg m = to_core(msg, wp, lp);
@@ -185,7 +202,7 @@ LRESULT Win32_host::handle(HWND w, UINT msg, WPARAM wp, LPARAM lp)
         result = call_core(m);
         if (msg != WM_DESTROY && msg != WM_SIZE) present();
     }
-    return is_consumed(msg) ? result : DefWindowProcA(w, msg, wp, lp);
+    return is_consumed(msg) ? result : DefWindowProcW(w, msg, wp, lp);
 }
 
 // The fatal box runs its own message loop: the editor gets no more messages
@@ -200,7 +217,7 @@ LRESULT Win32_host::while_ending(HWND w, UINT msg, WPARAM wp, LPARAM lp)
         return 0;
     }
     if (msg >= WM_KEYFIRST && msg <= WM_SYSDEADCHAR) return 0;
-    return DefWindowProcA(w, msg, wp, lp);
+    return DefWindowProcW(w, msg, wp, lp);
 }
 
 Q_msg Win32_host::to_core(UINT msg, WPARAM wp, LPARAM lp) const
@@ -248,7 +265,7 @@ void Win32_host::change_zoom(int step)
 
 bool Win32_host::get_message(Q_msg &m)
 {
-    const BOOL r = GetMessageA(&last, nullptr, 0, 0);
+    const BOOL r = GetMessageW(&last, nullptr, 0, 0);
     last_valid = r > 0;
     // A paint taken from the queue is done once taken: a drawn box's loop
     // hands it to the core itself, and the window would ask again forever.
@@ -270,7 +287,7 @@ q_si32 Win32_host::dispatch_message(const Q_msg &m)
     if (last_valid && m.msg == taken.msg && m.wparam == taken.wparam && m.lparam == taken.lparam) {
         last_valid = false;
         TranslateMessage(&last);
-        return q_si32(DispatchMessageA(&last));
+        return q_si32(DispatchMessageW(&last));
     }
     // A message of the core's own making.
     return hwnd ? q_si32(handle(hwnd, m.msg, m.wparam, m.lparam)) : 0;
@@ -279,7 +296,7 @@ q_si32 Win32_host::dispatch_message(const Q_msg &m)
 bool Win32_host::peek_message(Q_msg &m, q_ui32 first, q_ui32 last_msg, bool remove)
 {
     MSG msg;
-    if (!PeekMessageA(&msg, hwnd, first, last_msg, remove ? PM_REMOVE : PM_NOREMOVE)) return false;
+    if (!PeekMessageW(&msg, hwnd, first, last_msg, remove ? PM_REMOVE : PM_NOREMOVE)) return false;
     m = to_core(msg.message, msg.wParam, msg.lParam);
     if (remove) {
         last = msg;
