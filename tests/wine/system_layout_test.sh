@@ -7,6 +7,9 @@
 printf 'x\r\n' >"$work/ru.txt"
 printf 'x\xaf\xe0\xa8\xa2\xa5\xe2 \xf1\xa6\r\n' >"$out/expected"
 start_xvfb
+# A server still running from the test before would keep its layout.
+wineserver -k 2>/dev/null
+wineserver -w
 setxkbmap ru || fail "setxkbmap ru"
 start_tamo ru.txt
 focus_tamo
