@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <utility>
 #include "graphics/graphics.h"
+#include "platform/keyboard.h"
 #include "platform/unicode_pages.h"
 #include "platform/scan_codes.h"
 
@@ -140,6 +141,20 @@ bool Chooser_box::key(q_ui8 sc, bool shift)
         return true;
     }
     }
+}
+
+bool Chooser_box::text(char32_t u, q_ui8 sc, bool shift)
+{
+    note.clear();
+    // The editor's own Russian switch turns a Latin key into its letter,
+    // as in the text; a letter the system gives as Cyrillic stays.
+    const q_ui8 k = sc ? box_key_char(sc, shift) : 0;
+    if (k >= ' ' && k != us_key_char(sc, shift) && !(u >= 0x400 && u <= 0x4FF))
+        field += page_to_utf8(page_cp866, &k, 1);
+    else
+        field += utf8_of_char(u);
+    from_list = false;
+    return true;
 }
 
 bool Chooser_box::click(q_ui16 x, q_ui16 y)

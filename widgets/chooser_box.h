@@ -14,6 +14,8 @@ public:
     Coord place(q_ui16 w, q_ui16 h) const override;
     void draw() override;
     bool key(q_ui8 sc, bool shift) override;
+    bool takes_text() const override { return !asking; }
+    bool text(char32_t u, q_ui8 sc, bool shift) override;
     bool click(q_ui16 x, q_ui16 y) override;
     bool accepted() const { return done; }
 

@@ -1,4 +1,5 @@
 #include "widgets/modal_box.h"
+#include "platform/typed_chars.h"
 #include <vector>
 #include "fonts/builtin_fonts.h"
 #include "graphics/arrow.h"
@@ -107,8 +108,16 @@ void run_modal(Modal_box &box, Q_wndproc proc)
                 pass_on(m);  // the modifier poll and the language switch
                 break;
             }
+            if (box.takes_text() && key_makes_char()) break;  // its character comes next
             open = box.key(key_scan_code(m.lparam), host().key_is_down(sc_lshift, false));
             if (open) show_box();
+            break;
+        case QM_CHAR:
+        case QM_UNICHAR:
+            if (const char32_t u = char_of_message(m); u && box.takes_text()) {
+                open = box.text(u, key_scan_code(m.lparam), host().key_is_down(sc_lshift, false));
+                if (open) show_box();
+            }
             break;
         case QM_KEYUP:
             if (is_modifier_key(key_scan_code(m.lparam))) pass_on(m);

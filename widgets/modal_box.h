@@ -17,6 +17,11 @@ public:
     // Each returns false once the box is done.
     virtual bool key(q_ui8 sc, bool shift) = 0;
     virtual bool click(q_ui16 x, q_ui16 y) = 0;
+    // Whether the box types the characters the system makes of keys (its
+    // layout, an input method); those keys then reach it only as text(u),
+    // with the scan code sc of the key (0 for none) and the Shift key.
+    virtual bool takes_text() const { return false; }
+    virtual bool text(char32_t, q_ui8, bool) { return true; }
 
 protected:
     Coord area;  // set by run_modal from place() before every draw

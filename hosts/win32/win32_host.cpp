@@ -33,7 +33,8 @@ bool composes_alt_keypad(LPARAM lp)
 {
     const q_ui8 sc = q_ui8(lp >> 16);
     const bool keypad_digit = sc == sc_home || sc == sc_up || sc == sc_page_up || sc == sc_left || sc == sc_kp_5 ||
-                              sc == sc_right || sc == sc_end || sc == sc_down || sc == sc_page_down || sc == sc_insert;
+                              sc == sc_right || sc == sc_end || sc == sc_down || sc == sc_page_down ||
+                              sc == sc_insert;
     return keypad_digit && !(lp & (1 << 24)) && GetKeyState(VK_MENU) < 0 && GetKeyState(VK_CONTROL) >= 0;
 }
 

@@ -171,6 +171,21 @@ TEST_F(Boxes, ModalLoopKeepsTheWindowProcedureServed)
     EXPECT_TRUE(f.quit);
 }
 
+// The system's characters type into the file box once: the key whose
+// character follows types nothing of its own.
+TEST_F(Boxes, FileBoxTakesTheSystemsCharacters)
+{
+    Q_wndproc proc = [](q_ui32, q_ui32, q_ui32, q_si32) -> q_si32 { return 0; };
+    const q_si32 f_down = key_lparam(sc_f, false, false);
+    scope.fake.queue = {Q_msg{QM_KEYDOWN, 'F', f_down}, Q_msg{QM_UNICHAR, 0x444, f_down},  // ф
+                        Q_msg{QM_KEYUP, 'F', key_lparam(sc_f, false, true)}};
+    for (char c : std::string(".txt")) scope.fake.queue.push_back(Q_msg{QM_CHAR, q_ui32(c), 0});
+    scope.fake.queue.push_back(Q_msg{QM_KEYDOWN, 0x0D, key_lparam(sc_enter, false, false)});
+    std::string path = (dir.path / "").string();
+    ASSERT_TRUE(run_file_name_box(true, path, proc));
+    EXPECT_EQ(std::filesystem::path(path).filename(), std::filesystem::path(u8"ф.txt")) << path;
+}
+
 TEST_F(Boxes, PrintBoxOffersTheLastDestinationAgain)
 {
     Print_choice c;
