@@ -92,7 +92,7 @@ void M_win::box_key(q_ui8 sc)
         }
         close_popup();
         show_status(true);
-        const T_win::Find_result fr = which == pop_find ? tw.find(request(), false) : tw.replace_first(request());
+        const T_win::Find_result fr = which == pop_find ? tw.find_first(request()) : tw.replace_first(request());
         show_status(false);
         if (fr == T_win::Find_result::not_found) show_note("Not found");
         if (fr == T_win::Find_result::wrapped) show_note("Wrapped");

@@ -120,6 +120,15 @@ void T_win::format_status()
     std::snprintf(reinterpret_cast<char *>(b2_s), sizeof b2_s, "Str %5.5lu",
                   static_cast<unsigned long>(cur_line()));
     std::snprintf(reinterpret_cast<char *>(b3_s), sizeof b3_s, "All %5.5lu", static_cast<unsigned long>(all_s));
+    // A number of more than five digits is fitted to its field anew, and
+    // one of five again when it is back.
+    const q_pui8 labels[] = {b1_s, b2_s, b3_s};
+    for (int i = 0; i < 3; ++i) {
+        const std::size_t n = std::strlen(reinterpret_cast<const char *>(labels[i]));
+        if (n == fitted_len[i]) continue;
+        fitted_len[i] = n;
+        b[i + 1].set_str(labels[i]);
+    }
 }
 
 void T_win::btt_resize()
@@ -132,6 +141,8 @@ void T_win::btt_resize()
     b[1] = Button(5 * q + 1, top, 6 * q - 1, bottom, c_f4, c_c4, b1_s);
     b[2] = Button(6 * q + 1, top, 7 * q - 1, bottom, c_f4, c_c4, b2_s);
     b[3] = Button(7 * q + 1, top, w.x2 - 5, bottom, c_f4, c_c4, b3_s);
+    const q_pui8 labels[] = {b1_s, b2_s, b3_s};
+    for (int i = 0; i < 3; ++i) fitted_len[i] = std::strlen(reinterpret_cast<const char *>(labels[i]));
     fit_name_scale();
 }
 

@@ -124,6 +124,9 @@ public:
     // The next match after the cursor (or the previous one before it)
     // becomes the block, with the cursor and the view on it.
     Find_result find(const Find_request &rq, bool backwards);
+    // The first match from the cursor on, one that starts under it first
+    // (a new find; F5 then goes on past it).
+    Find_result find_first(const Find_request &rq);
     // A replace run: the first match from the cursor on, then each next one
     // after a replace or a skip, going on from the top up to where the run
     // began. Each shows the match it stops at; not_found ends the run.
@@ -175,12 +178,13 @@ private:
     // Labels of b[1] to b[3] ("Pos", "Str", "All" and a number); room for
     // the widest 32-bit numbers.
     q_ui8 b1_s[16], b2_s[16], b3_s[16];
-    Coord w;                      // the whole window, frame and status fields included
-    q_ui32 all_s = 0;             // text lines, the two sentinels not counted
-    Coord wt;                     // the text area, a grid of n_st by n_c cells
-    q_ui16 xxt = 10, yyt = 18;    // cell width and row pitch in pixels
-    q_fl64 mxt = 1.0, myt = 1.0;  // the cell font's scale that fills a cell
-    q_ui16 xt0 = 1, yt0 = 7;      // a character's top left within its cell
+    std::size_t fitted_len[3] = {0, 0, 0};  // the lengths b[1] to b[3] are fitted to
+    Coord w;                                // the whole window, frame and status fields included
+    q_ui32 all_s = 0;                       // text lines, the two sentinels not counted
+    Coord wt;                               // the text area, a grid of n_st by n_c cells
+    q_ui16 xxt = 10, yyt = 18;              // cell width and row pitch in pixels
+    q_fl64 mxt = 1.0, myt = 1.0;            // the cell font's scale that fills a cell
+    q_ui16 xt0 = 1, yt0 = 7;                // a character's top left within its cell
     // Line nodes are packed: the two heads keep their pointers aligned
     // wherever the members above leave them.
     alignas(8) Q_str str_top;       // head of the text: the top sentinel, line 0
@@ -292,6 +296,7 @@ private:
     bool typing_begins();
     void insert_stored(q_ui16 col, const q_ui8 *stored, q_ui16 n);
     void typing_ends();
+    void column_marking_follows();  // redraws a column block being marked after the cursor moved
 
     // text_window_blocks.cpp
     q_ui32 blk_lines() const;    // block lines that exist in the text
@@ -373,6 +378,7 @@ private:
     // The next match of a run from (s, line, col) on, or none past its end.
     bool run_next(const Text_search &ts, Q_str *s, q_ui32 line, q_ui32 col);
     void show_match(const Text_match &m, q_ui16 n);
+    Find_result shown(const Text_search &s, const Text_match &m);  // shows m when found
     // A replacement as the text stores it.
     struct Replacement {
         q_ui8 stored[3 * find_max];

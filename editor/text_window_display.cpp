@@ -31,6 +31,10 @@ void T_win::refresh_str()
     Call_trace tr("void T_win::refresh_str(void)");
     draw_set_col_rgb(c_f1);
     kvd(wt.x1, wt.y1, wt.x2, wt.y2);
+    const q_ui16 top = w.y1 + status_bottom + 2, bottom = w.y2 - 1;
+    // The long-line marks of rows that no longer show a line go too.
+    draw_line(w.x2 - 1, top, w.x2 - 1, bottom);
+    draw_line(w.x2 - 2, top, w.x2 - 2, bottom);
     s_tek = s_e;
     std::int64_t rows = std::min<std::int64_t>(n_st, std::int64_t(all_s) + 2 - n_est);
     for (std::int64_t i = 0; i < rows; ++i) {
@@ -38,7 +42,6 @@ void T_win::refresh_str()
         s_tek = s_tek->seek_str(1, 1);
     }
     draw_set_col_rgb(n_left ? c_c1 : c_f1);
-    q_ui16 top = w.y1 + status_bottom + 2, bottom = w.y2 - 1;
     draw_line(w.x1 + 1, top, w.x1 + 1, bottom);
     draw_line(w.x1 + 2, top, w.x1 + 2, bottom);
     s_tek = s_e->seek_str(k_y, 1);
@@ -54,7 +57,8 @@ void T_win::put_str(q_ui16 ns, q_ui16 nc, q_ui8 flg_cl)
     if (flg_cl || flg_blk) {
         if (flg_blk_type == 0 && flg_blk) m = blk_test(ns, 1);
         draw_set_col_rgb(m ? c_f2 : c_f1);
-        kvd(x, y, wt.x2, y + yyt);
+        // The row's own pixels only: the next row's top is not redrawn.
+        kvd(x, y, wt.x2, q_ui16(y + yyt - 1));
     }
     if (flg_blk_type == 1 && blk_test(ns, 1)) {
         m = 2;
@@ -62,7 +66,7 @@ void T_win::put_str(q_ui16 ns, q_ui16 nc, q_ui8 flg_cl)
         for (q_ui16 i = std::max(nc, n_left) - n_left; i < n_c; ++i) {
             if (!blk_test(i + n_left, 2)) continue;
             q_ui16 cx = q_ui16(wt.x1 + i * xxt);
-            kvd(cx, y, cx + xxt, y + yyt);
+            kvd(cx, y, cx + xxt, q_ui16(y + yyt - 1));
         }
     }
     x += xt0;
@@ -71,8 +75,8 @@ void T_win::put_str(q_ui16 ns, q_ui16 nc, q_ui8 flg_cl)
     q_ui16 len = s_tek->get_len();
     Q_char *ch = s_tek->get_char(0);
     draw_set_col_rgb(n_left + n_c < len ? c_c1 : c_f1);
-    draw_line(w.x2 - 1, y - yt0, w.x2 - 1, y - yt0 + yyt);
-    draw_line(w.x2 - 2, y - yt0, w.x2 - 2, y - yt0 + yyt);
+    draw_line(w.x2 - 1, y - yt0, w.x2 - 1, y - yt0 + yyt - 1);
+    draw_line(w.x2 - 2, y - yt0, w.x2 - 2, y - yt0 + yyt - 1);
     len = q_ui16(std::min<int>(len, n_left + n_c));
     draw_set_col_rgb(m == 1 ? c_c2 : c_c1);
     f_8x14.set_scale(mxt, myt);
@@ -89,7 +93,7 @@ void T_win::draw_cell(bool cursor)
     q_ui16 x = q_ui16(wt.x1 + k_x * xxt), y = q_ui16(wt.y1 + k_y * yyt);
     q_ui8 inblock = blk_test(0, 0);
     draw_set_col_rgb(cursor ? c_f5 : inblock ? c_f2 : c_f1);
-    kvd(x, y, x + xxt, y + yyt);
+    kvd(x, y, x + xxt, q_ui16(y + yyt - 1));
     if (cur_line() >= all_s + 2 || k_x >= int(s_tek->get_len()) - int(n_left)) return;
     f_8x14.set_scale(mxt, myt);
     f_8x14.set_xy(x + xt0, y + yt0);

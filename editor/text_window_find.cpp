@@ -37,7 +37,18 @@ T_win::Find_result T_win::find(const Find_request &rq, bool backwards)
     hist.end_run();  // typing after a find is a step of its own
     const Text_search s = searcher(rq);
     if (s.empty()) return Find_result::empty;
-    const Text_match m = backwards ? s.backward(str_top, cursor_pos()) : s.forward(str_top, cursor_pos(), false);
+    return shown(s, backwards ? s.backward(str_top, cursor_pos()) : s.forward(str_top, cursor_pos(), false));
+}
+
+T_win::Find_result T_win::find_first(const Find_request &rq)
+{
+    const Text_search s = searcher(rq);
+    if (s.empty()) return Find_result::empty;
+    return shown(s, s.forward(str_top, cursor_pos(), true));
+}
+
+T_win::Find_result T_win::shown(const Text_search &s, const Text_match &m)
+{
     if (!m.found) return Find_result::not_found;
     show_match(m, s.size());
     return m.wrapped ? Find_result::wrapped : Find_result::found;

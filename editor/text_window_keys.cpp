@@ -272,6 +272,9 @@ void T_win::key_click(Key_pass &kp, q_ui16 col, q_ui16 row)
 {
     hide_cur();
     if (flg_blk == 1) kp.flg_ref = 1;
+    // Below the text the cursor goes to the bottom sentinel, where what is
+    // typed starts a new last line.
+    if (n_est + row > all_s + 1) row = q_ui16(all_s + 1 - n_est);
     k_x = q_si16(col);
     k_y = q_si16(row);
     // A click on an edge cell scrolls one step towards that edge.
@@ -288,7 +291,12 @@ void T_win::key_click(Key_pass &kp, q_ui16 col, q_ui16 row)
 
 void T_win::closing(Key_pass &kp)
 {
-    if (cur_line() == 0 || cur_line() > all_s) kp.flg_bl = 0;
+    // Off the text lines the block being marked still ends at the cursor's
+    // line and column: the rows it reaches are redrawn whole.
+    if (kp.flg_bl && (cur_line() == 0 || cur_line() > all_s)) {
+        kp.flg_bl = 0;
+        kp.flg_ref = 1;
+    }
     if (kp.flg_bl && !kp.flg_ref && flg_blk == 1) {
         if (kp.k_y_old != k_y) {
             if (cur_line() >= blk_s1 || k_y > kp.k_y_old) {
@@ -336,6 +344,7 @@ void T_win::in_chr(q_ui8 sc, q_ui8 c)
         delete_at(col, len);
     else
         backspace(col);
+    column_marking_follows();
     view_pos();
     view_str();
     view_all();
@@ -369,6 +378,16 @@ void T_win::in_unicode(char32_t u)
     typing_ends();
 }
 
+void T_win::column_marking_follows()
+{
+    // A column block being marked ends at the cursor's column: its other
+    // rows follow the cursor.
+    if (flg_blk == 1 && flg_blk_type == 1) {
+        refresh_str();
+        light_cur();
+    }
+}
+
 bool T_win::typing_begins()
 {
     q_ui32 ln = cur_line();
@@ -386,6 +405,7 @@ bool T_win::typing_begins()
 
 void T_win::typing_ends()
 {
+    column_marking_follows();
     view_pos();
     view_str();
     view_all();

@@ -60,10 +60,13 @@ void T_win::undo_step(Key_pass &kp, bool redo_it)
         set_view();
     }
     // A change inside one line with the same view and marks redraws that
-    // row alone; anything else the whole area.
-    bool same_view = was.n_est == n_est && was.n_left == n_left && was.all_s == all_s && was.flg_blk == flg_blk &&
-                     was.blk_s1 == blk_s1 && was.blk_s2 == blk_s2 && was.blk_c1 == blk_c1 &&
-                     was.blk_c2 == blk_c2 && was.flg_code == flg_code;
+    // row alone; anything else the whole area. A block being marked ends
+    // at the cursor, so there the cursor's cell is one of its marks.
+    const bool same_marks = was.flg_blk == flg_blk && was.flg_blk_type == flg_blk_type && was.blk_s1 == blk_s1 &&
+                            was.blk_s2 == blk_s2 && was.blk_c1 == blk_c1 && was.blk_c2 == blk_c2 &&
+                            (flg_blk != 1 || (was.k_x == k_x && was.k_y == k_y));
+    bool same_view = was.n_est == n_est && was.n_left == n_left && was.all_s == all_s && same_marks &&
+                     was.flg_code == flg_code;
     if (same_view && r.one_line && r.line >= n_est && r.line < n_est + n_st) {
         Q_str *cur = s_tek;
         s_tek = s_e->seek_str(q_si32(r.line - n_est), 1);

@@ -79,7 +79,7 @@ bool T_win::word_erase(Key_pass &kp, bool forward)
     const q_ui16 from = forward ? col : word_before(col);
     const q_ui16 to = forward ? word_after(col) : std::min(col, len);
     if (from == col && to <= from) return false;
-    hide_cur();
+    before_move(kp);  // a column block being marked follows the cursor
     if (to > from) {
         hist.keep(ln, 1, s_tek);
         s_tek->del_c(from, q_ui16(to - from));

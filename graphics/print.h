@@ -13,7 +13,8 @@ constexpr q_ui16 print_auto_dpi = 300;
 q_ui8 print_open(q_ui16 dpi = print_auto_dpi);
 void print_next_page();  // nothing without a job
 // Ends the last page and the job: 1 when the output was written, 0 when it
-// failed or no job was open.
+// failed or no job was open. The message line says which, and how many
+// pages went where.
 q_ui8 print_close();
 
 // While a job is open, what one character draws between the construction

@@ -2,6 +2,7 @@
 // layer draws into it while a job is open; a host turns it into a PDF (cairo)
 // or printer output (GDI).
 #pragma once
+#include <string>
 #include <vector>
 #include "platform/types.h"
 
@@ -31,4 +32,8 @@ public:
     virtual void next_page() = 0;
     // Ends the last page and the document; false when the output failed.
     virtual bool close() = 0;
+    // Where the pages go and, after a failed close, why it failed, as the
+    // message after a print names them; "" when the sink cannot tell.
+    virtual std::string destination() const { return "the printer"; }
+    virtual std::string failure() const { return {}; }
 };

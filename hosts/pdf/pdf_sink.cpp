@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -88,7 +89,8 @@ void append_utf8(std::string &s, char32_t c)
 // (as a Type 3 font) and the page holds text that a reader can search.
 class Pdf_sink : public Print_sink {
 public:
-    Pdf_sink(cairo_surface_t *s, q_ui16 dpi) : surface(s), cr(cairo_create(s)), res(dpi)
+    Pdf_sink(cairo_surface_t *s, q_ui16 dpi, std::string path)
+        : surface(s), cr(cairo_create(s)), res(dpi), path(std::move(path))
     {
         cairo_scale(cr, 72.0 / res, 72.0 / res);
         set_pen(cr);
@@ -168,6 +170,17 @@ public:
         next_page();
         cairo_surface_finish(surface);
         return cairo_status(cr) == CAIRO_STATUS_SUCCESS && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    }
+    std::string destination() const override
+    {
+        // A name in the working directory, as the dialogs give it, without its "./".
+        return path.rfind("./", 0) == 0 ? path.substr(2) : path;
+    }
+    std::string failure() const override
+    {
+        const cairo_status_t st = cairo_status(cr) != CAIRO_STATUS_SUCCESS ? cairo_status(cr)
+                                                                           : cairo_surface_status(surface);
+        return cairo_status_to_string(st);
     }
 
 private:
@@ -297,6 +310,7 @@ private:
     cairo_surface_t *surface;
     cairo_t *cr;
     q_ui16 res;
+    std::string path;  // the file written
     bool lines_pending = false;
     std::vector<Dot> dots;
     cairo_font_face_t *font;
@@ -328,5 +342,5 @@ Print_sink *open_pdf_sink(const std::string &path, const char *title, q_ui16 dpi
         return nullptr;
     }
     if (title) cairo_pdf_surface_set_metadata(s, CAIRO_PDF_METADATA_TITLE, title);
-    return new Pdf_sink(s, dpi);
+    return new Pdf_sink(s, dpi, path);
 }

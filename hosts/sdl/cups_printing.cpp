@@ -75,14 +75,22 @@ public:
     void next_page() override { pdf->next_page(); }
     bool close() override
     {
-        if (!pdf->close()) return false;
-        return run_program({"lp", "-d", printer, "-t", "Tamo_print", file.string()}, nullptr) == 0;
+        if (!pdf->close()) {
+            why = pdf->failure();
+            return false;
+        }
+        if (run_program({"lp", "-d", printer, "-t", "Tamo_print", file.string()}, nullptr) == 0) return true;
+        why = "lp refused the job";
+        return false;
     }
+    std::string destination() const override { return "the queue " + printer; }
+    std::string failure() const override { return why; }
 
 private:
     std::unique_ptr<Print_sink> pdf;
     std::string printer;
     std::filesystem::path file;
+    std::string why;  // of a failed close
 };
 }  // namespace
 

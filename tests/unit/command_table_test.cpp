@@ -117,11 +117,13 @@ struct Command_keys : ::testing::Test {
     }
 };
 
-// What a key needs beyond the common fixture: something to close, or to redo.
+// What a key needs beyond the common fixture: something to close, to redo,
+// or to convert back.
 void prepare(Command_keys &t, const Command &c)
 {
     if (c.sc == sc_esc) t.press(sc_f, mod_ctrl);                                    // a box to close
     if (c.sc == sc_z && c.mods == (mod_ctrl | mod_shift)) t.press(sc_z, mod_ctrl);  // a change undone
+    if (c.sc == sc_1 && c.mods == mod_ctrl) t.w->tw.flg_code = 1;  // shown as Win1251, as the page button turns it
 }
 }  // namespace
 

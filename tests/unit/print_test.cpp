@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 #include "graphics/print_sink.h"
+#include "platform/message_line.h"
 #include "tests/unit/drawing_fixture.h"
 
 namespace {
@@ -10,6 +11,7 @@ namespace {
 struct Page_log {
     std::vector<std::string> calls;
     bool closed = false, deleted = false, close_result = true;
+    std::string why;  // of a failed close
 };
 
 class Recording_sink : public Print_sink {
@@ -36,6 +38,8 @@ public:
         log.closed = true;
         return log.close_result;
     }
+    std::string destination() const override { return "test.pdf"; }
+    std::string failure() const override { return log.why; }
 
 private:
     Page_log &log;
@@ -63,6 +67,7 @@ TEST_F(Printing, WhileAJobIsOpenDrawingGoesToThePageOnly)
     print_next_page();
     draw_line(30, 40, 31, 45);
     EXPECT_EQ(print_close(), 1);
+    EXPECT_STREQ(message_text(), "2 pages printed to test.pdf");
 
     EXPECT_EQ(log.calls,
               (std::vector<std::string>{"line 0,0 10,20", "pixel 10,20 000080", "line 5,7 7,7", "line 5,8 7,8",
@@ -91,7 +96,13 @@ TEST_F(Printing, CancelAndMissingJobsAndFailedOutput)
     host_scope.fake.print_job = new Recording_sink(log);
     ASSERT_EQ(print_open(), 1);
     EXPECT_EQ(print_close(), 0);  // the output could not be written
+    EXPECT_STREQ(message_text(), "Printing to test.pdf failed");
     EXPECT_TRUE(log.deleted);
+    log.why = "out of disk space";
+    host_scope.fake.print_job = new Recording_sink(log);
+    ASSERT_EQ(print_open(), 1);
+    EXPECT_EQ(print_close(), 0);
+    EXPECT_STREQ(message_text(), "Printing to test.pdf failed: out of disk space");
 }
 
 }  // namespace

@@ -161,3 +161,14 @@ TEST_F(Text_window_test, AReplaceAllIsUndoneAndRedoneAsOneStep)
     pr.expect_consistent();
 }
 }  // namespace
+
+TEST_F(Text_window_test, ANewFindTakesTheMatchUnderTheCursorAndF5GoesOnPastIt)
+{
+    load("cat one\r\ncat two\r\n");
+    key(sc_down);  // line 1, column 0: on the first "cat"
+    EXPECT_EQ(tw.find_first(request("cat")), Result::found);
+    EXPECT_EQ(pr.k_y() + int(pr.n_est()), 1);
+    EXPECT_EQ(tw.find(request("cat"), false), Result::found);
+    EXPECT_EQ(pr.k_y() + int(pr.n_est()), 2);
+    EXPECT_EQ(pr.k_x(), 0);
+}
