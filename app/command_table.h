@@ -33,7 +33,15 @@ enum class Cmd_action : q_ui8 {
     go_to_line,
     print,
     help,
-    quit  // as the window's close button: asks about unsaved changes
+    quit,        // as the window's close button: asks about unsaved changes
+    open_text,   // a file into a new text
+    new_text,    // an empty new text
+    close_text,  // the current text
+    next_text,   // the texts in turn
+    previous_text,
+    text_n,      // text n by its digit key
+    texts_menu,  // the pop-up of the texts
+    recent_menu  // the pop-up of the recent files
 };
 
 // How the main window hands a key on. Every row of one scan code that is

@@ -54,6 +54,7 @@ int WinMain(q_ui32 hInstance, q_ui32 hPrevInstance, q_pchr lpszCmdLine, q_si32 n
         // goes on the message line as after any event.
         hide_arrow();
         mwin.in_command(61, lpszCmdLine, 0, 0, 0, 0, 0);
+        mwin.open_more_files();
         show_arrow();
     }
 
@@ -161,7 +162,7 @@ q_si32 MainWndProc(q_ui32 hWnd, q_ui32 msg, q_ui32 wParam, q_si32 lParam)
     }
 }
 
-void rescue_text() { mwin.tw.rescue(); }
+void rescue_text() { mwin.rescue_all(); }
 
 void PaintStr(q_ui32)
 {

@@ -10,6 +10,9 @@
 //   main_window_message.cpp the message line over the key labels
 //   main_window_events.cpp  the focus coming back, files dropped on the window
 #pragma once
+#include <memory>
+#include <string>
+#include <vector>
 #include "editor/text_window.h"
 #include "platform/date_time.h"
 #include "platform/types.h"
@@ -33,10 +36,8 @@ public:
     Q_menu menu;                          // the pop-up open while flg_menu is set
     Q_alt_f8 alt_f8;                      // the go-to-line dialog (Alt+F8)
     q_ui16 x_max, y_max;                  // client size of the current layout
-    T_win tw;                             // the text window: the text, its view and its status fields
-    q_ui8 flg_au;                         // auto-save: 0 off, 3 not armed, other armed
-    q_ui8 au_h;                           // hour at the last arming
-    q_si16 au_s;                          // second of that hour when the next save is due
+    T_win tw;                             // the text window, showing the current text (main_window_texts.cpp)
+    q_ui8 flg_au;                         // auto-save: 0 off, other on (each text keeps its own countdown)
     q_ui8 flg_shift, flg_cntrl, flg_alt;  // modifiers in effect: held keys, the buttons, Caps Lock toggle them
     q_ui8 flg_upr;                        // polled keys: 0x80 (left) Shift, 0x40 right Shift, 0x10 Ctrl, 0x04 Alt
 
@@ -49,7 +50,9 @@ public:
         pop_replace_with = 7,
         pop_replace_ask = 8,
         pop_help = 9,
-        pop_command_menu = 10
+        pop_command_menu = 10,
+        pop_texts = 11,
+        pop_recent = 12
     };
 
     M_win();
@@ -98,6 +101,22 @@ public:
     // Timer.
     void tik();
 
+    // main_window_texts.cpp: the texts the editor holds. tw holds the
+    // current one; every other waits in its place in texts, and the current
+    // one's place holds a spare window, so a switch trades two texts and
+    // copies no line.
+    std::size_t text_count() const { return texts.size(); }
+    std::size_t current_text() const { return current; }
+    // Text i (from 0) becomes the current one, not drawn yet.
+    void switch_text(std::size_t i);
+    void show_text(std::size_t i);  // and drawn with its place in the name field
+    void new_text();                // an empty unnamed text after the others, shown
+    // The files a command line names, after the first (which the start
+    // loads into the first text): each in a text of its own.
+    std::vector<std::string> more_files;
+    void open_more_files();
+    void rescue_all();  // the emergency save of every changed text
+
 private:
     // main_window_commands.cpp
     // Carries a command out with these modifiers.
@@ -109,10 +128,22 @@ private:
     void help_key(q_ui8 sc);
     void open_goto();
     void open_print_menu();
+    // main_window_texts.cpp
+    void open_in_new_text();  // Ctrl+O
+    void close_text();        // Ctrl+W
+    void exit_key(q_ui8 sc);  // Alt+Q, Alt+Z with several texts
+    void open_texts_menu();
+    bool all_may_close();  // the window's close with several texts: asks once
+    void auto_save_due();  // every text's countdown, on the tick
+    bool only_unnamed(const T_win &t) const;
+    std::vector<std::unique_ptr<T_win>> texts;
+    std::size_t current = 0;
+    std::vector<std::string> popup_items;  // the Texts and Recent pop-ups' labels
+    std::vector<q_pchr> popup_labels;
     // A command key to the text window, with the Working status when asked.
     void send_key(q_ui8 sc, q_ui8 shift, q_ui8 cntrl, q_ui8 alt, bool status);
     Help_screen help;        // the F1 pages while pop_help is open
-    q_pchr menu_labels[16];  // the command menu's labels, from the command table
+    q_pchr menu_labels[24];  // the command menu's labels, from the command table
 
     // main_window_find.cpp
     struct Find_text {

@@ -20,6 +20,16 @@ void M_win::run_command(const Command &c, q_ui8 shift, q_ui8 cntrl, q_ui8 alt)
     case Cmd_action::print: open_print_menu(); break;
     case Cmd_action::help: open_help(); break;
     case Cmd_action::quit: close_request(); break;
+    case Cmd_action::open_text: open_in_new_text(); break;
+    case Cmd_action::new_text: new_text(); break;
+    case Cmd_action::close_text: close_text(); break;
+    case Cmd_action::next_text: show_text((current + 1) % texts.size()); break;
+    case Cmd_action::previous_text: show_text((current + texts.size() - 1) % texts.size()); break;
+    case Cmd_action::text_n:
+        if (std::size_t(c.sc - sc_1) < texts.size()) show_text(std::size_t(c.sc - sc_1));
+        break;
+    case Cmd_action::texts_menu: open_texts_menu(); break;
+    case Cmd_action::recent_menu: break;
     }
 }
 

@@ -63,6 +63,11 @@ void M_win::key(q_ui8 sc, q_ui8 c, bool char_follows)
         run_command(*row, flg_shift, flg_cntrl, flg_alt);
         return;
     }
+    // With several texts the exit keys act on all of them.
+    if (row && row->action == Cmd_action::exit && texts.size() > 1) {
+        exit_key(row->sc);
+        return;
+    }
     // A row that goes by the Shift key itself hands that on, not Caps Lock's.
     const q_ui8 shift = row && !row->caps_shifts ? tw.flg_shift_key : flg_shift;
     if (is_modifier_key(sc)) {
@@ -312,6 +317,9 @@ void M_win::menu_choice(q_ui16 x, q_ui16 y)
             } else if (menu_fun == pop_command_menu) {
                 close_popup();
                 menu_chosen(i);
+            } else if (menu_fun == pop_texts) {
+                close_popup();
+                show_text(i - 1u);
             } else {
                 close_popup();
             }
@@ -347,7 +355,7 @@ bool M_win::drag(q_ui16 x1, q_ui16 y1, q_ui16 x2, q_ui16 y2)
 void M_win::close_request()
 {
     const Call_trace trace("void M_win::close_request(void)");
-    if (tw.may_drop_text()) q_exit();
+    if (all_may_close()) q_exit();
 }
 
 void M_win::set_lang_w95()

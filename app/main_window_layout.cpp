@@ -15,6 +15,7 @@ M_win::M_win() : c_f1(0, 0, 0), c_c1(0, 0, 0), c_f2(0, 0, 0), c_c2(0, 0, 0), c_f
 {
     const Call_trace trace("M_win::M_win(void)");
     init();
+    texts.push_back(std::make_unique<T_win>());  // the spare of the first text's place
     fill_key_labels();
     set_key_typer(&M_win::box_typed);
 }
@@ -34,9 +35,7 @@ void M_win::init()
     menu_fun = 0;
     x_max = 0;
     y_max = 0;
-    flg_au = 3;
-    au_h = 0;
-    au_s = 0;
+    flg_au = 1;
     flg_shift = flg_cntrl = flg_alt = flg_upr = 0;
 }
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <utility>
 #include "editor/line_block.h"
 #include "platform/call_trace.h"
 #include "platform/diagnostics.h"
@@ -134,6 +135,19 @@ void Q_str::destroy(Q_pstr s)
         Line_block::of(s)->release();
     else
         q_mfree(s);
+}
+
+void Q_str::trade_heads(Q_str &a, Q_str &b)
+{
+    ++relink_count;
+    std::swap(a.down, b.down);
+    std::swap(a.buf, b.buf);
+    std::swap(a.size, b.size);
+    std::swap(a.len, b.len);
+    std::swap(a.flg_end, b.flg_end);
+    std::swap(a.flg_unicode, b.flg_unicode);
+    if (a.down) a.down->up = &a;
+    if (b.down) b.down->up = &b;
 }
 
 Q_pstr Q_str::head()

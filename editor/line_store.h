@@ -109,6 +109,9 @@ public:
     Q_pstr right(q_ui16 n);  // opens a blank at n (n < len)
     void left(q_ui16 n);     // removes the character at n (n < len)
 
+    // Two list heads trade their lists: each keeps its own place, and the
+    // lines below it are the other's now.
+    static void trade_heads(Q_str &a, Q_str &b);
     Q_pstr erase_all();  // every line but the head; returns the head
     Q_pstr del_chain();  // every text line; returns the head
     // From the head (flg 0), the tail (flg 2) or this line, n lines down

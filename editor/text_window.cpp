@@ -152,8 +152,9 @@ q_pchr T_win::name_text()
 {
     // The change mark is drawn only: b0_s stays the name a save uses.
     flg_mark = hist.changed();
-    if (!form.utf8 && !flg_mark) return name_label();
-    name_field = flg_mark ? "*" : "";
+    if (!form.utf8 && !flg_mark && place.empty()) return name_label();
+    name_field = place;
+    if (flg_mark) name_field += '*';
     name_field += reinterpret_cast<const char *>(name_label());
     if (form.utf8) name_field += "  UTF-8";
     return reinterpret_cast<q_pchr>(name_field.data());

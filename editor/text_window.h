@@ -16,6 +16,7 @@
 //   text_window_rescue.cpp   the text written out as the process dies
 //   text_window_find.cpp     find and replace
 //   text_window_undo.cpp     undo, redo and the saved state
+//   text_window_texts.cpp    one text traded between two windows
 #pragma once
 #include <string>
 #include "editor/file_form.h"
@@ -90,9 +91,30 @@ public:
     // The run is ending: the text's lines are left for the system to take
     // back with the process instead of being freed one by one.
     void leave_text_at_exit() { text_at_exit = true; }
+    // As F2: a text that never had a name is asked for one first; true
+    // once written.
+    bool save_text();
     // The timer's save: as F2, except that a text without a name never asks
     // for one and never replaces a "Noname" this run did not write or load.
     void auto_save();
+    // Trades the text with another window's: its lines, name, code page
+    // and form, cursor and view, block, undo history, change mark and
+    // auto-save due. The window itself stays (its place, cells, colours,
+    // layout and keyboard layout); the view is fitted into it. Nothing is
+    // drawn: refresh shows the text taken.
+    void take_text(T_win &o);
+    // What the name field shows before the name: the text's place among
+    // several ("2/3 "), or nothing.
+    void set_place(std::string p) { place = std::move(p); }
+    // The file's name; null for an unnamed text.
+    const char *file_name() const { return named && b0_s ? reinterpret_cast<const char *>(b0_s) : nullptr; }
+    // The timer's countdown of this text: when its next auto-save is due.
+    struct Auto_save_due {
+        bool armed = false;
+        q_ui8 hour = 0;  // hour at the last arming
+        q_si16 sec = 0;  // second of that hour when the save is due
+    };
+    Auto_save_due due;
     // 61 load the name p, 240 print (n1 font, n2 resolution), 241 go to line n1.
     void in_command(q_ui8 code, void *p, q_ui32 n1, q_ui32 n2, q_ui32 n3, q_ui32 n4, q_ui32 n5);
 
@@ -214,6 +236,9 @@ private:
     // Every change of the text is recorded here first (undo_history.h says how).
     Undo_history hist{str_top};
     q_ui8 flg_mark = 0;  // the name field shows the change mark
+    std::string place;   // set_place; the window's, not the text's
+    // A member above that belongs to the text rather than to the window is
+    // traded in take_text (text_window_texts.cpp).
 
     // text_window.cpp
     q_ui32 cur_line() const { return q_ui32(k_y) + n_est; }
@@ -314,7 +339,6 @@ private:
     // text_window_files.cpp
     void set_name(const q_ui8 *name);
     q_ui16 save_as(const q_ui8 *name);  // keeps the name; save's result
-    bool save_text();                   // as F2; true once written
     enum Save_result { save_written, save_failed, save_cancelled };
     Save_result save_chosen();  // as Shift+F2
     bool key_save(q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt);

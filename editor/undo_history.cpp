@@ -29,13 +29,23 @@ void map_lines(Q_str *s, const Recode_range &r, const std::array<q_ui8, 256> &t,
 }
 }  // namespace
 
-Undo_history::Undo_history(Q_str &t) : text(t) {}
+Undo_history::Undo_history(Q_str &t) : text(&t) {}
+
+void Undo_history::trade(Undo_history &o)
+{
+    Q_str *mine = text, *theirs = o.text;
+    Undo_history was(std::move(o));
+    o = std::move(*this);
+    *this = std::move(was);
+    text = mine;
+    o.text = theirs;
+}
 
 Undo_history::~Undo_history() = default;
 
 std::size_t Undo_history::line_bytes(const Q_str *s) { return sizeof(Q_str) + 2u * s->len; }
 
-Q_str *Undo_history::above(q_ui32 first) { return text.seek_str(q_si32(first) - 1, 0); }
+Q_str *Undo_history::above(q_ui32 first) { return text->seek_str(q_si32(first) - 1, 0); }
 
 Q_str *Undo_history::above(q_ui32 first, Walk &w)
 {

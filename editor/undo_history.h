@@ -62,6 +62,9 @@ public:
     ~Undo_history();
     Undo_history(const Undo_history &) = delete;
     Undo_history &operator=(const Undo_history &) = delete;
+    // Two texts trade their histories; each history stays bound to its own
+    // list head, which trades its lines along (T_win::take_text).
+    void trade(Undo_history &o);
 
     // A key or command begins: s is what a step it makes restores on undo.
     void entry(const Edit_state &s);
@@ -153,7 +156,9 @@ private:
     Q_str *above(q_ui32 first);
     static std::size_t line_bytes(const Q_str *s);
 
-    Q_str &text;
+    Undo_history(Undo_history &&) = default;
+    Undo_history &operator=(Undo_history &&) = default;
+    Q_str *text;
     std::deque<Step> steps;
     std::size_t pos = 0;    // steps done; the rest can be redone
     std::size_t total = 0;  // bytes of lines held

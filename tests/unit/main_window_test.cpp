@@ -283,7 +283,7 @@ TEST_F(Main_window, TabAndShiftTabMoveTheCursorWhateverTheModifiers)
     press(sc_down);
     press(sc_tab);
     press(sc_tab);
-    press(sc_tab, {sc_ctrl});  // Ctrl does not stop it
+    press(sc_tab, {sc_alt});  // Alt does not stop it
     press(sc_tab, {sc_lshift});
     press(sc_x);
     EXPECT_EQ(saved().substr(0, 31), std::string(30, ' ') + "x");
@@ -473,8 +473,7 @@ TEST(Main_window_dialog, AnAutoSaveDuringTheSaveDialogUsesTheOldName)
         w.in_command(61, name.data(), 0, 0, 0, 0, 0);
         w.key(sc_down, 0);
         w.key(sc_x, 0);
-        w.flg_au = 1;  // armed in another hour: the next tick saves
-        w.au_h = 99;
+        w.tw.due = {true, 99, 0};  // armed in another hour: the next tick saves
         auto key = [](q_ui8 sc) { return Q_msg{QM_KEYDOWN, 0, key_lparam(sc, false, false)}; };
         fake.queue = {Q_msg{QM_TIMER, 1, 0}};
         for (int i = 0; i < 5; ++i) fake.queue.push_back(key(sc_backspace));  // Backspace "t.txt" away
