@@ -112,8 +112,10 @@ public:
     void show_text(std::size_t i);  // and drawn with its place in the name field
     void new_text();                // an empty unnamed text after the others, shown
     // The files a command line names, after the first (which the start
-    // loads into the first text): each in a text of its own.
+    // loads into the first text): each in a text of its own, in the page
+    // given with them (0 to 3, or -1 to guess it).
     std::vector<std::string> more_files;
+    int start_page = -1;
     void open_more_files();
     void rescue_all();  // the emergency save of every changed text
 
@@ -129,6 +131,7 @@ private:
     void open_goto();
     void open_print_menu();
     // main_window_texts.cpp
+    void add_text();          // an empty text after the others, current, not drawn
     void open_in_new_text();  // Ctrl+O
     void close_text();        // Ctrl+W
     void exit_key(q_ui8 sc);  // Alt+Q, Alt+Z with several texts

@@ -36,15 +36,16 @@ bool same_file(const char *a, const char *b)
 void M_win::switch_text(std::size_t i)
 {
     if (i >= texts.size()) return;
+    if (i != current) {
+        // The typing run ends here: back in this text, the next letters
+        // are a step of their own.
+        tw.end_typing_run();
+        tw.take_text(*texts[i]);
+        std::swap(texts[i], texts[current]);
+        current = i;
+    }
     const std::size_t n = texts.size();
     tw.set_place(n > 1 ? std::to_string(i + 1) + "/" + std::to_string(n) + " " : std::string());
-    if (i == current) return;
-    // The typing run ends here: back in this text, the next letters are a
-    // step of their own.
-    tw.end_typing_run();
-    tw.take_text(*texts[i]);
-    std::swap(texts[i], texts[current]);
-    current = i;
 }
 
 void M_win::show_text(std::size_t i)
@@ -55,13 +56,19 @@ void M_win::show_text(std::size_t i)
     view_code();
 }
 
-void M_win::new_text()
+void M_win::add_text()
 {
     auto t = std::make_unique<T_win>();
     // A new text is shown in the page the user works in.
     t->flg_code = tw.flg_code;
     texts.push_back(std::move(t));
-    show_text(texts.size() - 1);
+    switch_text(texts.size() - 1);
+}
+
+void M_win::new_text()
+{
+    add_text();
+    show_text(current);
 }
 
 void M_win::open_in_new_text()
@@ -187,7 +194,11 @@ void M_win::open_more_files()
 {
     if (more_files.empty()) return;
     for (const std::string &f : more_files) {
-        new_text();
+        add_text();
+        if (start_page >= 0) {
+            tw.flg_code = q_ui8(start_page);
+            tw.keep_page_on_load = true;
+        }
         std::string name = f;
         in_command(61, name.data(), 0, 0, 0, 0, 0);
     }

@@ -4,7 +4,6 @@
 #include "app/main_window.h"
 #include "graphics/window.h"
 #include "platform/file_ops.h"
-#include "platform/message_line.h"
 #include "platform/version.h"
 
 namespace {
@@ -166,10 +165,9 @@ void prepare_start(const Options &o)
     if (o.code_page >= 0 && o.code_page < 4) {
         mwin.tw.flg_code = q_ui8(o.code_page);
         mwin.tw.keep_page_on_load = !o.files.empty();
+        mwin.start_page = o.code_page;
     }
-    if (o.files.size() > 1)
-        show_message("Only the first file is open: %u more left out (one text at a time)",
-                     unsigned(o.files.size() - 1));
+    if (o.files.size() > 1) mwin.more_files.assign(o.files.begin() + 1, o.files.end());
 }
 
 std::string usage_text(Program p)
@@ -188,8 +186,8 @@ std::string help_text(Program p)
     std::string t = usage_text(p) + "\nA full-screen editor for Russian texts in CP866, Windows-1251, KOI8-R,\n"
                                     "ISO 8859-5 and UTF-8.\n"
                                     "\nFILE: the arguments joined by single blanks name one file when it exists\n"
-                                    "(tamo my notes.txt); otherwise each argument names a file. Only the first\n"
-                                    "file is opened.\n"
+                                    "(tamo my notes.txt); otherwise each argument names a file. Each file\n"
+                                    "opens as a text of its own.\n"
                                     "\nOptions (before the first file):\n";
     const auto row = [&t](const std::string &left, const char *help) {
         const std::size_t column = 25;

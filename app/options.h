@@ -34,8 +34,8 @@ bool parse_options(Program p, const std::vector<std::string> &args, Options &o, 
 std::vector<std::string> file_names(const std::vector<std::string> &args);
 
 // Before the start: a --code-page page is the text's page, and the page of
-// the first file named (auto, as without one, guesses it); while the editor
-// holds one text, a message that the files after the first are left out.
+// every file named (auto, as without one, guesses it); the files after the
+// first wait to open in texts of their own.
 void prepare_start(const Options &o);
 
 std::string usage_text(Program p);

@@ -105,7 +105,7 @@ public:
     void take_text(T_win &o);
     // What the name field shows before the name: the text's place among
     // several ("2/3 "), or nothing.
-    void set_place(std::string p) { place = std::move(p); }
+    void set_place(std::string p);
     // The file's name; null for an unnamed text.
     const char *file_name() const { return named && b0_s ? reinterpret_cast<const char *>(b0_s) : nullptr; }
     // The timer's countdown of this text: when its next auto-save is due.
