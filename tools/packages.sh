@@ -47,6 +47,18 @@ win32_test_packages=(
     x11-apps
     netpbm
 )
+# The packages and their checks (tools/package.sh, tools/make_icon.sh):
+# the icon's renderer and .ico maker, the Debian tools and the zips.
+package_packages=(
+    librsvg2-bin
+    icoutils
+    dpkg-dev
+    lintian
+    desktop-file-utils
+    groff-base
+    zip
+    unzip
+)
 # ---- End of the package lists. ----
 
 # Installs those of the named packages that are missing (as root, or

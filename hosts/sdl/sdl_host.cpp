@@ -8,6 +8,7 @@
 #include "platform/key_codes.h"
 #include "platform/scan_codes.h"
 #include "hosts/sdl/sdl_keys.h"
+#include "hosts/sdl/window_icon.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ q_ui32 Sdl_host::create_window(q_ui16 w, q_ui16 h, const char *title, bool hide_
     window = SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, w * zoom, h * zoom,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
     if (!window) return 0;
+    set_window_icon(window);
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) return 0;
     SDL_SetWindowMinimumSize(window, min_client_w * zoom, min_client_h * zoom);

@@ -46,6 +46,30 @@ bool png_write(const std::string &path, q_ui32 w, q_ui32 h, const q_ui32 *px)
     return written && closed;
 }
 
+namespace {
+
+// RGB (3 channels) or RGBA (4) as 0xAARRGGBB; no alpha reads as 0.
+bool decode(const unsigned char *data, std::size_t size, int channels, Png_image &img, std::string &error)
+{
+    int w = 0, h = 0, in_file = 0;
+    unsigned char *p = stbi_load_from_memory(data, int(size), &w, &h, &in_file, channels);
+    if (!p) {
+        error = stbi_failure_reason();
+        return false;
+    }
+    img.w = q_ui32(w);
+    img.h = q_ui32(h);
+    img.px.resize(std::size_t(w) * std::size_t(h));
+    for (std::size_t i = 0; i < img.px.size(); ++i) {
+        const unsigned char *c = p + channels * i;
+        img.px[i] = (channels == 4 ? q_ui32(c[3]) << 24 : 0) | q_ui32(c[0]) << 16 | q_ui32(c[1]) << 8 | c[2];
+    }
+    stbi_image_free(p);
+    return true;
+}
+
+}  // namespace
+
 bool png_read(const std::string &path, Png_image &img, std::string &error)
 {
     std::ifstream in(path, std::ios::binary);
@@ -54,18 +78,12 @@ bool png_read(const std::string &path, Png_image &img, std::string &error)
         return false;
     }
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    int w = 0, h = 0, channels = 0;
-    unsigned char *rgb = stbi_load_from_memory(reinterpret_cast<const unsigned char *>(bytes.data()),
-                                               int(bytes.size()), &w, &h, &channels, 3);
-    if (!rgb) {
-        error = path + ": " + stbi_failure_reason();
-        return false;
-    }
-    img.w = q_ui32(w);
-    img.h = q_ui32(h);
-    img.px.resize(std::size_t(w) * std::size_t(h));
-    for (std::size_t i = 0; i < img.px.size(); ++i)
-        img.px[i] = q_ui32(rgb[3 * i]) << 16 | q_ui32(rgb[3 * i + 1]) << 8 | rgb[3 * i + 2];
-    stbi_image_free(rgb);
-    return true;
+    if (decode(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size(), 3, img, error)) return true;
+    error = path + ": " + error;
+    return false;
+}
+
+bool png_decode_argb(const unsigned char *data, std::size_t size, Png_image &img, std::string &error)
+{
+    return decode(data, size, 4, img, error);
 }
