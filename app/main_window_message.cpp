@@ -20,7 +20,7 @@ void M_win::draw_message()
     const char *text = message_text();
     const Coord s = message_strip();
     if (!*text || s.x2 <= s.x1 + 2 * margin) return;
-    q_ui8 glyphs[message_max];
+    q_ui16 glyphs[message_max];
     const std::size_t n = text_glyphs(text, std::strlen(text), glyphs);
     Font_chr &f = f_litt;
     q_ui32 units = 0;

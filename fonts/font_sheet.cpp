@@ -2,12 +2,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <vector>
 #include "fonts/builtin_fonts.h"
+#include "fonts/extra_glyphs.h"
 #include "fonts/text_output.h"
 #include "graphics/framebuffer.h"
 #include "graphics/primitives.h"
 #include "graphics/raster.h"
 #include "platform/png/png_file.h"
+#include "platform/unicode_pages.h"
 
 namespace {
 
@@ -45,19 +48,30 @@ const char *const sample[] = {
     "\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0A\x0B\x0C\x0D\x0E\x0F\x10\x11\x12\x13\x14\x15\x16\x17\x18\x19\x1A\x1B\x1C"
     "\x1D\x1E\x1F\x7F",
 };
+// A sample line of the extra glyphs, UTF-8.
+const char typography_sample[] =
+    "\u00AB\u0412\u0435\u0447\u043E\u0440\u2026\u00BB \u2014 \u201E\u0442\u0430\u043A\u201C "
+    "\u2013 \u2018\u0434\u0430\u2019 \u201A\u201D \u2039\u203A \u2116 5 \u20AC 3\u2030 "
+    "\u2022 \u00B1 \u00A7 \u00B6 \u00A9 \u00AE \u2122 \u2020\u2021 \u2264\u2265\u00F7\u2248"
+    "\u00B2 \u0490\u0491 \u0406\u0456 \u0408\u0458";
 const char label_sample[] = "\x91\xAE\xE5\xE0\xA0\xAD\xA8\xE2\xEC  Load  Print  \x8A\xAE\xAF\xA8\xE0 F12";
 
 struct Extent {
     q_si16 x0 = 0, x1 = 0, y0 = 0, y1 = 0;
 };
 
+// The glyph number of table cell i: the 256 codes, then the extra glyphs.
+q_ui16 glyph_of_cell(int i) { return q_ui16(i < 256 ? i : extra_glyph_first + (i - 256)); }
+const int cells = int(256 + extra_glyph_count);
+
 // Box of every glyph at the font's current scale, origin included.
 Extent extent_of(Font_chr &f)
 {
     Extent e;
-    for (q_ui32 c = f.get_first_sim(); c < q_ui32(f.get_first_sim()) + f.get_n_sim() && c < 256; ++c) {
+    for (int i = 0; i < cells; ++i) {
+        if (!f.has_glyph(glyph_of_cell(i))) continue;
         q_si16 a = 0, b = 0, y0 = 0, y1 = 0;
-        f.get_real_size(q_ui16(c), &a, &b, &y0, &y1);
+        f.get_real_size(glyph_of_cell(i), &a, &b, &y0, &y1);
         e.x0 = std::min(e.x0, a), e.x1 = std::max(e.x1, b);
         e.y0 = std::min(e.y0, y0), e.y1 = std::max(e.y1, y1);
     }
@@ -111,12 +125,13 @@ int write_font_sheet(const std::string &out_png, const std::string &font, int sc
     const int pad = 4, label_h = 10;
     const int cell_w = std::max(e.x1 - std::min<int>(e.x0, 0) + 2 * pad, 24);
     const int cell_h = label_h + e.y1 - e.y0 + 2 * pad;
-    const int table_w = 16 * cell_w + 1, table_h = 16 * cell_h + 1;
+    const int rows = (cells + 15) / 16;
+    const int table_w = 16 * cell_w + 1, table_h = rows * cell_h + 1;
 
     // The sample: the editor's text cells for 8x14, the print pitch otherwise.
     const int pitch_x = (grid_font ? 10 : f == &f_litt ? 6 : 25) * scale;
     const int pitch_y = (grid_font ? 18 : f == &f_litt ? 8 : 30) * scale;
-    const int lines = int(sizeof sample / sizeof *sample);
+    const int lines = int(sizeof sample / sizeof *sample) + 1;  // and the typography line
     const int sample_y = table_h + 2 * label_h;
     const int sample_w = 62 * pitch_x + 2 * pad;
     const int labels_y = sample_y + lines * pitch_y + 2 * label_h;
@@ -137,21 +152,23 @@ int write_font_sheet(const std::string &out_png, const std::string &font, int sc
     colour(paper);
     kvd(0, 0, q_ui16(w), q_ui16(h - 1));
 
-    for (int code = 0; code < 256; ++code) {
-        const int cx = (code % 16) * cell_w, cy = (code / 16) * cell_h;
+    // The CHR image's codes, then the extension's glyphs by code point.
+    for (int i = 0; i < cells; ++i) {
+        const int cx = (i % 16) * cell_w, cy = (i / 16) * cell_h;
+        const q_ui16 n = glyph_of_cell(i);
         colour(grid_ink);
         draw_line(q_ui16(cx), q_ui16(cy), q_ui16(cx + cell_w), q_ui16(cy));
         draw_line(q_ui16(cx), q_ui16(cy), q_ui16(cx), q_ui16(cy + cell_h));
-        char hex[4];
-        std::snprintf(hex, sizeof hex, "%02X", code);
+        char hex[8];
+        std::snprintf(hex, sizeof hex, i < 256 ? "%02X" : "%04X", unsigned(i < 256 ? n : glyph_code(n)));
         label(cx + 2, cy + 1, hex);
-        if (code < f->get_first_sim() || code >= f->get_first_sim() + f->get_n_sim()) continue;
+        if (!f->has_glyph(n)) continue;
         const int ox = cx + pad - std::min<int>(e.x0, 0), base = cy + label_h + pad + e.y1;
         colour(guide);
         draw_line(q_ui16(cx + 1), q_ui16(base), q_ui16(cx + cell_w - 1), q_ui16(base));
         place(*f, ox, base);
         colour(ink);
-        f->put_char(q_ui16(code));
+        f->put_char(n);
         colour(guide);  // the advance
         draw_line(f->get_x(), q_ui16(base + 1), f->get_x(), q_ui16(base + 2 * scale));
     }
@@ -163,14 +180,22 @@ int write_font_sheet(const std::string &out_png, const std::string &font, int sc
     for (int i = 0; i < lines; ++i) {
         const int cy = sample_y + i * pitch_y;
         colour(ink);
-        for (int col = 0; sample[i][col]; ++col) {
-            const int cx = pad + col * pitch_x;
+        std::vector<q_ui16> line;
+        if (i < lines - 1) {
+            for (const char *c = sample[i]; *c; ++c) line.push_back(q_ui8(*c));
+        } else {
+            const q_ui8 *t = bytes(typography_sample);
+            for (std::size_t k = 0, n = sizeof typography_sample - 1; k < n;)
+                line.push_back(unicode_glyph(next_utf8(t, n, k)));
+        }
+        for (std::size_t col = 0; col < line.size(); ++col) {
+            const int cx = pad + int(col) * pitch_x;
             // The text window puts a character's top-left 1 and 7 in from its cell.
             if (grid_font)
                 f->set_xy(q_ui16(cx + scale), q_ui16(cy + 7 * scale));
             else
                 f->set_xy(q_ui16(cx), q_ui16(cy));
-            f->put_char(q_ui8(sample[i][col]));
+            f->put_char(line[col]);
         }
     }
 

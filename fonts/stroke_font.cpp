@@ -54,6 +54,25 @@ Font_chr::Font_chr(q_pui8 s, q_ui32 l)
     first();
 }
 
+Font_chr::Font_chr(q_pui8 s, q_ui32 l, const q_ui8 *e, q_ui32 size) : Font_chr(s, l) { read_extension(e, size); }
+
+void Font_chr::read_extension(const q_ui8 *e, q_ui32 size)
+{
+    if (!e || size < 2) return;
+    const q_ui32 n = e[0] | e[1] << 8, data = 2 + 6 * n;
+    if (data > size) return;
+    for (q_ui32 k = 0; k < n; ++k) {
+        const q_ui8 *entry = e + 2 + 6 * k;
+        const q_ui16 id = extra_glyph(char32_t(entry[0] | entry[1] << 8 | entry[2] << 16));
+        const q_ui32 at = data + (entry[3] | entry[4] << 8);
+        if (!id || at >= size) continue;
+        ext_steps[id - extra_glyph_first] = at;
+        ext_adv[id - extra_glyph_first] = entry[5];
+    }
+    ext = e;
+    ext_size = size;
+}
+
 Font_chr::~Font_chr()
 {
     Call_trace t("Font_chr::~Font_chr(void)");
@@ -118,8 +137,33 @@ void Font_chr::set_active()
     p_chr = this;
 }
 
-const q_ui8 *Font_chr::strokes(q_ui16 n) const
+namespace {
+// The index in extra_glyphs of glyph number n; extra_glyph_count or more
+// for a CP866 glyph (the subtraction wraps) and for no glyph at all.
+q_ui32 extra_index(q_ui16 n) { return q_ui32(n) - extra_glyph_first; }
+}  // namespace
+
+q_ui16 Font_chr::own(q_ui16 n) const
 {
+    const q_ui32 i = extra_index(n);
+    return i < extra_glyph_count && !ext_steps[i] ? extra_glyphs[i].nearest : n;
+}
+
+bool Font_chr::has_glyph(q_ui16 n) const
+{
+    if (n >= extra_glyph_first) return extra_index(n) < extra_glyph_count && ext_steps[extra_index(n)];
+    return buf && n >= first_sim && n < q_ui32(first_sim) + n_sim;
+}
+
+const q_ui8 *Font_chr::strokes(q_ui16 n, const q_ui8 *&end) const
+{
+    if (n >= extra_glyph_first) {
+        const q_ui32 i = extra_index(n);
+        if (i >= extra_glyph_count || !ext_steps[i]) return nullptr;
+        end = ext + ext_size;
+        return ext + ext_steps[i];
+    }
+    end = image_end();
     if (!buf || n < first_sim || n >= q_ui32(first_sim) + n_sim) return nullptr;
     const q_ui32 entry = off_90h + 2u * (n - first_sim);
     const q_ui32 size = image_size();
@@ -130,9 +174,14 @@ const q_ui8 *Font_chr::strokes(q_ui16 n) const
 
 void Font_chr::get_standart_size(q_ui16 n, q_psi16 xx, q_psi16 yy)
 {
+    n = own(n);
+    *yy = hs();
+    if (n >= extra_glyph_first) {
+        *xx = extra_index(n) < extra_glyph_count ? ext_adv[extra_index(n)] : 0;
+        return;
+    }
     const q_ui32 at = off_90h + 2u * n_sim + q_ui16(n - first_sim);
     *xx = (buf && at < image_size()) ? buf[at] : 0;
-    *yy = hs();
 }
 
 void Font_chr::dump()
@@ -177,7 +226,8 @@ void Font_chr::dump()
 void Font_chr::dump_sim(q_ui16 n)
 {
     Call_trace t("void Font_chr::dump_sim(q_ui16 n)");
-    const q_ui8 *p = strokes(n);
+    const q_ui8 *end = nullptr;
+    const q_ui8 *p = n < extra_glyph_first ? strokes(n, end) : nullptr;
     if (!p) return;
     const q_ui32 entry = off_90h + 2u * (n - first_sim);
     const unsigned table = entry + 2 <= image_size() ? unsigned(buf[entry] | buf[entry + 1] << 8) : 0;
@@ -187,7 +237,7 @@ void Font_chr::dump_sim(q_ui16 n)
     q_si16 xmin = 32000, xmax = -32000, ymin = 32000, ymax = -32000;
     Chr_step s;
     for (;;) {
-        if (!next_chr_step(p, image_end(), s)) {
+        if (!next_chr_step(p, end, s)) {
             std::printf("  Abort ( end font )");
             return;
         }

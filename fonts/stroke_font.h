@@ -2,6 +2,7 @@
 // parsed from its header, and its own drawing state (pen, rotation, scale).
 // p_chr is the current font, used by the text output and by every button.
 #pragma once
+#include "fonts/extra_glyphs.h"
 #include "platform/types.h"
 
 class Font_chr {
@@ -21,6 +22,12 @@ class Font_chr {
     // Set once a stroke run past the image end has been reported: a broken
     // font warns once, not at every character it is asked to draw.
     bool end_warned = false;
+    // The extension table (docs/fonts.md): where the steps of extra glyph i
+    // start in it (0: the font lacks it) and its advance.
+    const q_ui8 *ext = nullptr;
+    q_ui32 ext_size = 0;
+    q_ui32 ext_steps[extra_glyph_count] = {};
+    q_ui8 ext_adv[extra_glyph_count] = {};
 
     static q_fl64 kisk;  // aspect factor for rotated drawing
     static q_fl64 k05;   // rounding addend of stroke coordinates
@@ -28,9 +35,14 @@ class Font_chr {
 
     const q_ui8 *image_end() const { return p_end - 1; }  // one past the last byte
     q_ui32 image_size() const { return q_ui32(p_end - 1 - buf); }
-    // Stroke steps of code n: null when n is outside the font, the image end
-    // when its table entry or its strokes lie outside the image.
-    const q_ui8 *strokes(q_ui16 n) const;
+    void read_extension(const q_ui8 *e, q_ui32 size);
+    // Glyph number n as this font draws it: an extra glyph it lacks becomes
+    // the nearest CP866 glyph.
+    q_ui16 own(q_ui16 n) const;
+    // Stroke steps of glyph n (an own one), end set to the first byte after
+    // them: null when n is outside the font, end when its table entry or its
+    // strokes lie outside the image.
+    const q_ui8 *strokes(q_ui16 n, const q_ui8 *&end) const;
     q_si16 hs() const { return q_si16(h_p - h_m); }
     void transformed(q_si16 &xx, q_si16 &yy) const;  // trans_xy without tracing
     void warn_end(const char *p_name);               // "End draw ( end font )", once
@@ -43,6 +55,8 @@ public:
     explicit Font_chr(q_pchr flname);
     Font_chr(q_pui8 s, q_pui8 e);  // e is one past the last byte
     Font_chr(q_pui8 s, q_ui32 l);
+    // With the extension table e of size bytes beside the image.
+    Font_chr(q_pui8 s, q_ui32 l, const q_ui8 *e, q_ui32 size);
     ~Font_chr();
     Font_chr(const Font_chr &) = delete;
     Font_chr &operator=(const Font_chr &) = delete;
@@ -62,7 +76,7 @@ public:
     void set_scale(q_ui16 x1, q_ui16 x2, q_ui16 y1, q_ui16 y2);  // x1/x2, y1/y2
     void get_scale(q_fl64 &xx, q_fl64 &yy);
 
-    // Drawing and measuring.
+    // Drawing and measuring, by glyph number (fonts/extra_glyphs.h).
     void put_char(q_ui16 n);  // draws at the pen and advances it
     void trans_xy(q_psi16 xx, q_psi16 yy);
     void get_real_size(q_ui16 n, q_psi16 xmin, q_psi16 xmax, q_psi16 ymin, q_psi16 ymax);
@@ -86,6 +100,8 @@ public:
     bool has_image() const { return buf != nullptr; }
     // The image has the CHR signature, a stroke header and characters.
     bool is_chr() const;
+    // The font draws glyph number n with a glyph of its own.
+    bool has_glyph(q_ui16 n) const;
     const char *get_name() const { return name; }
     q_ui8 get_first_sim() const { return first_sim; }
     q_ui16 get_n_sim() const { return n_sim; }

@@ -7,7 +7,6 @@
 #include "graphics/print.h"
 #include "platform/call_trace.h"
 #include "platform/diagnostics.h"
-#include "platform/unicode_pages.h"
 
 namespace {
 
@@ -99,13 +98,15 @@ void Font_chr::trans_xy(q_psi16 xx, q_psi16 yy)
 void Font_chr::put_char(q_ui16 n)
 {
     Call_trace t(put_char_name);
-    const q_ui8 *p = strokes(n);
+    const q_ui8 *end = nullptr;
+    const q_ui8 *p = strokes(own(n), end);
     if (!p) return;
-    // On paper the character may become a glyph of the page's font.
-    Print_glyph glyph(x, y, n < 256 ? page_to_unicode(page_cp866, q_ui8(n)) : 0);
+    // On paper the character may become a glyph of the page's font: the
+    // character itself, also where this font draws its nearest glyph.
+    Print_glyph glyph(x, y, glyph_code(n));
     q_si16 xmax = -32000;
     Chr_step s;
-    while (next_chr_step(p, image_end(), s)) {
+    while (next_chr_step(p, end, s)) {
         if (s.x > xmax) xmax = s.x;
         q_si16 tx = s.op == Chr_op::end ? xmax : s.x, ty = s.op == Chr_op::end ? 0 : s.y;
         transformed(tx, ty);
@@ -127,11 +128,12 @@ void Font_chr::put_char(q_ui16 n)
 void Font_chr::get_real_size(q_ui16 n, q_psi16 xmin, q_psi16 xmax, q_psi16 ymin, q_psi16 ymax)
 {
     Call_trace t(real_size_name);
-    const q_ui8 *p = strokes(n);
+    const q_ui8 *end = nullptr;
+    const q_ui8 *p = strokes(own(n), end);
     if (!p) return;
     q_si16 x0 = 32000, y0 = 32000, x1 = -32000, y1 = -32000;
     Chr_step s;
-    while (next_chr_step(p, image_end(), s)) {
+    while (next_chr_step(p, end, s)) {
         q_si16 tx = s.x, ty = s.y;
         transformed(tx, ty);
         if (tx < x0) x0 = tx;

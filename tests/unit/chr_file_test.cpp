@@ -131,7 +131,7 @@ TEST(ChrFile, LoadsFromDiskAndWarnsWhenItCannot)
         Font_chr f(text(path.c_str()));
         ASSERT_TRUE(f.has_image());
         EXPECT_STREQ(f.get_name(), "LITT");
-        EXPECT_EQ(f.get_n_sim(), 223);
+        EXPECT_EQ(f.get_n_sim(), 224);
         Font_canvas canvas;
         f.set_xy(10, 10);
         f.put_char('A');

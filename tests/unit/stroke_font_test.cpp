@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <vector>
 #include "fonts/builtin_fonts.h"
 #include "fonts/chr_steps.h"
 #include "tests/unit/chr_builder.h"
@@ -35,9 +36,9 @@ TEST(BuiltinFonts, HeadersParseToTheirTable)
         int first, n, h_p, h_m;
         Box glyphs;  // the range of every glyph but the 8x14 box characters
     } rows[] = {
-        {&f_8x14, "LITT", 1, 254, 9, 3, {0, 11, -2, 11}},
-        {&f_sans, "SANS", 1, 241, 21, -7, {0, 28, -7, 25}},
-        {&f_litt, "LITT", 32, 223, 6, -2, {-2, 11, -2, 7}},
+        {&f_8x14, "LITT", 1, 255, 9, 3, {0, 11, -2, 11}},
+        {&f_sans, "SANS", 1, 255, 21, -7, {0, 28, -7, 25}},
+        {&f_litt, "LITT", 32, 224, 6, -2, {-2, 11, -2, 7}},
     };
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
@@ -47,7 +48,10 @@ TEST(BuiltinFonts, HeadersParseToTheirTable)
         EXPECT_EQ(r.f->get_h_p(), r.h_p);
         EXPECT_EQ(r.f->get_h_m(), r.h_m);
         r.f->set_scale(1.0, 1.0);
-        for (int c = r.first; c < r.first + r.n; ++c) {
+        std::vector<int> glyphs;
+        for (int c = r.first; c < r.first + r.n; ++c) glyphs.push_back(c);
+        for (std::size_t i = 0; i < extra_glyph_count; ++i) glyphs.push_back(int(extra_glyph_first + i));
+        for (int c : glyphs) {
             if (r.f == &f_8x14 && c >= 0xB0 && c <= 0xDF) continue;
             const Box b = box_of(*r.f, c);
             EXPECT_TRUE(b.x0 >= r.glyphs.x0 && b.x1 <= r.glyphs.x1 && b.y0 >= r.glyphs.y0 && b.y1 <= r.glyphs.y1)
@@ -203,7 +207,7 @@ TEST(FontDrawing, CodesOutsideTheFontDrawNothingAndKeepThePen)
     Font_canvas c;
     f_litt.set_scale(1.0, 1.0);
     f_litt.set_xy(10, 20);
-    for (int code : {0, 10, 31, 255}) f_litt.put_char(q_ui16(code));
+    for (int code : {0, 10, 31, int(extra_glyph_first + extra_glyph_count), 0xFFFF}) f_litt.put_char(q_ui16(code));
     EXPECT_EQ(c.lit_count(), 0);
     EXPECT_EQ(f_litt.get_x(), 10);
     EXPECT_EQ(f_litt.get_y(), 28);

@@ -132,6 +132,7 @@ Glyph_set design_glyphs(const Glyph_set &latin)
     add(ye_low, std::to_string(min_x(ye_low)) + ",7 2,7");
     g[0xF3] = ye_low;
     g[0xF4] = with_dots(L('I'), 24);                   // Ї
+    g[0xF4].l = -6, g[0xF4].r = 6;                     // room for the dots
     g[0xF5] = with_dots(make("0,14 0,0", -5, 5), 20);  // ї
     g[0xF6] = with(cap[19], cap_breve);                // Ў
     g[0xF7] = with(L('y'), low_breve);                 // ў
@@ -151,6 +152,7 @@ Glyph_set design_glyphs(const Glyph_set &latin)
     currency.strokes.push_back(ellipse(0, 10, 5, 5, 16));
     g[0xFD] = currency;                                             // ¤
     g[0xFE] = filled({poly("-6,3 6,3 6,15 -6,15 -6,3")}, -10, 10);  // ■
+    g[0xFF] = make("", -8, 8);                                      // no-break space
 
     // Pictures of the control codes.
     const Stroke cell = poly("-10,-7 10,-7 10,25 -10,25 -10,-7");
@@ -212,4 +214,133 @@ Glyph_set design_glyphs(const Glyph_set &latin)
     g[31] = filled({poly("-8,18 8,18 0,2 -8,18")}, -12, 12);                          // ▼
     g[127] = make("-7,0 -7,10 0,17 7,10 7,0 -7,0", -12, 12);                          // ⌂
     return g;
+}
+
+namespace {
+
+// A copy of g turned half a circle about the point (0, cy).
+Glyph turned(const Glyph &g, double cy)
+{
+    Glyph t = transformed(g, -1, -1, 0, 2 * cy);
+    t.l = -g.r;
+    t.r = -g.l;
+    return t;
+}
+
+// Two copies of a quote mark side by side.
+Glyph pair_of(const Glyph &q, double gap)
+{
+    Glyph g = transformed(q, 1, 1, -gap / 2, 0);
+    add(g, transformed(q, 1, 1, gap / 2, 0));
+    g.l = q.l - gap / 2;
+    g.r = q.r + gap / 2;
+    return g;
+}
+
+Glyph spaced(Glyph g, double l, double r)
+{
+    g.l = l;
+    g.r = r;
+    return g;
+}
+
+}  // namespace
+
+Glyph_set design_extra(const Glyph_set &g)
+{
+    Glyph_set x;
+    auto G = [&](int code) { return g.at(code); };
+    const char *cap_acute = "-1,22 2,25";
+    const char *low_acute = "-1,16 3,20";
+    // Ь's bowl, for Љ and Њ.
+    const Glyph soft_bowl = transformed(G(0x9C), 0.8, 1, 0, 0);
+
+    x[0x00A6] = make("0,22 0,12 | 0,6 0,-4", -4, 4);  // ¦
+    x[0x00A7] = G(21);                                // §
+    Glyph circle = make("", -13, 13);
+    circle.strokes.push_back(ellipse(0, 10.5, 10, 10.5, 32));
+    x[0x00A9] = circle;  // ©
+    add(x[0x00A9], transformed(G('c'), 0.8, 0.8, 0.5, 5));
+    x[0x00AB] = make("-1,12 -6,7 -1,2 | 6,12 1,7 6,2", -9, 9);  // «
+    x[0x00BB] = mirrored(x[0x00AB]);                            // »
+    x[0x00AC] = make("-8,10 8,10 8,5", -11, 11);                // ¬
+    x[0x00AD] = make("-4,9 4,9", -7, 7);                        // soft hyphen
+    x[0x00AE] = circle;                                         // ®
+    add(x[0x00AE], "-4,5 -4,16 1,16 3,15 4,13 3,11 1,10 -4,10 | 0,10 4,5");
+    x[0x00B1] = make("0,17 0,5 | -8,11 8,11 | -8,1 8,1", -12, 12);    // ±
+    x[0x00B2] = spaced(transformed(G('2'), 0.5, 0.5, 0, 13), -5, 5);  // ²
+    Glyph mu = G('u');                                                // µ
+    add(mu, "-5,14 -5,-7");
+    x[0x00B5] = mu;
+    x[0x00B6] = G(20);                      // ¶
+    x[0x00F7] = make("-8,9 8,9", -12, 12);  // ÷
+    x[0x00F7].strokes.push_back(dot(0, 15));
+    x[0x00F7].strokes.push_back(dot(0, 3));
+
+    // Serbian and Macedonian, Ukrainian and Belarusian letters.
+    x[0x0402] = make("-8,21 4,21 | -2,21 -2,0 | -2,12 1,14 4,14 7,12 7,3 5,0 2,0", -11, 11);  // Ђ
+    x[0x0403] = with(G(0x83), cap_acute);                                                     // Ѓ
+    x[0x0405] = G('S');                                                                       // Ѕ
+    x[0x0406] = G('I');                                                                       // І
+    x[0x0408] = G('J');                                                                       // Ј
+    Glyph lje = transformed(G(0x8B), 0.75, 1, -5, 0);                                         // Љ
+    add(lje, transformed(soft_bowl, 1, 1, 5, 0));
+    x[0x0409] = spaced(lje, -15, 15);
+    Glyph nje = make("-11,21 -11,0 | -11,11 1,11 | 1,21 1,0", -15, 15);  // Њ
+    add(nje, transformed(soft_bowl, 1, 1, 7, 0));
+    x[0x040A] = nje;
+    x[0x040B] = make("-8,21 4,21 | -2,21 -2,0 | -2,12 1,14 4,14 7,12 7,0", -11, 11);  // Ћ
+    x[0x040C] = with(G(0x8A), cap_acute);                                             // Ќ
+    x[0x040F] = make("-7,21 -7,0 7,0 7,21 | 0,0 0,-5", -11, 11);                      // Џ
+    x[0x0490] = make("-7,0 -7,21 7,21 7,25", -11, 11);                                // Ґ
+
+    x[0x0452] = make("-5,21 -5,0 | -8,17 2,17 | -5,10 -2,13 1,14 4,13 5,10 5,-3 3,-7 1,-7", -9, 9);  // ђ
+    x[0x0453] = with(G(0xA3), low_acute);                                                            // ѓ
+    x[0x0455] = G('s');                                                                              // ѕ
+    x[0x0456] = G('i');                                                                              // і
+    x[0x0458] = G('j');                                                                              // ј
+    x[0x0459] = spaced(small_cap(x[0x0409]), -13, 13);                                               // љ
+    x[0x045A] = spaced(small_cap(x[0x040A]), -13, 13);                                               // њ
+    x[0x045B] = make("-5,21 -5,0 | -8,17 2,17 | -5,10 -2,13 1,14 4,13 5,10 5,0", -9, 9);             // ћ
+    x[0x045C] = with(G(0xAA), low_acute);                                                            // ќ
+    x[0x045F] = small_cap(x[0x040F]);                                                                // џ
+    x[0x0491] = make("-6,0 -6,14 6,14 6,18", -9, 9);                                                 // ґ
+
+    // Punctuation: the simplex apostrophe is a raised comma.
+    const Glyph close1 = G('\'');
+    x[0x2013] = make("-7,9 7,9", -9, 9);                           // –
+    x[0x2014] = make("-12,9 12,9", -13, 13);                       // —
+    x[0x2018] = turned(close1, 17.5);                              // ‘
+    x[0x2019] = close1;                                            // ’
+    x[0x201A] = G(',');                                            // ‚
+    x[0x201C] = pair_of(x[0x2018], 5);                             // “
+    x[0x201D] = pair_of(close1, 5);                                // ”
+    x[0x201E] = pair_of(G(','), 5);                                // „
+    x[0x2020] = make("0,21 0,-4 | -5,15 5,15", -8, 8);             // †
+    x[0x2021] = make("0,21 0,-4 | -5,15 5,15 | -5,4 5,4", -8, 8);  // ‡
+    x[0x2022] = filled({ellipse(0, 9, 3.5, 3.5, 16)}, -7, 7);      // •
+    Glyph dots = make("", -11, 11);                                // …
+    for (int i = -1; i <= 1; ++i) dots.strokes.push_back(dot(7 * i, 1));
+    x[0x2026] = dots;
+    Glyph permille = transformed(G('%'), 0.8, 1, -3, 0);  // ‰
+    permille.strokes.push_back(ellipse(9, 3, 2.5, 3, 12));
+    x[0x2030] = spaced(permille, -14, 14);
+    x[0x2039] = make("2,12 -3,7 2,2", -6, 6);        // ‹
+    x[0x203A] = mirrored(x[0x2039]);                 // ›
+    Glyph euro = transformed(G('C'), 0.9, 1, 2, 0);  // €
+    add(euro, "-10,13 4,13 | -10,8 3,8");
+    x[0x20AC] = spaced(euro, -12, 12);
+    x[0x2122] = make("-11,21 -4,21 | -7.5,21 -7.5,14 | -1,14 -1,21 3,16 7,21 7,14", -13, 11);  // ™
+
+    // The KOI8-R signs.
+    Glyph wave = transformed(G('~'), 0.9, 0.6, 0, 0);  // ≈: two flat tildes, about 5.4 high
+    Glyph approx = transformed(wave, 1, 1, 0, 6);
+    add(approx, transformed(wave, 1, 1, 0, -1));
+    x[0x2248] = spaced(approx, -12, 12);
+    x[0x2264] = make("7,17 -7,11 7,5 | -7,1 7,1", -11, 11);  // ≤
+    x[0x2265] = mirrored(x[0x2264]);                         // ≥
+    // The halves of a tall integral, meant to meet across lines.
+    x[0x2320] = make("-1,-7 -1,17 0,20 2,21 4,20", -6, 6);  // ⌠
+    x[0x2321] = turned(x[0x2320], 7);                       // ⌡
+    return x;
 }

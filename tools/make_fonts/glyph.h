@@ -51,3 +51,6 @@ template <class G, class F> void each_point(G &g, F f)
 
 // Every glyph our fonts need above the box-drawing set, in design units.
 Glyph_set design_glyphs(const Glyph_set &latin);
+// The glyphs beyond code page 866 (fonts/extra_glyphs.h), keyed by code
+// point, built from those.
+Glyph_set design_extra(const Glyph_set &cp866);

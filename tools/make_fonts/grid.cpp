@@ -203,6 +203,38 @@ Grid_glyph grid_strokes(const std::string &s, int adv, int dot)
     return g;
 }
 
+namespace {
+
+struct Chr_strokes {
+    std::vector<std::uint8_t> data;  // every glyph's steps, each ended by an end step
+    std::vector<int> offsets;        // where each glyph's steps start in data
+};
+
+Chr_strokes chr_strokes(const std::vector<Grid_glyph> &glyphs)
+{
+    Chr_strokes out;
+    auto step = [&](int op_a, int op_b, int x, int y) {
+        if (x < -64 || x > 63 || y < -64 || y > 63) throw std::logic_error("coordinate out of range");
+        out.data.push_back(std::uint8_t((op_a << 7) | (x & 0x7F)));
+        out.data.push_back(std::uint8_t((op_b << 7) | (y & 0x7F)));
+    };
+    for (auto &g : glyphs) {
+        if (out.data.size() > 0xFFFF) throw std::logic_error("font too large");
+        out.offsets.push_back(int(out.data.size()));
+        int xmax = 0;
+        for (auto &st : g.strokes) {
+            step(1, 0, st[0].x, st[0].y);
+            for (std::size_t i = st.size() == 1 ? 0 : 1; i < st.size(); ++i) step(1, 1, st[i].x, st[i].y);
+            for (auto &p : st) xmax = std::max(xmax, p.x);
+        }
+        if (g.adv > xmax) step(1, 0, g.adv, 0);  // the advance is the rightmost x
+        step(0, 0, 0, 0);
+    }
+    return out;
+}
+
+}  // namespace
+
 std::vector<std::uint8_t> chr_image(const Chr_header &h, const std::vector<Grid_glyph> &glyphs)
 {
     if (int(glyphs.size()) != h.n) throw std::logic_error("glyph count");
@@ -216,24 +248,9 @@ std::vector<std::uint8_t> chr_image(const Chr_header &h, const std::vector<Grid_
     for (int i = 0; i < 4; ++i) img[t + 3 + i] = std::uint8_t(h.name.at(i));
     img[t + 9] = 1, img[t + 11] = 1;  // versions 1.0, 1.0
 
-    std::vector<std::uint8_t> data;
-    std::vector<int> offsets;
-    auto step = [&](int op_a, int op_b, int x, int y) {
-        if (x < -64 || x > 63 || y < -64 || y > 63) throw std::logic_error("coordinate out of range");
-        data.push_back(std::uint8_t((op_a << 7) | (x & 0x7F)));
-        data.push_back(std::uint8_t((op_b << 7) | (y & 0x7F)));
-    };
-    for (auto &g : glyphs) {
-        offsets.push_back(int(data.size()));
-        int xmax = 0;
-        for (auto &st : g.strokes) {
-            step(1, 0, st[0].x, st[0].y);
-            for (std::size_t i = st.size() == 1 ? 0 : 1; i < st.size(); ++i) step(1, 1, st[i].x, st[i].y);
-            for (auto &p : st) xmax = std::max(xmax, p.x);
-        }
-        if (g.adv > xmax) step(1, 0, g.adv, 0);  // the advance is the rightmost x
-        step(0, 0, 0, 0);
-    }
+    const Chr_strokes st = chr_strokes(glyphs);
+    const std::vector<std::uint8_t> &data = st.data;
+    const std::vector<int> &offsets = st.offsets;
     const int stroke_off = 16 + 3 * h.n;
     // clang-format off
     std::uint8_t hdr[16] = {'+', std::uint8_t(h.n), std::uint8_t(h.n >> 8), 0, std::uint8_t(h.first),
@@ -241,13 +258,28 @@ std::vector<std::uint8_t> chr_image(const Chr_header &h, const std::vector<Grid_
                             std::uint8_t(h.h_p), 0, std::uint8_t(h.h_m), 0, 0, 0, 0, 0};
     // clang-format on
     img.insert(img.end(), hdr, hdr + 16);
-    for (int o : offsets) {
-        if (o > 0xFFFF) throw std::logic_error("font too large");
-        img.push_back(std::uint8_t(o)), img.push_back(std::uint8_t(o >> 8));
-    }
+    for (int o : offsets) img.push_back(std::uint8_t(o)), img.push_back(std::uint8_t(o >> 8));
     for (auto &g : glyphs) img.push_back(std::uint8_t(std::clamp(g.adv, 0, 255)));
     img.insert(img.end(), data.begin(), data.end());
     const std::size_t rest = img.size() - 0x80;
     img[t + 7] = std::uint8_t(rest), img[t + 8] = std::uint8_t(rest >> 8);
+    return img;
+}
+
+std::vector<std::uint8_t> extension_image(const std::vector<char32_t> &codes,
+                                          const std::vector<Grid_glyph> &glyphs)
+{
+    if (codes.size() != glyphs.size() || codes.size() > 0xFFFF) throw std::logic_error("extension glyph count");
+    const Chr_strokes st = chr_strokes(glyphs);
+    std::vector<std::uint8_t> img = {std::uint8_t(codes.size()), std::uint8_t(codes.size() >> 8)};
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        const char32_t c = codes[i];
+        const int o = st.offsets[i];
+        const std::uint8_t entry[6] = {std::uint8_t(c),       std::uint8_t(c >> 8),
+                                       std::uint8_t(c >> 16), std::uint8_t(o),
+                                       std::uint8_t(o >> 8),  std::uint8_t(std::clamp(glyphs[i].adv, 0, 255))};
+        img.insert(img.end(), entry, entry + 6);
+    }
+    img.insert(img.end(), st.data.begin(), st.data.end());
     return img;
 }

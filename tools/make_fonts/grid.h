@@ -42,3 +42,7 @@ struct Chr_header {
     std::string description;
 };
 std::vector<std::uint8_t> chr_image(const Chr_header &h, const std::vector<Grid_glyph> &glyphs);
+// The extension table of the glyphs beyond the CHR image (docs/fonts.md):
+// codes[i] drawn by glyphs[i], in order of code point.
+std::vector<std::uint8_t> extension_image(const std::vector<char32_t> &codes,
+                                          const std::vector<Grid_glyph> &glyphs);
