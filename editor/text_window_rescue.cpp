@@ -1,5 +1,6 @@
 // The unsaved text written out as the process dies, with the calls that are
 // safe in a signal handler.
+#include <algorithm>
 #include <cstring>
 #include "editor/text_window.h"
 #include "editor/text_window_consts.h"
@@ -18,8 +19,9 @@ void T_win::rescue()
     const char *base = reinterpret_cast<const char *>(named ? name_label() : s_non);
     if (!out.create(base)) {
         char beside[Rescue_file::path_room], other[Rescue_file::path_room];
-        std::strncpy(beside, out.path(), sizeof beside - 1);
-        beside[sizeof beside - 1] = 0;
+        const std::size_t n = std::min(std::strlen(out.path()), sizeof beside - 1);
+        std::memcpy(beside, out.path(), n);
+        beside[n] = 0;
         if (!state_base(base, other, sizeof other) || !out.create(other)) {
             rescue_say("tamo: the unsaved text could not be written to ", beside);
             return;

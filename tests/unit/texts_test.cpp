@@ -81,13 +81,13 @@ TEST_F(Texts, EveryFileIsATextOfItsOwnAndKeysGoBetweenThem)
         std::set<int> held;
         std::size_t to;
     } steps[] = {
-        {sc_tab, {sc_ctrl}, 1},              // Ctrl+Tab: the next
-        {sc_tab, {sc_ctrl}, 2},              //
-        {sc_tab, {sc_ctrl}, 0},              // round again
-        {sc_tab, {sc_ctrl, sc_lshift}, 2},   // Ctrl+Shift+Tab: the previous
-        {sc_2, {sc_alt}, 1},                 // Alt+2: the second
-        {sc_9, {sc_alt}, 1},                 // no ninth: nothing
-        {sc_tab, {sc_ctrl, sc_capslock}, 2}, // Caps Lock is no Shift here
+        {sc_tab, {sc_ctrl}, 1},               // Ctrl+Tab: the next
+        {sc_tab, {sc_ctrl}, 2},               //
+        {sc_tab, {sc_ctrl}, 0},               // round again
+        {sc_tab, {sc_ctrl, sc_lshift}, 2},    // Ctrl+Shift+Tab: the previous
+        {sc_2, {sc_alt}, 1},                  // Alt+2: the second
+        {sc_9, {sc_alt}, 1},                  // no ninth: nothing
+        {sc_tab, {sc_ctrl, sc_capslock}, 2},  // Caps Lock is no Shift here
     };
     for (const auto &s : steps) {
         if (s.held.count(sc_capslock)) {
