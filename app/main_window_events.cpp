@@ -14,6 +14,7 @@ void M_win::focus_gained()
     // buttons and labels show the keys as they are now. An open pop-up
     // keeps the screen under it, so the next key polls instead.
     if (!flg_menu) key_test(0);
+    tw.focus_gained();
 }
 
 void M_win::files_dropped(const std::vector<std::string> &paths)

@@ -24,6 +24,7 @@
 #include "editor/line_store.h"
 #include "editor/text_search.h"
 #include "editor/undo_history.h"
+#include "platform/file_ops.h"
 #include "platform/types.h"
 #include "widgets/button.h"
 
@@ -115,6 +116,9 @@ public:
         q_si16 sec = 0;  // second of that hour when the save is due
     };
     Auto_save_due due;
+    // The window got the focus: a file another program changed meanwhile
+    // is named on the message line.
+    void focus_gained();
     // 61 load the name p, 240 print (n1 font, n2 resolution), 241 go to line n1.
     void in_command(q_ui8 code, void *p, q_ui32 n1, q_ui32 n2, q_ui32 n3, q_ui32 n4, q_ui32 n5);
 
@@ -233,6 +237,7 @@ private:
     const char *note = nullptr;     // for the status field, until taken
     bool named = false;             // the text has a name of the user's (loaded, given, chosen)
     bool noname_ours = false;       // this run wrote the unnamed text's file b0_s
+    File_id disk;                   // the file b0_s names, as last loaded or saved here
     // Every change of the text is recorded here first (undo_history.h says how).
     Undo_history hist{str_top};
     q_ui8 flg_mark = 0;  // the name field shows the change mark
@@ -341,6 +346,12 @@ private:
     q_ui16 save_as(const q_ui8 *name);  // keeps the name; save's result
     enum Save_result { save_written, save_failed, save_cancelled };
     Save_result save_chosen();  // as Shift+F2
+    // The file's identity as this editor last loaded or saved it; whether
+    // the file at the name is another now (written by another program).
+    void remember_disk();
+    bool disk_changed();
+    enum Changed_answer { changed_overwrite, changed_new_name, changed_cancel };
+    Changed_answer ask_changed();  // O, N or Esc before a save over a changed file
     bool key_save(q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt);
     bool key_load(Key_pass &kp, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt);
     // keep_page: the text stays in flg_code, no guess of its page.

@@ -20,6 +20,7 @@
 #include "platform/file_ops.h"
 #include "platform/host.h"
 #include "platform/message_line.h"
+#include "platform/scan_codes.h"
 #include "platform/unicode_pages.h"
 
 namespace {
@@ -67,9 +68,43 @@ q_ui16 T_win::save_as(const q_ui8 *name)
 {
     set_name(name);
     q_ui16 rc = str_top.save(name, writing());
-    if (rc == 0) hist.saved();
+    if (rc == 0) {
+        hist.saved();
+        remember_disk();
+    }
     view_name();
     return rc;
+}
+
+void T_win::remember_disk() { disk = file_id(reinterpret_cast<const char *>(name_label())); }
+
+bool T_win::disk_changed()
+{
+    // A file gone since is no other program's text to lose: the save
+    // makes it again (and one that cannot be written says why itself).
+    if (!named) return false;
+    const File_id now = file_id(reinterpret_cast<const char *>(name_label()));
+    return now.exists && now != disk;
+}
+
+void T_win::focus_gained()
+{
+    if (disk_changed())
+        show_message("%s changed on disk (F3 loads it again)", reinterpret_cast<const char *>(name_label()));
+}
+
+T_win::Changed_answer T_win::ask_changed()
+{
+    if (asking) return changed_cancel;  // a second request while a question is open
+    const Question q{" File changed",
+                     "The file changed on disk since it was loaded or saved:",
+                     reinterpret_cast<const char *>(name_label()),
+                     {{sc_o, " O-Overwrite"}, {sc_n, " N-New name"}, {sc_esc, " Esc-Cancel"}}};
+    asking = true;
+    const int a = host().ask(q);
+    asking = false;
+    // No question can be put: nothing is overwritten.
+    return a == 0 ? changed_overwrite : a == 1 ? changed_new_name : changed_cancel;
 }
 
 bool T_win::key_save(q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt)
@@ -106,6 +141,12 @@ bool T_win::save_text()
 {
     // A text that never had a name gets one first, as Shift+F2 gives it.
     if (!named) return save_chosen() == save_written;
+    // Another program wrote the file since: the user decides.
+    if (disk_changed()) switch (ask_changed()) {
+        case changed_overwrite: break;
+        case changed_new_name: return save_chosen() == save_written;
+        case changed_cancel: return false;
+        }
     return save_as(name_label()) == 0;
 }
 
@@ -123,10 +164,17 @@ bool T_win::may_drop_text()
 void T_win::auto_save()
 {
     Call_trace tr("void T_win::auto_save(void)");
+    if (asking) return;  // a question is open: its answer decides
     if (named) {
-        save_text();
+        // Never over a file another program changed.
+        if (disk_changed())
+            show_message("%s changed on disk: not saved automatically (F2 asks what to do)",
+                         reinterpret_cast<const char *>(name_label()));
+        else
+            save_text();
         return;
     }
+    if (noname_ours && disk_changed()) noname_ours = false;  // another program's now
     // A link planted over the file this run wrote: said once, and the text
     // goes to the next free name.
     if (noname_ours && !may_write_fixed(name_label())) noname_ours = false;
@@ -240,6 +288,7 @@ void T_win::load_file(Key_pass &kp, q_pui8 name, bool keep_page)
     all_s = n;
     set_name(name);
     named = true;
+    remember_disk();
     reset_view(kp);
     if (u.no_page)
         qwarning(p_load_file, "UTF-8 text that no code page holds: loaded as bytes",
@@ -254,6 +303,7 @@ void T_win::start_new_file(Key_pass &kp, q_pui8 name)
     form = File_form();
     set_name(name);
     named = true;
+    remember_disk();
     note = "New file";  // instead of a warning: nothing is wrong
     reset_view(kp);
 }

@@ -44,6 +44,7 @@ void T_win::take_text(T_win &o)
     swap(form, o.form);
     swap(named, o.named);
     swap(noname_ours, o.noname_ours);
+    swap(disk, o.disk);
     swap(flg_mark, o.flg_mark);
     swap(run, o.run);
     swap(due, o.due);

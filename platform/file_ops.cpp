@@ -35,6 +35,25 @@ File_facts file_facts(const std::string &path)
     return f;
 }
 
+File_id file_id(const std::string &path)
+{
+    File_id id;
+#ifdef _WIN32
+    struct _stat64 st;
+    if (_stat64(path.c_str(), &st) != 0 || !(st.st_mode & _S_IFREG)) return id;
+    id.mtime_ns = (long long)st.st_mtime * 1000000000LL;
+#else
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return id;
+    id.dev = st.st_dev;
+    id.ino = st.st_ino;
+    id.mtime_ns = (long long)st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;
+#endif
+    id.exists = true;
+    id.size = (unsigned long long)st.st_size;
+    return id;
+}
+
 std::string resolve_links(const std::string &name)
 {
     fs::path p(name);

@@ -13,6 +13,17 @@ struct File_facts {
 };
 File_facts file_facts(const std::string &path);  // follows no link
 
+// What tells one state of a file from another: the file a name leads to
+// (device and inode, which a rename over the name changes), its size and
+// its modification time. Equal for a file nobody wrote since.
+struct File_id {
+    bool exists = false;  // a regular file is there (anything else counts as none)
+    unsigned long long dev = 0, ino = 0, size = 0;
+    long long mtime_ns = 0;
+    bool operator==(const File_id &) const = default;
+};
+File_id file_id(const std::string &path);  // follows links, as a save does
+
 // The name a chain of symbolic links ends at, the name itself when it is
 // no link; empty when the chain loops. The end need not exist.
 std::string resolve_links(const std::string &name);

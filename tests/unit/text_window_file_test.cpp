@@ -598,3 +598,104 @@ TEST_F(Text_window_test, TheFixedNamesAreNeverWrittenThroughAnotherUsersLink)
 }
 }  // namespace
 #endif
+
+namespace {
+// Another program's text is never overwritten without a question: a file
+// written in place or replaced by a rename since the load asks O, N or Esc.
+TEST_F(Text_window_test, ASaveOverAFileChangedOnDiskAsksFirst)
+{
+    const struct {
+        const char *how;
+        void (*change)();
+    } ways[] = {
+        {"in place", [] { write_file("t.txt", "theirs, longer\r\n"); }},
+        {"by rename",
+         [] {
+             write_file("t.new", "theirs, longer\r\n");
+             std::filesystem::rename("t.new", "t.txt");
+         }},
+    };
+    const struct {
+        int answer;  // O, N, Esc; -1: no question can be put
+        const char *file_after, *mine_after;
+    } answers[] = {
+        {0, "xours\r\n", nullptr},
+        {1, "theirs, longer\r\n", "xours\r\n"},
+        {2, "theirs, longer\r\n", nullptr},
+        {-1, "theirs, longer\r\n", nullptr},
+    };
+    for (const auto &w : ways)
+        for (const auto &a : answers) {
+            std::filesystem::remove("mine.txt");
+            load("ours\r\n");
+            pr.place(1, 0);
+            type("x");
+            w.change();
+            hs.fake.asked.clear();
+            if (a.answer >= 0) hs.fake.answers = {a.answer};
+            if (a.answer == 1) hs.fake.dialog_answers.push_back("mine.txt");
+            key(sc_f2);
+            const std::string what = std::string(w.how) + ", answer " + std::to_string(a.answer);
+            EXPECT_EQ(hs.fake.asked,
+                      std::vector<std::string>{"The file changed on disk since it was loaded or saved:"})
+                << what;
+            EXPECT_EQ(read_file("t.txt"), a.file_after) << what;
+            EXPECT_EQ(std::filesystem::exists("mine.txt"), a.mine_after != nullptr) << what;
+            if (a.mine_after) {
+                EXPECT_EQ(read_file("mine.txt"), a.mine_after) << what;
+            }
+            EXPECT_EQ(tw.changed(), a.answer >= 2 || a.answer < 0) << what;
+            // Written: the file is this editor's again, and F2 asks no more.
+            hs.fake.asked.clear();
+            if (!tw.changed()) {
+                type("y");
+                key(sc_f2);
+                EXPECT_TRUE(hs.fake.asked.empty()) << what;
+            }
+        }
+}
+
+TEST_F(Text_window_test, TheAutoSaveAndAltQNeverOverwriteAChangedFile)
+{
+    load("ours\r\n");
+    pr.place(1, 0);
+    type("x");
+    show_message("%s", "");
+    tw.focus_gained();
+    EXPECT_STREQ(message_text(), "") << "an unchanged file is not named";
+    write_file("t.txt", "theirs, longer\r\n");
+    tw.focus_gained();
+    EXPECT_STREQ(message_text(), "t.txt changed on disk (F3 loads it again)");
+    tw.auto_save();
+    EXPECT_EQ(read_file("t.txt"), "theirs, longer\r\n");
+    EXPECT_NE(std::string(message_text()).find("t.txt changed on disk"), std::string::npos) << message_text();
+    EXPECT_TRUE(hs.fake.asked.empty()) << "the auto-save asks nothing";
+    hs.fake.answers = {2};
+    key(sc_q, 0, 0, 1);  // Alt+Q: Esc stops it
+    EXPECT_FALSE(hs.fake.quit);
+    EXPECT_EQ(read_file("t.txt"), "theirs, longer\r\n");
+    hs.fake.unsaved_answers = {Unsaved_answer::save};  // the close question's S, then Esc
+    hs.fake.answers = {2};
+    EXPECT_FALSE(tw.may_drop_text());
+    EXPECT_EQ(read_file("t.txt"), "theirs, longer\r\n");
+}
+
+// Two editors on one file: the second save asks instead of winning silently.
+TEST_F(Text_window_test, TwoEditorsOnOneFile)
+{
+    load("ours\r\n");
+    T_win other;
+    other.in_command(61, const_cast<char *>("t.txt"), 0, 0, 0, 0, 0);
+    other.in_command(241, nullptr, 1, 0, 0, 0, 0);
+    other.in_chr(sc_a, 'o');
+    other.in_upr_chr(sc_f2, 0, 0, 0);
+    EXPECT_EQ(read_file("t.txt"), "oours\r\n");
+    EXPECT_TRUE(hs.fake.asked.empty());
+    pr.place(1, 0);
+    type("x");
+    hs.fake.answers = {2};
+    key(sc_f2);
+    EXPECT_EQ(hs.fake.asked.size(), 1u);
+    EXPECT_EQ(read_file("t.txt"), "oours\r\n");
+}
+}  // namespace
