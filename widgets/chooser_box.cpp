@@ -73,7 +73,16 @@ void Chooser_box::draw()
         while (cut < shown.size() && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) ++cut;
         shown.erase(0, cut);
     }
-    cells(f.field.x1 + 2, q_ui16(f.field.y1 + 2), shown + "_", q_ui16(field_cells + 1), field_ink);
+    if (marked && !shown.empty()) {
+        std::size_t n = 0;  // characters, a cell each
+        for (unsigned char c : shown) n += (c & 0xC0) != 0x80;
+        draw_set_col_rgb(title_face);
+        kvd(f.field.x1 + 2, f.field.y1 + 2, q_ui16(f.field.x1 + 1 + cell_w * n), q_ui16(f.field.y1 + 1 + row_h));
+        cells(f.field.x1 + 2, q_ui16(f.field.y1 + 2), shown, q_ui16(field_cells), title_ink);
+        cells(q_ui16(f.field.x1 + 2 + cell_w * n), q_ui16(f.field.y1 + 2), "_", 1, field_ink);
+    } else {
+        cells(f.field.x1 + 2, q_ui16(f.field.y1 + 2), shown + "_", q_ui16(field_cells + 1), field_ink);
+    }
     cells(area.x1 + 8, f.note_y, note, f.n_cells, title_ink);
     label(f.ok, field_face, field_ink, " OK");
     label(f.cancel, field_face, field_ink, " Cancel");
@@ -117,26 +126,36 @@ bool Chooser_box::key(q_ui8 sc, bool shift)
     }
     const int page = std::max<int>(1, frame().n_rows - 1);
     note.clear();
+    const bool was_marked = std::exchange(marked, false);
     switch (sc) {
     case sc_esc: return false;
     case sc_enter: return enter(from_list);
-    case sc_up: return move_by(-1);
-    case sc_down: return move_by(1);
-    case sc_page_up: return move_by(-page);
-    case sc_page_down: return move_by(page);
+    // Up and down the list the mark stays as it was.
+    case sc_up: marked = was_marked; return move_by(-1);
+    case sc_down: marked = was_marked; return move_by(1);
+    case sc_page_up: marked = was_marked; return move_by(-page);
+    case sc_page_down: marked = was_marked; return move_by(page);
     case sc_home: return move_by(-int(rows.size()));
     case sc_end: return move_by(int(rows.size()));
+    case sc_left:
+    case sc_right: return true;
     case sc_backspace:
         if (field.empty()) return back_on_empty();
-        pop_char();
+        if (was_marked)
+            field.clear();
+        else
+            pop_char();
         from_list = false;
         return true;
     default: {
         // Typed in the editor's layout (Russian too), kept as UTF-8.
         const q_ui8 c = box_key_char(sc, shift);
         if (c >= ' ') {
+            if (was_marked) field.clear();
             field += page_to_utf8(page_cp866, &c, 1);
             from_list = false;
+        } else {
+            marked = was_marked;  // a key that types nothing changes nothing
         }
         return true;
     }
@@ -169,6 +188,7 @@ bool Chooser_box::click(q_ui16 x, q_ui16 y)
         return true;
     }
     note.clear();
+    if (inside(f.field, x, y)) marked = false;
     if (inside(f.ok, x, y)) return enter(from_list);
     if (inside(f.cancel, x, y)) return false;
     if (inside(f.list, x, y) && y >= f.list.y1 + 2) {

@@ -3,6 +3,8 @@
 // line, an editable name field, a note line, and OK and Cancel.
 // Keys: Up/Down/PgUp/PgDn/Home/End move in the list, Enter or OK accepts,
 // Esc or Cancel cancels, Backspace edits the field, other keys type into it.
+// A marked field goes whole at the first typed character or Backspace;
+// Left, Right, Home, End or a click on the field keep it for editing.
 // A click selects a row; a click on the selected row accepts it.
 #pragma once
 #include <string>
@@ -40,7 +42,8 @@ protected:
     std::string title, info, info2, field_caption;
     std::vector<std::string> rows;
     int sel = 0;
-    std::string field;  // UTF-8
+    std::string field;    // UTF-8
+    bool marked = false;  // the whole field is marked: a typed character replaces it
     std::string note;
 
 private:

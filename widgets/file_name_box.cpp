@@ -57,6 +57,7 @@ File_name_box::File_name_box(bool save_box, const std::string &offered)
     } else {
         field = offered;
     }
+    marked = !field.empty();  // the offered name goes at the first typed character
     load(start);
 }
 

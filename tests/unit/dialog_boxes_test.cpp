@@ -97,12 +97,43 @@ TEST_F(Boxes, FileBoxTakesBackWholeLettersAndPagesThroughTheList)
 #endif
     dir.write(file, "ж");
     File_box_view box(false, dir.file(file));
+    box.key(sc_right, false);  // the offered name kept for editing
     for (int i = 0; i < 5; ++i) box.key(sc_backspace, false);
     EXPECT_EQ(box.name(), kept);  // a Cyrillic letter goes as a whole
     box.lay_out(640, 480);
     box.key(sc_home, false);
     box.key(sc_page_down, false);  // a list shorter than a page: to its end
     EXPECT_EQ(box.name(), box.shown().back());
+}
+
+TEST_F(Boxes, TheOfferedNameGoesAtTheFirstTypedCharacter)
+{
+    {
+        File_box_view box(false, dir.file("b.txt"));
+        type(box, "notes.md");
+        EXPECT_EQ(box.name(), "notes.md");
+        box.key(sc_enter, false);
+        EXPECT_EQ(std::filesystem::path(box.result()).filename(), "notes.md");
+    }
+    // Left, Right, Home and End keep it for editing; Backspace on it clears it.
+    for (q_ui8 sc : {sc_left, sc_right, sc_home, sc_end}) {
+        File_box_view box(true, dir.file("b.txt"));
+        box.key(sc, false);
+        type(box, "x");
+        EXPECT_EQ(box.name().back(), 'x') << int(sc);
+        EXPECT_GT(box.name().size(), 1u) << int(sc);
+    }
+    File_box_view box(true, dir.file("b.txt"));
+    box.key(sc_backspace, false);
+    EXPECT_EQ(box.name(), "");
+    EXPECT_EQ(box.shown().size(), 6u) << "still the same directory";
+    // A click on the field keeps the name too.
+    File_box_view clicked(true, dir.file("b.txt"));
+    clicked.lay_out(640, 480);
+    const Coord a = clicked.place(640, 480);
+    clicked.click(q_ui16(a.x2 - 20), q_ui16(a.y2 - 70));  // the field: 76 to 54 pixels above the bottom
+    type(clicked, "x");
+    EXPECT_EQ(clicked.name(), "b.txtx");
 }
 
 TEST_F(Boxes, SavingAsksBeforeReplacingAFile)

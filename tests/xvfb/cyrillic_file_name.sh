@@ -16,10 +16,9 @@ wait_window
 xdotool windowfocus --sync "$win"
 xdotool mousemove --window "$win" 12 76 click 1
 
-# F3 offers a.txt; the name is replaced by "кот.txt" typed as r j n.
+# F3 offers a.txt, marked; "кот.txt" typed as r j n replaces it.
 keys F3
 sleep 0.3
-keys BackSpace BackSpace BackSpace BackSpace BackSpace
 both_shifts
 xdotool type --delay 40 rjn
 both_shifts

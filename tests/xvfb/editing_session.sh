@@ -39,10 +39,9 @@ xdotool mousemove --window "$win" 12 76 click 1
 keys F12 F2  # the pasted line goes below the cursor's
 wait_bytes a.txt '\xaf\xe0\xa8\xa2\xa5\xe2first\r\n\x86\x93\x8a \r\n'
 
-# F3: the drawn open dialog offers a.txt; the name is replaced by typing.
+# F3: the drawn open dialog offers a.txt, marked; typing replaces it.
 keys F3
 sleep 0.3
-keys BackSpace BackSpace BackSpace BackSpace BackSpace
 xdotool type --delay 40 b.txt
 keys Return
 sleep 0.3
