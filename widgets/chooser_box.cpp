@@ -150,13 +150,8 @@ bool Chooser_box::key(q_ui8 sc, bool shift)
     default: {
         // Typed in the editor's layout (Russian too), kept as UTF-8.
         const q_ui8 c = box_key_char(sc, shift);
-        if (c >= ' ') {
-            if (was_marked) field.clear();
-            field += page_to_utf8(page_cp866, &c, 1);
-            from_list = false;
-        } else {
-            marked = was_marked;  // a key that types nothing changes nothing
-        }
+        marked = was_marked;  // typing decides; a key that types nothing changes nothing
+        if (c >= ' ') type_in(page_to_utf8(page_cp866, &c, 1));
         return true;
     }
     }
@@ -169,11 +164,17 @@ bool Chooser_box::text(char32_t u, q_ui8 sc, bool shift)
     // as in the text; a letter the system gives as Cyrillic stays.
     const q_ui8 k = sc ? box_key_char(sc, shift) : 0;
     if (k >= ' ' && k != us_key_char(sc, shift) && !(u >= 0x400 && u <= 0x4FF))
-        field += page_to_utf8(page_cp866, &k, 1);
+        type_in(page_to_utf8(page_cp866, &k, 1));
     else
-        field += utf8_of_char(u);
-    from_list = false;
+        type_in(utf8_of_char(u));
     return true;
+}
+
+void Chooser_box::type_in(const std::string &utf8)
+{
+    if (std::exchange(marked, false)) field.clear();
+    field += utf8;
+    from_list = false;
 }
 
 bool Chooser_box::click(q_ui16 x, q_ui16 y)

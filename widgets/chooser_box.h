@@ -54,6 +54,7 @@ private:
     Frame frame() const;
     bool move_by(int d);
     void pop_char();
+    void type_in(const std::string &utf8);  // a typed character, over the name when marked
 
     int top = 0;
     bool from_list = false;

@@ -115,6 +115,9 @@ TEST_F(Boxes, TheOfferedNameGoesAtTheFirstTypedCharacter)
         box.key(sc_enter, false);
         EXPECT_EQ(std::filesystem::path(box.result()).filename(), "notes.md");
     }
+    File_box_view typed(false, dir.file("b.txt"));  // a character of the system's layout likewise
+    typed.text(U'ж', 0, false);
+    EXPECT_EQ(typed.name(), "ж");
     // Left, Right, Home and End keep it for editing; Backspace on it clears it.
     for (q_ui8 sc : {sc_left, sc_right, sc_home, sc_end}) {
         File_box_view box(true, dir.file("b.txt"));

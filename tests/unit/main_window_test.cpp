@@ -476,9 +476,8 @@ TEST(Main_window_dialog, AnAutoSaveDuringTheSaveDialogUsesTheOldName)
         w.tw.due = {true, 99, 0};  // armed in another hour: the next tick saves
         auto key = [](q_ui8 sc) { return Q_msg{QM_KEYDOWN, 0, key_lparam(sc, false, false)}; };
         fake.queue = {Q_msg{QM_TIMER, 1, 0}};
-        for (int i = 0; i < 5; ++i) fake.queue.push_back(key(sc_backspace));  // Backspace "t.txt" away
-        fake.queue.push_back(key(sc_n));                                      // N: Shift is still held
-        fake.queue.push_back(key(sc_enter));                                  // Enter
+        fake.queue.push_back(key(sc_n));      // N, over the offered "t.txt": Shift is still held
+        fake.queue.push_back(key(sc_enter));  // Enter
         fake.keys_down = {sc_lshift};
         w.key(sc_f2, 0);  // Shift+F2: save as, through the dialog
         fake.keys_down.clear();
