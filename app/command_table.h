@@ -39,10 +39,19 @@ enum class Cmd_action : q_ui8 {
     close_text,  // the current text
     next_text,   // the texts in turn
     previous_text,
-    text_n,      // text n by its digit key
-    texts_menu,  // the pop-up of the texts
-    recent_menu  // the pop-up of the recent files
+    text_n,       // text n by its digit key
+    texts_menu,   // the pop-up of the texts
+    recent_menu,  // the pop-up of the recent files
+    undo,         // as the Undo and Redo buttons
+    redo,
+    repaint,   // the Refresh button
+    turn_page  // the code-page button: the text shown in the next page
 };
+
+// The command menu's groups, its top level in this order; each opens a
+// menu of its commands.
+enum class Menu_group : q_ui8 { none, file, edit, block, find, code_pages, view, help };
+constexpr q_ui8 menu_groups = 7;
 
 // How the main window hands a key on. Every row of one scan code that is
 // not a box row has the same route; a key without such a row is a
@@ -80,9 +89,11 @@ struct Command {
     // added since, the Shift key itself, so that Caps Lock changes letters
     // and nothing else.
     bool caps_shifts = false;
-    q_ui8 menu = 0;  // place in the command menu from 1, 0 not there
+    Menu_group menu_group = Menu_group::none;  // the command menu's group, none when not there
+    q_ui8 menu = 0;                            // place in its group's menu from 1
     const char *menu_label = nullptr;
-    q_ui8 slot = 0;  // bottom key label from 1 (F1), 0 none
+    const char *menu_keys = nullptr;  // the keys the menu shows beside it
+    q_ui8 slot = 0;                   // bottom key label from 1 (F1), 0 none
     q_ui8 layers = 0;
     const char *label = nullptr;
 
@@ -108,11 +119,13 @@ struct Command {
         c.caps_shifts = true;
         return c;
     }
-    constexpr Command in_menu(q_ui8 place, const char *text) const
+    constexpr Command in_menu(Menu_group g, q_ui8 place, const char *text, const char *keys_shown) const
     {
         Command c = *this;
+        c.menu_group = g;
         c.menu = place;
         c.menu_label = text;
+        c.menu_keys = keys_shown;
         return c;
     }
     constexpr Command labelled(q_ui8 function_key, q_ui8 in_layers, const char *text) const
@@ -138,6 +151,7 @@ Cmd_route route_of(q_ui8 sc);
 // The row whose label the key label slot (from 1) shows in the layer of
 // mods, or null when it shows a blank label.
 const Command *labelled_command(q_ui8 slot, q_ui8 mods);
-// The commands of the menu, in its order.
-const Command *menu_command(q_ui16 item);  // item from 1; null past the end
-q_ui16 menu_size();
+// The command menu: the groups' names, and the commands of each in order.
+const char *menu_group_name(Menu_group g);
+const Command *menu_command(Menu_group g, q_ui16 item);  // item from 1; null past the end
+q_ui16 menu_size(Menu_group g);

@@ -50,9 +50,10 @@ public:
         pop_replace_with = 7,
         pop_replace_ask = 8,
         pop_help = 9,
-        pop_command_menu = 10,
+        pop_command_menu = 10,  // its top level: the groups
         pop_texts = 11,
-        pop_recent = 12
+        pop_recent = 12,
+        pop_command_group = 13  // the commands of one group
     };
 
     M_win();
@@ -123,9 +124,13 @@ private:
     // main_window_commands.cpp
     // Carries a command out with these modifiers.
     void run_command(const Command &c, q_ui8 shift, q_ui8 cntrl, q_ui8 alt);
-    void label_click(q_ui8 k);  // function key k from 0 (F1)
+    void label_click(q_ui8 k);              // function key k from 0 (F1)
+    void open_menu(Popup which, q_ui16 n);  // of the n labels and keys in menu_labels and menu_keys
     void open_command_menu();
-    void menu_chosen(q_ui16 item);
+    void open_group_menu(Menu_group g);
+    void menu_chosen(q_ui16 item);  // of group_open
+    void repaint_screen();          // the Refresh button
+    void turn_page();               // the code-page button
     void open_help();
     void help_key(q_ui8 sc);
     void open_goto();
@@ -146,7 +151,9 @@ private:
     // A command key to the text window, with the Working status when asked.
     void send_key(q_ui8 sc, q_ui8 shift, q_ui8 cntrl, q_ui8 alt, bool status);
     Help_screen help;        // the F1 pages while pop_help is open
-    q_pchr menu_labels[24];  // the command menu's labels, from the command table
+    q_pchr menu_labels[24];  // the command menu's labels and keys, from the command table
+    q_pchr menu_keys[24];
+    Menu_group group_open = Menu_group::none;  // whose commands the menu shows
 
     // main_window_find.cpp
     struct Find_text {

@@ -1,6 +1,7 @@
 // M_win and the command table: its own commands, the command menu of the Menu
 // and File buttons, the help screen, and clicks on the function-key labels.
 #include "app/main_window.h"
+#include <algorithm>
 #include "app/main_window_labels.h"
 #include "platform/call_trace.h"
 #include "platform/scan_codes.h"
@@ -8,6 +9,7 @@
 void M_win::run_command(const Command &c, q_ui8 shift, q_ui8 cntrl, q_ui8 alt)
 {
     const Call_trace trace("void M_win::run_command(Command &c,q_ui8 shift,q_ui8 cntrl,q_ui8 alt)");
+    const q_ui8 code_before = tw.flg_code;
     switch (c.action) {
     case Cmd_action::none: break;
     case Cmd_action::text:
@@ -30,7 +32,13 @@ void M_win::run_command(const Command &c, q_ui8 shift, q_ui8 cntrl, q_ui8 alt)
         break;
     case Cmd_action::texts_menu: open_texts_menu(); break;
     case Cmd_action::recent_menu: break;
+    case Cmd_action::undo: tw.undo(); break;
+    case Cmd_action::redo: tw.redo(); break;
+    case Cmd_action::repaint: repaint_screen(); break;
+    case Cmd_action::turn_page: turn_page(); break;
     }
+    // An undone conversion gives its page back: the button follows.
+    if (tw.flg_code != code_before) view_code();
 }
 
 void M_win::label_click(q_ui8 k)
@@ -44,22 +52,49 @@ void M_win::label_click(q_ui8 k)
         run_command(*c, flg_shift, flg_cntrl, flg_alt);
 }
 
-void M_win::open_command_menu()
+namespace {
+q_pchr label_of(const char *s) { return reinterpret_cast<q_pchr>(const_cast<char *>(s)); }
+}  // namespace
+
+void M_win::open_menu(Popup which, q_ui16 n)
 {
-    const q_ui16 n = menu_size();
-    for (q_ui16 i = 0; i < n; ++i)
-        menu_labels[i] = reinterpret_cast<q_pchr>(const_cast<char *>(menu_command(i + 1)->menu_label));
-    if (menu.make(x_max / 4, y_max / 8, x_max - x_max / 4, y_max - y_max / 8, n, menu_labels, Col_rgb(0, 0, 0),
-                  Col_rgb(0, 0, 0)) < 2) {
+    // Rows of one height in every menu of the command menu, as many as the
+    // longest of them has in three quarters of the height, from an eighth
+    // of the way down.
+    q_ui16 most = menu_groups;
+    for (q_ui8 g = 1; g <= menu_groups; ++g) most = std::max(most, menu_size(Menu_group(g)));
+    const q_ui16 row = q_ui16((y_max - y_max / 4 - 2) / most - 2), top = y_max / 8;
+    if (menu.make(x_max / 4, top, x_max - x_max / 4, q_ui16(top + n * (row + 2) + 2), n, menu_labels,
+                  Col_rgb(0, 0, 0), Col_rgb(0, 0, 0), menu_keys) < 2) {
         menu.refresh();
         flg_menu = 1;
-        menu_fun = pop_command_menu;
+        menu_fun = which;
     }
+}
+
+void M_win::open_command_menu()
+{
+    for (q_ui8 g = 0; g < menu_groups; ++g) {
+        menu_labels[g] = label_of(menu_group_name(Menu_group(g + 1)));
+        menu_keys[g] = label_of("");
+    }
+    open_menu(pop_command_menu, menu_groups);
+}
+
+void M_win::open_group_menu(Menu_group g)
+{
+    const q_ui16 n = menu_size(g);
+    for (q_ui16 i = 0; i < n; ++i) {
+        menu_labels[i] = label_of(menu_command(g, q_ui16(i + 1))->menu_label);
+        menu_keys[i] = label_of(menu_command(g, q_ui16(i + 1))->menu_keys);
+    }
+    group_open = g;
+    open_menu(pop_command_group, n);
 }
 
 void M_win::menu_chosen(q_ui16 item)
 {
-    const Command *c = menu_command(item);
+    const Command *c = menu_command(group_open, item);
     if (c) run_command(*c, c->mods & mod_shift ? 1 : 0, c->mods & mod_ctrl ? 1 : 0, c->mods & mod_alt ? 1 : 0);
 }
 

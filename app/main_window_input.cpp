@@ -205,6 +205,25 @@ void M_win::show_status(bool working)
     b[15].reverse();
 }
 
+void M_win::repaint_screen()
+{
+    view_hs();
+    refresh();
+}
+
+void M_win::turn_page()
+{
+    // A UTF-8 text's page is the editor's: other bytes would garble the save.
+    if (const char *n = tw.note_for_page_button()) {
+        show_note(n);
+        return;
+    }
+    tw.flg_code = q_ui8(tw.flg_code + 1);
+    if (tw.flg_code > 3) tw.flg_code = 0;
+    view_code();
+    tw.refresh();
+}
+
 void M_win::close_popup()
 {
     flg_menu = 0;
@@ -233,25 +252,11 @@ void M_win::mouse(q_ui16 mx, q_ui16 my, q_ui8 k)
         case 6: open_print_menu(); break;
         case 8: open_box(pop_find); break;
         case 9: open_box(pop_replace_what); break;
-        case 7:
-            view_hs();
-            refresh();
-            break;
+        case 7: repaint_screen(); break;
         case 10: tw.undo(); break;
         case 11: tw.redo(); break;
         case 12: switch_lang(); break;
-        case 13: {
-            // A UTF-8 text's page is the editor's: other bytes would garble the save.
-            if (const char *n = tw.note_for_page_button()) {
-                show_note(n);
-                break;
-            }
-            tw.flg_code = q_ui8(tw.flg_code + 1);
-            if (tw.flg_code > 3) tw.flg_code = 0;
-            view_code();
-            tw.refresh();
-            break;
-        }
+        case 13: turn_page(); break;
         case 16: flg_au ^= 1; break;
         case 17:
             shift_button ^= 1;
@@ -297,7 +302,10 @@ void M_win::menu_choice(q_ui16 x, q_ui16 y)
     } else {
         const q_ui16 i = menu.choice(x, y);
         if (i == 0xFFFF) {
+            // Esc in a group's menu goes back to the groups.
+            const bool back = menu_fun == pop_command_group;
             close_popup();
+            if (back) open_command_menu();
         } else if (i != 0) {
             flg_menu = 2;
             if (menu_fun == 1) {
@@ -315,6 +323,9 @@ void M_win::menu_choice(q_ui16 x, q_ui16 y)
                 show_status(false);
                 close_popup();
             } else if (menu_fun == pop_command_menu) {
+                close_popup();
+                open_group_menu(Menu_group(i));
+            } else if (menu_fun == pop_command_group) {
                 close_popup();
                 menu_chosen(i);
             } else if (menu_fun == pop_texts) {

@@ -203,7 +203,9 @@ std::string help_text(Program p)
             row(std::string(r.name) + (r.value ? " " : "") + (r.value ? r.value : ""), r.help);
     row("--", "ends the options: tamo -- -a.txt opens \"-a.txt\"");
     t += "\nKeys (F1 in the editor lists them all):\n";
-    for (q_ui16 i = 1; const Command *c = menu_command(i); ++i) row(c->keys, c->what);
+    for (q_ui8 g = 1; g <= menu_groups; ++g)
+        for (q_ui16 i = 1; const Command *c = menu_command(Menu_group(g), i); ++i)
+            if (c->keys) row(c->keys, c->what);
     return t;
 }
 

@@ -16,7 +16,8 @@ int stroke_px(q_fl64 k) { return std::max(1, int(k * 0.75 + 0.5)); }
 }  // namespace
 
 Button::Button()
-    : col_f(0, 0, 0), col_t(0, 0, 0), p(nullptr), flg_reverse(0), mx(1.0), my(1.0), x0(5), y0(2), y00(2)
+    : col_f(0, 0, 0), col_t(0, 0, 0), p(nullptr), flg_reverse(0), mx(1.0), my(1.0), x0(5), y0(2), y00(2),
+      keys(nullptr)
 {
     static const char p_name[] = "Button::Button(void)";
     qcheck(1, 0, p_name);
@@ -25,7 +26,7 @@ Button::Button()
 
 Button::Button(q_ui16 xx1, q_ui16 yy1, q_ui16 xx2, q_ui16 yy2, Col_rgb c_f, Col_rgb c_t, q_pchr pp)
     : Coord(xx1, yy1, xx2, yy2), col_f(c_f), col_t(c_t), p(nullptr), flg_reverse(0), mx(1.0), my(1.0), x0(5),
-      y0(2), y00(2)
+      y0(2), y00(2), keys(nullptr)
 {
     static const char p_name[] =
         "Button::Button(q_ui16 xx1,q_ui16 yy1,q_ui16 xx2,q_ui16 yy2,Col_rgb c_f,Col_rgb c_t,"
@@ -53,8 +54,17 @@ void Button::refresh()
     // label of one line: one of several lines may fill its button to the edges.
     const int w = std::min({stroke_px(mx), 1 + (x2 - x1 - 40) / 50, 5});
     const int h = std::strchr(reinterpret_cast<const char *>(p), '\n') ? 1 : std::min(stroke_px(my), 2);
+    q_si16 kx = 0;
+    if (keys) {
+        q_si16 kw = 0, kh = 0;
+        f->get_real_size_str(kw, kh, keys, 1);
+        kx = q_si16(x2 - x1 - margin_x() - 2 - kw);
+    }
     for (int j = 0; j < h; ++j)
-        for (int i = 0; i < w; ++i) out_txt(q_ui16(x1 + x0 + i - (w - 1) / 2), q_ui16(y1 + y0 - j), p);
+        for (int i = 0; i < w; ++i) {
+            out_txt(q_ui16(x1 + x0 + i - (w - 1) / 2), q_ui16(y1 + y0 - j), p);
+            if (keys) out_txt(q_ui16(x1 + kx + i - (w - 1) / 2), q_ui16(y1 + y0 - j), keys);
+        }
     f->ylin = ylin;
 }
 
@@ -75,9 +85,7 @@ void Button::set_str(q_pchr pp)
     q_fl64 sx = 1.0, sy = 1.0;
     q_si16 ox = 5, oy = 2;
     q_ui16 gap = 2;
-    // Narrow buttons get a one-pixel margin so that the label keeps some room.
-    const q_si16 mgx = (x2 - x1) / 7 < 1 ? 1 : 2;
-    const q_si16 mgy = (y2 - y1) / 7 < 1 ? 1 : 2;
+    const q_si16 mgx = margin_x(), mgy = margin_y();
     if (Font_chr *f = Font_chr::p_chr)
         gap = f->calc_mass(q_si16(x2 - x1 - 2 * mgx), q_si16(y2 - y1 - 2 * mgy), p, sx, sy, ox, oy, 10, 1);
     mx = sx;
@@ -85,6 +93,25 @@ void Button::set_str(q_pchr pp)
     x0 = q_si16(ox + mgx);
     y0 = q_si16(oy + mgy);
     y00 = gap;
+}
+
+// Narrow buttons get a one-pixel margin so that the label keeps some room.
+q_si16 Button::margin_x() const { return (x2 - x1) / 7 < 1 ? 1 : 2; }
+q_si16 Button::margin_y() const { return (y2 - y1) / 7 < 1 ? 1 : 2; }
+
+void Button::set_lettering(q_fl64 s, q_pchr right_label)
+{
+    keys = right_label;
+    mx = my = s;
+    Font_chr *f = Font_chr::p_chr;
+    if (!f || !p) return;
+    f->set_scale(s, s);
+    q_si16 sw, shs;
+    f->get_standart_size('0', &sw, &shs);
+    // Every row on one base line: a digit's height and a descender's
+    // quarter of it centred, whatever letters the label has.
+    x0 = q_si16(margin_x() + 2);
+    y0 = q_si16(margin_y() + (y2 - y1 - 2 * margin_y() - 1.25 * shs * s) / 2);
 }
 
 void Button::get_mas(q_fl64 &mmx, q_fl64 &mmy) const

@@ -18,6 +18,7 @@ public:
     q_fl64 mx, my;      // label scale
     q_si16 x0, y0;      // label position relative to (x1, y1)
     q_ui16 y00;         // extra pixels between label lines
+    q_pchr keys;        // a second label, right-aligned on the same line (a menu item's keys); null for none
 
     Button();
     Button(q_ui16 xx1, q_ui16 yy1, q_ui16 xx2, q_ui16 yy2, Col_rgb c_f, Col_rgb c_t, q_pchr pp);
@@ -29,6 +30,14 @@ public:
     void get_mas(q_fl64 &mmx, q_fl64 &mmy) const;
     // Sets the label scale without refitting or drawing.
     void set_mas(q_fl64 mmx, q_fl64 mmy);
+    // Letters a one-line label at scale s both ways, from the left edge and
+    // centred in height, with right_label (may be null) right-aligned on
+    // its line: the rows of a menu in one size. Does not draw.
+    void set_lettering(q_fl64 s, q_pchr right_label);
+
+private:
+    q_si16 margin_x() const;
+    q_si16 margin_y() const;
 };
 
 #pragma pack(pop)

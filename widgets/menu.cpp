@@ -1,4 +1,7 @@
 #include "widgets/menu.h"
+#include <algorithm>
+#include <string>
+#include "fonts/stroke_font.h"
 #include "graphics/graphics.h"
 #include "platform/diagnostics.h"
 #include "platform/memory.h"
@@ -37,7 +40,8 @@ void Q_menu::init()
     qcheck(2, 0, p_name);
 }
 
-q_ui16 Q_menu::make(q_ui16 xx1, q_ui16 yy1, q_ui16 xx2, q_ui16 yy2, q_ui16 n, q_pchr *ptt, Col_rgb cf, Col_rgb ct)
+q_ui16 Q_menu::make(q_ui16 xx1, q_ui16 yy1, q_ui16 xx2, q_ui16 yy2, q_ui16 n, q_pchr *ptt, Col_rgb cf, Col_rgb ct,
+                    const q_pchr *keys)
 {
     static const char p_name[] =
         "q_ui16 Q_menu::make(q_ui16 xx1,q_ui16 yy1,q_ui16 xx2,q_ui16 yy2,q_ui16 n,q_pchr *ptt,"
@@ -84,9 +88,29 @@ q_ui16 Q_menu::make(q_ui16 xx1, q_ui16 yy1, q_ui16 xx2, q_ui16 yy2, q_ui16 n, q_
             return 3;
         }
     }
+    if (keys) letter_evenly(keys);
     pb[0]->reverse();
     qcheck(2, 0, p_name);
     return result;
+}
+
+void Q_menu::letter_evenly(const q_pchr *keys)
+{
+    Font_chr *f = Font_chr::p_chr;
+    if (!f) return;
+    q_fl64 s = 1e9;
+    for (q_ui16 i = 0; i < num; ++i) {
+        // The name and its keys with a gap between, inside the margins.
+        std::string both = std::string(reinterpret_cast<const char *>(pt[i])) + "    " +
+                           reinterpret_cast<const char *>(keys[i]);
+        q_fl64 mx = 1, my = 1;
+        q_si16 ox = 0, oy = 0;
+        const Button &b = *pb[i];
+        f->calc_mas(q_si16(b.x2 - b.x1 - 8), q_si16(b.y2 - b.y1 - 4), reinterpret_cast<q_pchr>(both.data()), mx,
+                    my, ox, oy, 10, 1);
+        s = std::min({s, mx, my});
+    }
+    for (q_ui16 i = 0; i < num; ++i) pb[i]->set_lettering(s, keys[i]);
 }
 
 void Q_menu::del(q_ui8 flg)

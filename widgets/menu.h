@@ -27,13 +27,20 @@ public:
     // Saves the screen under (xx1, yy1, xx2, yy2), builds n items labelled
     // ptt[0..n-1] and highlights the first. All-zero colours keep the
     // current ones. 0 made; 1 made, screen not saved; 2 or 3 not made.
-    q_ui16 make(q_ui16 xx1, q_ui16 yy1, q_ui16 xx2, q_ui16 yy2, q_ui16 n, q_pchr *ptt, Col_rgb cf, Col_rgb ct);
+    // With keys (n more labels), each item shows its keys right-aligned,
+    // and every item is lettered in one size: the largest at which each
+    // fits; without, each label is stretched to fill its item.
+    q_ui16 make(q_ui16 xx1, q_ui16 yy1, q_ui16 xx2, q_ui16 yy2, q_ui16 n, q_pchr *ptt, Col_rgb cf, Col_rgb ct,
+                const q_pchr *keys = nullptr);
     // Empties the menu; a non-zero flg first puts the saved screen back.
     void del(q_ui8 flg);
     void refresh();
     // A click at (x, y) with y > 0, or a key as (scan code, 0).
     // 0 nothing chosen yet; an item number from 1; 0xFFFF cancelled.
     q_ui16 choice(q_ui16 x, q_ui16 y);
+
+private:
+    void letter_evenly(const q_pchr *keys);
 };
 
 #pragma pack(pop)

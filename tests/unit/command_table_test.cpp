@@ -184,3 +184,63 @@ TEST(Command_table, CapsLockShiftsOnlyTheKeysThatTookItAsShift)
         EXPECT_STREQ(row->keys, c.keys);
     }
 }
+
+namespace {
+// How a menu item is chosen: by Enter after the arrows, or by clicks (the
+// first on an item lights it, the next chooses it), from the Menu or the
+// File button.
+enum class Way { key, enter, click_menu, click_file };
+
+void choose(Command_keys &t, Way way, Menu_group g, q_ui16 item)
+{
+    const Button &button = t.w->b[way == Way::click_file ? 1 : 0];
+    t.w->mouse(q_ui16((button.x1 + button.x2) / 2), q_ui16((button.y1 + button.y2) / 2), 1);
+    for (const q_ui16 row : {q_ui16(q_ui8(g)), item}) {
+        if (way == Way::enter) {
+            for (q_ui16 i = 1; i < row; ++i) t.press(sc_down);
+            t.press(sc_enter);
+            continue;
+        }
+        const Button &b = *t.w->menu.pb[row - 1];
+        const q_ui16 x = q_ui16((b.x1 + b.x2) / 2), y = q_ui16((b.y1 + b.y2) / 2);
+        if (row != 1) t.w->mouse(x, y, 1);
+        t.w->mouse(x, y, 1);
+    }
+}
+}  // namespace
+
+// The menu's choice acts once: an item chosen either way does what its key
+// does, and the Enter or the click that chose it goes no further (a marker
+// typed next lands where it lands after the key).
+TEST_F(Command_keys, EachMenuItemDoesWhatItsKeyDoesAndNothingMore)
+{
+    const int text_top = 48;  // the first pixel row under the status fields
+    for (q_ui8 gi = 1; gi <= menu_groups; ++gi) {
+        const Menu_group g = Menu_group(gi);
+        for (q_ui16 item = 1; const Command *c = menu_command(g, item); ++item) {
+            std::optional<Observed> first;
+            for (const Way way : {Way::key, Way::enter, Way::click_menu, Way::click_file}) {
+                if (way == Way::key && c->sc == 0) continue;  // a button's command, no key
+                TearDown();
+                SetUp();
+                prepare(*this, *c);
+                if (way == Way::key)
+                    press(c->sc, c->mods);
+                else
+                    choose(*this, way, g, item);
+                press(sc_esc);  // closes a box, a menu or the help the command opened
+                press(sc_m);
+                press(sc_f2);
+                Observed o = observe();
+                // Each run has a scratch directory of its own, whose name
+                // the name field shows: the screen is compared below it.
+                o.screen.erase(o.screen.begin(), o.screen.begin() + 640 * text_top);
+                if (!first)
+                    first = o;
+                else
+                    EXPECT_TRUE(o == *first) << menu_group_name(g) << " / " << c->menu_label << " chosen way "
+                                             << int(way) << " differs from its first way";
+            }
+        }
+    }
+}
