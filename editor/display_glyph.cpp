@@ -13,18 +13,3 @@ q_ui16 display_glyph(q_ui8 page, q_ui16 ic)
     const q_ui16 d = page_code(page, ic, 0);
     return d == ' ' ? no_glyph : d;
 }
-
-std::size_t text_glyphs(const char *text, std::size_t n, q_ui16 *out)
-{
-    const q_ui8 *p = reinterpret_cast<const q_ui8 *>(text);
-    std::size_t i = 0, m = 0;
-    while (i < n) {
-        const char32_t u = next_utf8(p, n, i);
-        if (u == utf8_bad || u == utf8_short) {
-            for (m = 0; m < n; ++m) out[m] = p[m] < 0x20 ? ' ' : p[m];
-            return n;
-        }
-        out[m++] = unicode_glyph(u);
-    }
-    return m;
-}

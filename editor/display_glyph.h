@@ -3,14 +3,10 @@
 // CP866 order, above it the extra glyphs, each a character of its own; a
 // font without an extra glyph draws the nearest CP866 one.
 #pragma once
-#include <cstddef>
-#include "fonts/extra_glyphs.h"  // unicode_glyph, the one way from a character to its glyph
+#include "fonts/extra_glyphs.h"  // unicode_glyph, the one way from a character to its glyph; text_glyphs
 #include "platform/types.h"
 
 // The glyph of stored character ic of page, found through its Unicode code
 // point; control codes, and every character of a CP866 text, draw as
 // page_code(page, ic, 0).
 q_ui16 display_glyph(q_ui8 page, q_ui16 ic);
-// The glyphs of a text of n bytes, UTF-8, or CP866 bytes when it is not
-// valid UTF-8 (controls as blanks), into out (room for n); their count.
-std::size_t text_glyphs(const char *text, std::size_t n, q_ui16 *out);

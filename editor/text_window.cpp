@@ -6,6 +6,7 @@
 #include "editor/text_window_consts.h"
 #include "platform/call_trace.h"
 #include "editor/code_page.h"
+#include "fonts/extra_glyphs.h"
 #include "platform/diagnostics.h"
 #include "platform/host.h"
 #include "platform/memory.h"
@@ -107,10 +108,16 @@ void T_win::set_size(q_ui16 xx1, q_ui16 yy1, q_ui16 xx2, q_ui16 yy2)
 
 void T_win::fit_name_scale()
 {
-    q_fl64 mx, my;
+    // One size of lettering whatever letters the name holds: the height and
+    // the line's place as for letters that reach as high and as low as any
+    // (H and p), the width as the name needs, never wider than high.
+    static const q_ui8 high_and_low[] = "H";  // only measured: never written
+    const Button tall(b[0].x1, b[0].y1, b[0].x2, b[0].y2, c_f4, c_c4, const_cast<q_pchr>(high_and_low));
+    q_fl64 mx, my, tall_mx, tall_my;
     b[0].get_mas(mx, my);
-    if (mx > std::ceil(my)) mx = std::ceil(my);
-    b[0].set_mas(mx, my);
+    tall.get_mas(tall_mx, tall_my);
+    b[0].set_mas(std::min(mx, std::ceil(tall_my)), tall_my);
+    b[0].y0 = tall.y0;
 }
 
 void T_win::format_status()
@@ -152,10 +159,10 @@ q_pchr T_win::name_text()
 {
     // The change mark is drawn only: b0_s stays the name a save uses.
     flg_mark = hist.changed();
-    if (!form.utf8 && !flg_mark && place.empty()) return name_label();
     name_field = place;
     if (flg_mark) name_field += '*';
-    name_field += reinterpret_cast<const char *>(name_label());
+    // The name's characters (a system's UTF-8 name) as the label draws them.
+    name_field += label_text(reinterpret_cast<const char *>(name_label()));
     if (form.utf8) name_field += "  UTF-8";
     return reinterpret_cast<q_pchr>(name_field.data());
 }

@@ -6,6 +6,7 @@
 // extra_glyphs[i], so one number means the same character in every font.
 #pragma once
 #include <cstddef>
+#include <string>
 #include "platform/types.h"
 
 struct Extra_glyph {
@@ -86,3 +87,10 @@ inline constexpr q_ui16 no_glyph = 0xFE;
 // The glyph of Unicode character u: CP866's, else an extra glyph, else the
 // small square; a control character is a blank.
 q_ui16 unicode_glyph(char32_t u);
+
+// The glyphs of a text of n bytes, UTF-8, or CP866 bytes when it is not
+// valid UTF-8 (controls as blanks), into out (room for n); their count.
+std::size_t text_glyphs(const char *text, std::size_t n, q_ui16 *out);
+// A label's bytes for such a text (a file name): each glyph as its CP866
+// glyph, an extra one as the nearest, since labels are drawn in CP866.
+std::string label_text(const char *text);

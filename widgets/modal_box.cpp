@@ -2,6 +2,7 @@
 #include "platform/typed_chars.h"
 #include <vector>
 #include "fonts/builtin_fonts.h"
+#include "fonts/extra_glyphs.h"
 #include "graphics/arrow.h"
 #include "graphics/graphics.h"
 #include "platform/host.h"
@@ -35,12 +36,15 @@ void label(const Coord &r, Col_rgb fill, Col_rgb ink_c, const char *text)
 
 void cells(q_ui16 x, q_ui16 y, const std::string &utf8, q_ui16 n, Col_rgb ink_c)
 {
-    const std::string text = utf8_to_page(page_cp866, utf8);
+    // Drawn as the text's characters are (a name that is no UTF-8 as its
+    // CP866 bytes).
+    std::vector<q_ui16> glyphs(utf8.size());
+    glyphs.resize(text_glyphs(utf8.data(), utf8.size(), glyphs.data()));
     draw_set_col_rgb(ink_c);
     f_8x14.set_scale(1.0, 1.0);
-    for (std::size_t i = 0; i < text.size() && i < n; ++i) {
+    for (std::size_t i = 0; i < glyphs.size() && i < n; ++i) {
         f_8x14.set_xy(q_ui16(x + 10 * i + 1), q_ui16(y + 2));
-        f_8x14.put_char(static_cast<unsigned char>(text[i]));
+        f_8x14.put_char(glyphs[i]);
     }
 }
 }  // namespace box_look

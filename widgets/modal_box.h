@@ -49,7 +49,8 @@ void panel(const Coord &r, Col_rgb fill);
 // A caption or push button: the label fitted to the rectangle, not stretched
 // wider than its height allows.
 void label(const Coord &r, Col_rgb fill, Col_rgb ink, const char *text);
-// UTF-8 text in the editor's 10 x 18 cell font from (x, y), at most n cells;
-// characters the font lacks show as '?'.
+// UTF-8 text in the editor's 10 x 18 cell font from (x, y), at most n cells,
+// each character drawn as in the text (a text that is not UTF-8 as its
+// CP866 bytes).
 void cells(q_ui16 x, q_ui16 y, const std::string &utf8, q_ui16 n, Col_rgb ink);
 }  // namespace box_look

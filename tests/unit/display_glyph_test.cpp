@@ -91,4 +91,11 @@ TEST(DisplayGlyph, TextsAreUtf8OrElseCp866Bytes)
     }
 }
 
+TEST(DisplayGlyph, AFileNameIsLabelledAsItsCharacters)
+{
+    EXPECT_EQ(label_text("окно.txt"), "\xAE\xAA\xAD\xAE.txt");              // UTF-8: the CP866 letters
+    EXPECT_EQ(label_text("\x8E\xAA\xAD\xAE.txt"), "\x8E\xAA\xAD\xAE.txt");  // no UTF-8: its bytes
+    EXPECT_EQ(label_text("«a»"), "<a>");                                    // the nearest glyph
+}
+
 }  // namespace

@@ -156,4 +156,14 @@ TEST_F(Text_window_test, APageGivenAtStartHoldsForTheFirstLoadOnly)
     EXPECT_EQ(tw.flg_code, page_win1251);
 }
 
+TEST_F(Text_window_test, TheNameFieldLettersAreOneSizeWhateverTheName)
+{
+    load("x\n", "aaa.txt");
+    const std::vector<double> plain = pr.name_lettering();
+    load("x\n", "ppp.txt");  // descenders
+    EXPECT_EQ(pr.name_lettering(), plain);
+    load("x\n", "окно.txt");
+    EXPECT_EQ(pr.name_shown(), "\xAE\xAA\xAD\xAE.txt");
+}
+
 }  // namespace

@@ -66,6 +66,8 @@ public:
     }
     // The name field's label as drawn.
     std::string name_shown() const { return reinterpret_cast<const char *>(tw.b[0].p); }
+    // The name field's lettering: its scale and place.
+    std::vector<double> name_lettering() const { return {tw.b[0].mx, tw.b[0].my, double(tw.b[0].y0)}; }
     // The view invariants every key must leave behind.
     void expect_consistent() const
     {
