@@ -33,8 +33,9 @@ class Font_chr {
     static q_fl64 k05;   // rounding addend of stroke coordinates
     static q_ui8 kinit;  // 1 until the first parse has set k05 and kisk
 
-    const q_ui8 *image_end() const { return p_end - 1; }  // one past the last byte
-    q_ui32 image_size() const { return q_ui32(p_end - 1 - buf); }
+    // One past the last byte; a font without an image has none.
+    const q_ui8 *image_end() const { return p_end ? p_end - 1 : buf; }
+    q_ui32 image_size() const { return q_ui32(image_end() - buf); }
     void read_extension(const q_ui8 *e, q_ui32 size);
     // Glyph number n as this font draws it: an extra glyph it lacks becomes
     // the nearest CP866 glyph.
