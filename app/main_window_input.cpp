@@ -32,7 +32,9 @@ void M_win::key(q_ui8 sc, q_ui8 c, bool char_follows)
 {
     const Call_trace trace("void M_win::key(q_ui8 sc,q_ui8 c)");
     (void)c;
-    if (!is_modifier_key(sc)) drop_chars = char_follows;
+    // A key's characters come right after its down message; any other key
+    // message (Alt let go after Alt with keypad digits) ends them.
+    drop_chars = char_follows;
     if (flg_menu) {
         // The modifier buttons follow the keys while a box or menu is open
         // (Ctrl+P opens one with Ctrl still held).

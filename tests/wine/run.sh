@@ -28,9 +28,19 @@ export WINEPREFIX=$root/build-win32/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES=
 # one before shuts down loses its connection ("recvmsg: Connection reset by
 # peer"), as the first run of a fresh clone showed. Its services start here,
 # so that no test's output stays open in them.
+# The host's own tests make its window: they get a display of their own,
+# on a number Xvfb picks.
 wineserver -w
+rm -f "$root/build-win32/unit-display"
+Xvfb -displayfd 4 -noreset -nolisten tcp 4>"$root/build-win32/unit-display" 2>/dev/null &
+unit_xvfb=$!
+trap 'wineserver -k 2>/dev/null || true; kill "$unit_xvfb" 2>/dev/null || true' EXIT
+for _ in $(seq 100); do
+    [ -s "$root/build-win32/unit-display" ] && break
+    sleep 0.05
+done
+export DISPLAY=:$(cat "$root/build-win32/unit-display")
 wineserver -p
-trap 'wineserver -k 2>/dev/null || true' EXIT
 wineboot >/dev/null 2>&1
 for dir in build-win32 build-win64; do
     echo "== unit tests of $dir under Wine"
@@ -38,6 +48,8 @@ for dir in build-win32 build-win64; do
 done
 wineserver -k
 wineserver -w
+kill "$unit_xvfb"
+unset DISPLAY
 
 failed=0
 for dir in build-win32 build-win64; do

@@ -2,8 +2,8 @@
 # The desktop's keyboard layout types its own characters, each once: with
 # `setxkbmap ru` the keys of "привет ёж" store those letters in a CP866
 # text, and Ctrl+Z (the physical Z key) still undoes; with `de` AltGr+Q
-# types @ and is no Alt+Q (save and end); with `pl` AltGr+X types ź and is
-# no Alt+X (the fatal exit). Keys go by raw key code: xdotool would remap a
+# types @ and is no Alt+Q (save and end), and the keypad types digits with
+# Num Lock on; with `pl` AltGr+X types ź and is no Alt+X (the fatal exit). Keys go by raw key code: xdotool would remap a
 # keysym the layout lacks onto a spare key.
 . "$(dirname "$0")/xvfb_lib.bash"
 enter_work_dir
@@ -36,6 +36,10 @@ layout_session de.txt de
 keys End End
 xdotool keydown 108 key 24 keyup 108  # AltGr+Q
 saved_after de.txt 'x@\n'
+# With Num Lock on the keypad's 7 types its digit and moves nothing; off,
+# it is Home again.
+saved_after de.txt 'x@7\n' 77 79 77
+saved_after de.txt 'ax@7\n' 79 38
 end_session de
 
 # ź is in none of the four pages: a UTF-8 text kept as bytes takes it.
