@@ -170,7 +170,10 @@ void Sdl_host::translate(const SDL_Event &e)
             break;
         }
         const bool up = e.type == SDL_KEYUP;
-        if (focus_keys.drop(sc, up)) break;
+        if (focus_keys.drop(sc, up)) {
+            if (!up) typing.key_down(e.key.keysym, sc, true);  // nor does its text reach the window
+            break;
+        }
         const bool alt = sc == sc_alt ? !up : (e.key.keysym.mod & KMOD_ALT) != 0;
         const Q_msg m = key_message(sc, up, alt);
         // A repeated key-down says that the key was down before.

@@ -25,9 +25,10 @@ bool is_altgr(const SDL_Keysym &k, char32_t first)
 
 }  // namespace
 
-void Sdl_typing::key_down(const SDL_Keysym &k, q_ui8 sc)
+void Sdl_typing::key_down(const SDL_Keysym &k, q_ui8 sc, bool hidden)
 {
     have_key = true;
+    key_hidden = hidden;
     key = k;
     key_sc = sc;
 }
@@ -40,6 +41,7 @@ void Sdl_typing::text(const char *utf8, std::deque<Q_msg> &out)
     const char32_t first = n ? next_utf8(p, n, i) : 0;
     const bool by_key = have_key;
     have_key = false;
+    if (by_key && key_hidden) return;
     if (by_key && (key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_MODE)) && !is_altgr(key, first)) return;
     const q_si32 lparam = key_lparam(by_key ? key_sc : 0, by_key && (key.mod & KMOD_ALT), false);
     for (i = 0; i < n;) {

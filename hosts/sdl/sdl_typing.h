@@ -14,15 +14,15 @@
 class Sdl_typing {
 public:
     // A key went down (sc its set-1 code, 0 for none); the text that may
-    // come right after it is its.
-    void key_down(const SDL_Keysym &k, q_ui8 sc);
+    // come right after it is its, dropped with the key when hidden.
+    void key_down(const SDL_Keysym &k, q_ui8 sc, bool hidden = false);
     // Any other event: text after it belongs to no key.
     void other_event() { have_key = false; }
     // The messages of an SDL_TEXTINPUT's UTF-8 text, queued on out.
     void text(const char *utf8, std::deque<Q_msg> &out);
 
 private:
-    bool have_key = false;
+    bool have_key = false, key_hidden = false;
     SDL_Keysym key{};
     q_ui8 key_sc = 0;
 };

@@ -79,4 +79,9 @@ TEST(SdlTyping, AnInputMethodsCommitArrivesWholeAndBelongsToNoKey)
     t.text("a", q);
     t.text("b", q);
     EXPECT_EQ(typed(q).chars, U"b");
+    // A key held since before the window had the focus types nothing.
+    q.clear();
+    t.key_down(keysym('a', 0), sc_a, true);
+    t.text("a", q);
+    EXPECT_TRUE(q.empty());
 }

@@ -217,7 +217,9 @@ TEST_F(Boxes, FileBoxTakesTheSystemsCharacters)
     scope.fake.queue.push_back(Q_msg{QM_KEYDOWN, 0x0D, key_lparam(sc_enter, false, false)});
     std::string path = (dir.path / "").string();
     ASSERT_TRUE(run_file_name_box(true, path, proc));
-    EXPECT_EQ(std::filesystem::path(path).filename(), std::filesystem::path(u8"ф.txt")) << path;
+    const std::string name = "\xD1\x84.txt";  // ф, as UTF-8 bytes on every system
+    ASSERT_GE(path.size(), name.size());
+    EXPECT_EQ(path.substr(path.size() - name.size()), name) << path;
 }
 
 TEST_F(Boxes, PrintBoxOffersTheLastDestinationAgain)
