@@ -107,6 +107,11 @@ Font_def font_8x14()
         {0x00B1, "0,5 6,5 | 3,8 3,2 | 0,0 6,0"},                        // ±
         {0x00B2, "2,10 3,11 5,11 6,10 2,7 6,7"},                        // ²
         {0x00A6, "4,11 4,6 | 4,3 4,-2"},                                // ¦
+        // The Cyrillic twins of the Latin letters drawn again above.
+        {0x0406, f.hand.at('I')},  // І
+        {0x0455, f.hand.at('s')},  // ѕ
+        {0x0456, f.hand.at('i')},  // і
+        {0x0458, f.hand.at('j')},  // ј
         // Accents on the capitals where Ё has its dots.
         {0x0403, "1,0 1,9 6,9 | 4,10 5,11"},                            // Ѓ
         {0x040C, "1,0 1,9 | 1,3 6,9 | 3,5 6,0 | 4,10 5,11"},            // Ќ
