@@ -71,7 +71,11 @@ void BM_full_repaint(benchmark::State &state)
     w.reset();
     set_host(nullptr);
 }
-BENCHMARK(BM_full_repaint)->Args({640, 480})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_full_repaint)
+    ->Args({640, 480})
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

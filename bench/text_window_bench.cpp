@@ -14,7 +14,7 @@ namespace {
 struct Screen {
     q_ui16 w, h;
 };
-const Screen screens[] = {{640, 480}, {1920, 1080}};
+const Screen screens[] = {{640, 480}, {1920, 1080}, {3840, 2160}};
 
 std::filesystem::path text_file(const std::string &name, std::size_t lines, std::size_t cols)
 {
@@ -35,15 +35,18 @@ benchmark::Counter per_key()
 }
 
 // A window of the screen's size, as the main window lays it out, showing
-// a text of 62-column rows with the cursor in the middle of row 10.
+// a text of 62-column rows with the cursor in the middle of row 10; with
+// win1251 the text is converted to Windows-1251 (Ctrl+2), whose characters
+// are drawn through their code points.
 struct Editor {
     T_win tw;
-    explicit Editor(const Screen &s, const std::filesystem::path &text)
+    explicit Editor(const Screen &s, const std::filesystem::path &text, bool win1251 = false)
     {
         screen_fb().resize(s.w, s.h);
         tw.set_size(2, 31, s.w - 3, s.h - 17);
         std::string name = text.string();
         tw.in_command(61, name.data(), 0, 0, 0, 0, 0);
+        if (win1251) tw.in_upr_chr(3, 0, 1, 0);
         tw.in_command(241, nullptr, 10, 0, 0, 0, 0);
         for (int i = 0; i < 31; ++i) tw.in_upr_chr(sc_right, 0, 0, 0);
         tw.refresh();
@@ -52,7 +55,7 @@ struct Editor {
 
 void typing(benchmark::State &state)
 {
-    Editor e(screens[state.range(0)], text_file("tamo_bench_62.txt", 1000, 62));
+    Editor e(screens[state.range(0)], text_file("tamo_bench_62.txt", 1000, 62), state.range(1) != 0);
     for (auto _ : state) {
         e.tw.in_chr(sc_a, 'a');  // a character, then Backspace: two keystrokes
         e.tw.in_chr(sc_backspace, 0);
@@ -72,7 +75,7 @@ void cursor_move(benchmark::State &state)
 
 void full_refresh(benchmark::State &state)
 {
-    Editor e(screens[state.range(0)], text_file("tamo_bench_62.txt", 1000, 62));
+    Editor e(screens[state.range(0)], text_file("tamo_bench_62.txt", 1000, 62), state.range(1) != 0);
     for (auto _ : state) e.tw.refresh();
 }
 
@@ -103,9 +106,13 @@ void go_to_middle(benchmark::State &state)
 
 }  // namespace
 
-BENCHMARK(typing)->Arg(0)->Arg(1)->ArgName("screen_1920");
-BENCHMARK(cursor_move)->Arg(0)->Arg(1)->ArgName("screen_1920");
-BENCHMARK(full_refresh)->Arg(0)->Arg(1)->ArgName("screen_1920")->Unit(benchmark::kMillisecond);
+// Screens 0, 1, 2: 640 x 480, 1920 x 1080, 3840 x 2160; page 1: Windows-1251.
+BENCHMARK(typing)->ArgsProduct({{0, 1, 2}, {0, 1}})->ArgNames({"screen", "page"});
+BENCHMARK(cursor_move)->Arg(0)->Arg(1)->Arg(2)->ArgName("screen");
+BENCHMARK(full_refresh)
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->ArgNames({"screen", "page"})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(convert_100mb)->Unit(benchmark::kMillisecond)->Iterations(4);
 BENCHMARK(go_to_middle)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();
