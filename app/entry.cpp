@@ -128,6 +128,8 @@ q_si32 MainWndProc(q_ui32 hWnd, q_ui32 msg, q_ui32 wParam, q_si32 lParam)
         mx = q_ui16(lParam);
         my = q_ui16(q_ui32(lParam) >> 16);
         hide_arrow();
+        // A drag over the text shows its block as it grows.
+        if (pressed) mwin.drag_move(press_x, press_y, mx, my);
         show_arrow();
         return 0;
     case QM_LBUTTONDOWN:

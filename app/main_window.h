@@ -94,6 +94,9 @@ public:
     // The left button went down at (x1, y1) and up at (x2, y2): true when
     // that marked a block, false when it is a click at (x2, y2).
     bool drag(q_ui16 x1, q_ui16 y1, q_ui16 x2, q_ui16 y2);
+    // The mouse moved to (x2, y2) with the left button held since (x1, y1):
+    // the block the drag would mark is shown.
+    void drag_move(q_ui16 x1, q_ui16 y1, q_ui16 x2, q_ui16 y2);
     // The window got the keyboard focus back.
     void focus_gained();
     // Files were dropped on the window: one file opens as F3 opens one.
@@ -173,6 +176,7 @@ private:
     Find_text find_what, replace_with;  // the last pattern and replacement given
     bool find_exact = false;            // case not ignored (Tab in the box)
     bool note_shown = false;            // b[15] shows note_s instead of the status
+    bool drag_shown = false;            // a drag under way shows a block
     int wheel_rest[2] = {0, 0};         // wheel turns short of a notch: up-down, sideways
     q_ui8 note_s[24];                   // the status note's label
 

@@ -240,6 +240,7 @@ void M_win::mouse(q_ui16 mx, q_ui16 my, q_ui8 k)
         menu_choice(mx, my);
     } else if (tw.in(mx, my)) {
         tw.in_mouse(mx, my, k);
+        if (k == 3) tw.paste_selection();  // the middle button
     } else {
         int hit = -1;
         for (int i = 0; i < 32 && hit < 0; ++i)
@@ -358,11 +359,26 @@ void M_win::wheel(int delta, bool sideways, bool shift, bool ctrl)
 bool M_win::drag(q_ui16 x1, q_ui16 y1, q_ui16 x2, q_ui16 y2)
 {
     const Call_trace trace("bool M_win::drag(q_ui16 x1,q_ui16 y1,q_ui16 x2,q_ui16 y2)");
+    drag_shown = false;
     if (flg_menu) return false;
     // The physical Shift key, whatever Caps Lock or the Shift button say.
     if (!tw.in_drag(x1, y1, x2, y2, test_key(sc_lshift, 0) != 0)) return false;
+    tw.offer_block();
     key_test(0);
     return true;
+}
+
+void M_win::drag_move(q_ui16 x1, q_ui16 y1, q_ui16 x2, q_ui16 y2)
+{
+    const Call_trace trace("void M_win::drag_move(q_ui16 x1,q_ui16 y1,q_ui16 x2,q_ui16 y2)");
+    if (flg_menu) return;
+    if (tw.in_drag(x1, y1, x2, y2, test_key(sc_lshift, 0) != 0)) {
+        drag_shown = true;
+    } else if (drag_shown && tw.text_area().in(x2, y2)) {
+        // Back in the cell it started from: no block, as a click marks none.
+        drag_shown = false;
+        tw.in_upr_chr(sc_f9, 0, 1, 0);
+    }
 }
 
 void M_win::close_request()

@@ -18,12 +18,14 @@
 //   text_window_undo.cpp     undo, redo and the saved state
 //   text_window_texts.cpp    one text traded between two windows
 #pragma once
+#include <cstdint>
 #include <string>
 #include "editor/file_form.h"
 #include "editor/line_index.h"
 #include "editor/line_store.h"
 #include "editor/text_search.h"
 #include "editor/undo_history.h"
+#include "platform/clipboard.h"
 #include "platform/file_ops.h"
 #include "platform/types.h"
 #include "widgets/button.h"
@@ -73,6 +75,11 @@ public:
     void in_unicode(char32_t u);
     void in_upr_chr(q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt);
     void in_mouse(q_ui16 mx, q_ui16 my, q_ui16 k);
+    // The system's primary selection: a marked block is offered as it (F7,
+    // a drag, Ctrl+A), and a middle click pastes it below the cursor's line
+    // as F12 pastes the clipboard.
+    void offer_block() { copy_to(Clip_target::primary); }
+    void paste_selection();
     // Scrolls the view by rows and columns (positive down and right), within
     // the text; the cursor moves only as far as it must to stay in view.
     void scroll_view(int rows, int cols);
@@ -371,8 +378,11 @@ private:
     // which first moves to a page holding every character some page holds;
     // replaced counts the characters that became '?'.
     std::string into_held_page(const q_ui8 *utf8, q_ui32 &replaced);
-    bool copy_to_clipboard();
-    void paste_from_clipboard(Key_pass &kp);
+    // F11 and F12 with the clipboard; the primary selection takes only a
+    // marked block, of primary_max bytes at most.
+    static constexpr std::uint64_t primary_max = 16u << 20;
+    bool copy_to(Clip_target to);
+    void paste_from(Key_pass &kp, Clip_target from);
     // Adds n bytes as a line to chain, in pieces when too long; false when
     // memory is short.
     bool add_pieces(Line_chain &chain, const q_ui8 *p, q_ui32 n);

@@ -48,6 +48,7 @@ bool T_win::key_mark(Key_pass &kp, q_ui8 flg_shift)
     blk_c2 = cur_col();
     if (blk_s1 > blk_s2) std::swap(blk_s1, blk_s2);
     if (blk_c1 > blk_c2) std::swap(blk_c1, blk_c2);
+    offer_block();
     return true;
 }
 
@@ -269,6 +270,7 @@ bool T_win::mark_all(Key_pass &kp)
     blk_s1 = 1;
     blk_s2 = all_s;
     kp.flg_ref = 1;
+    offer_block();
     return true;
 }
 
@@ -281,7 +283,7 @@ bool T_win::cut_block(Key_pass &kp)
         return false;
     }
     // What cannot be copied is not deleted.
-    if (!copy_to_clipboard()) return false;
+    if (!copy_to(Clip_target::clipboard)) return false;
     blk_del();
     unmark();
     kp.flg_ref = 1;

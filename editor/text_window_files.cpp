@@ -340,11 +340,13 @@ void T_win::insert_file(Key_pass &kp, q_pui8 name)
     kp.flg_ref = 1;
 }
 
-bool T_win::copy_to_clipboard()
+bool T_win::copy_to(Clip_target to)
 {
     static const char p_name[] = "bool T_win::copy_to_clipboard(void)";
     if (all_s == 0) return false;
     bool blk = flg_blk == 2;
+    const bool primary = to == Clip_target::primary;
+    if (primary && !blk) return false;  // the selection is what is marked
     q_ui32 first = blk ? blk_s1 : 1, n = blk ? blk_lines() : all_s;
     bool cols = blk && flg_blk_type == 1;
     q_ui16 w = q_ui16(blk_c2 - blk_c1 + 1);
@@ -361,6 +363,9 @@ bool T_win::copy_to_clipboard()
         size = str_top.get_size();
     }
     if (size == 0) return false;
+    // Marking a block offers it as the selection at once: a block of many
+    // megabytes is not copied at every mark.
+    if (primary && size > primary_max) return false;
     if (size > clip_max) {
         qwarning(p_name, "Too large for the clipboard (2 GB at most)", "", "", "", 0, 0);
         return false;
@@ -369,7 +374,7 @@ bool T_win::copy_to_clipboard()
     // programs of the desktop take (none longer than CR LF, so the size
     // holds).
     const char *end = native_line_end;
-    q_pchr p = copy_clip_open(q_ui32(size), clip_page());
+    q_pchr p = copy_clip_open(q_ui32(size), clip_page(), to);
     if (p) {
         for (q_ui32 i = 0; i < n; ++i, s = s->seek_str(1, 1)) {
             q_ui16 len = s->get_len();
@@ -390,13 +395,13 @@ bool T_win::copy_to_clipboard()
     return true;
 }
 
-void T_win::paste_from_clipboard(Key_pass &kp)
+void T_win::paste_from(Key_pass &kp, Clip_target from)
 {
     q_ui32 replaced = 0;
     // A UTF-8 text takes the clipboard's characters into a page that holds
     // them, moving there when its own lacks some.
     const bool moves = form.utf8 && !form.raw;
-    const q_ui8 *t = paste_clip_open(moves ? clip_utf8 : clip_page(), &replaced);
+    const q_ui8 *t = paste_clip_open(moves ? clip_utf8 : clip_page(), &replaced, from);
     if (!t) {
         paste_clip_close();
         return;

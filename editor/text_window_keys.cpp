@@ -52,8 +52,8 @@ bool T_win::key_command(Key_pass &kp, q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl
         if (sc == sc_right) ++k_x;
         settle(kp);
         return true;
-    case sc_f11: return copy_to_clipboard();
-    case sc_f12: paste_from_clipboard(kp); return true;
+    case sc_f11: return copy_to(Clip_target::clipboard);
+    case sc_f12: paste_from(kp, Clip_target::clipboard); return true;
     default: return true;
     }
 }
@@ -527,6 +527,15 @@ bool T_win::in_drag(q_ui16 x1, q_ui16 y1, q_ui16 x2, q_ui16 y2, bool columns)
     k_y = q_si16(r2);
     show_new_view();
     return true;
+}
+
+void T_win::paste_selection()
+{
+    Call_trace tr("void T_win::paste_selection(void)");
+    Edit_pass ep(*this);
+    Key_pass kp;
+    paste_from(kp, Clip_target::primary);
+    closing(kp);
 }
 
 void T_win::in_mouse(q_ui16 mx, q_ui16 my, q_ui16)

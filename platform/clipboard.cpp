@@ -11,6 +11,7 @@ namespace {
 std::unique_ptr<q_ui8[]> area;  // the open bracket's bytes
 std::size_t area_size = 0;
 q_ui8 area_page = 0;
+Clip_target area_target = Clip_target::clipboard;
 bool open_bracket = false;
 
 void release()
@@ -21,7 +22,7 @@ void release()
 }
 }  // namespace
 
-q_pchr copy_clip_open(q_ui32 size, q_ui8 page)
+q_pchr copy_clip_open(q_ui32 size, q_ui8 page, Clip_target to)
 {
     Call_trace tr("q_pchr copy_clip_open(q_ui32 size)");
     release();
@@ -32,6 +33,7 @@ q_pchr copy_clip_open(q_ui32 size, q_ui8 page)
         return nullptr;
     }
     area_page = page;
+    area_target = to;
     open_bracket = true;
     return area.get();
 }
@@ -42,8 +44,13 @@ void copy_clip_close()
     if (open_bracket) {
         const q_ui8 *end = static_cast<const q_ui8 *>(std::memchr(area.get(), 0, area_size));
         std::size_t n = end ? std::size_t(end - area.get()) : area_size;
-        host().clipboard_set(area_page == clip_utf8 ? std::string(reinterpret_cast<const char *>(area.get()), n)
-                                                    : page_to_utf8(area_page, area.get(), n));
+        const std::string text = area_page == clip_utf8
+                                     ? std::string(reinterpret_cast<const char *>(area.get()), n)
+                                     : page_to_utf8(area_page, area.get(), n);
+        if (area_target == Clip_target::primary)
+            host().primary_set(text);
+        else
+            host().clipboard_set(text);
     }
     release();
 }
@@ -54,13 +61,13 @@ void clip_clear()
     if (open_bracket) host().clipboard_set(std::string());
 }
 
-q_pchr paste_clip_open(q_ui8 page, q_ui32 *replaced)
+q_pchr paste_clip_open(q_ui8 page, q_ui32 *replaced, Clip_target from)
 {
     Call_trace tr("q_pchr paste_clip_open(void)");
     release();
     if (replaced) *replaced = 0;
     std::string utf8;
-    if (!host().clipboard_get(utf8)) return nullptr;
+    if (!(from == Clip_target::primary ? host().primary_get(utf8) : host().clipboard_get(utf8))) return nullptr;
     try {
         // Converted straight into the area, which the text never outgrows;
         // not zeroed, since only the converted part is read.

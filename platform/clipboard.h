@@ -10,12 +10,16 @@
 
 inline constexpr q_ui8 clip_utf8 = 4;
 
+// Which of the system's texts a bracket exchanges: the clipboard, or the
+// primary selection.
+enum class Clip_target { clipboard, primary };
+
 // A writable area of size + 7 zero bytes, or null.
-q_pchr copy_clip_open(q_ui32 size, q_ui8 page);
+q_pchr copy_clip_open(q_ui32 size, q_ui8 page, Clip_target to = Clip_target::clipboard);
 void copy_clip_close();  // publishes the area's text up to its NUL
 void clip_clear();       // empties the clipboard while a bracket is open
 // The clipboard's text in the page, NUL-terminated; characters the page
 // lacks become '?' (replaced, when given, counts them). Null when the
 // clipboard holds no text.
-q_pchr paste_clip_open(q_ui8 page, q_ui32 *replaced = nullptr);
+q_pchr paste_clip_open(q_ui8 page, q_ui32 *replaced = nullptr, Clip_target from = Clip_target::clipboard);
 void paste_clip_close();  // releases that text

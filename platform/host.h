@@ -72,6 +72,10 @@ public:
     // System clipboard as Unicode text in UTF-8; false when unavailable.
     virtual bool clipboard_get(std::string &utf8) = 0;
     virtual bool clipboard_set(const std::string &utf8) = 0;
+    // The X primary selection (what is marked anywhere, pasted by a middle
+    // click), likewise; false on a system without one.
+    virtual bool primary_get(std::string &) { return false; }
+    virtual bool primary_set(const std::string &) { return false; }
 
     // The paths of the files last dropped on the window, each drop once:
     // the handler of QM_DROPFILES takes them (none where nothing drops).

@@ -311,17 +311,33 @@ void Sdl_host::fatal_exit(const char *text)
     std::_Exit(3);  // at once: nothing is saved, no destructor runs
 }
 
-bool Sdl_host::clipboard_get(std::string &utf8)
+namespace {
+// SDL's copy of the clipboard's or the selection's text, taken and freed;
+// false when it holds none.
+bool sdl_text(SDL_bool has, char *(*get)(), std::string &utf8)
 {
-    if (!SDL_HasClipboardText()) return false;
-    char *text = SDL_GetClipboardText();
+    if (!has) return false;
+    char *text = get();
     if (!text) return false;
     utf8 = text;
     SDL_free(text);
     return true;
 }
+}  // namespace
+
+bool Sdl_host::clipboard_get(std::string &utf8)
+{
+    return sdl_text(SDL_HasClipboardText(), SDL_GetClipboardText, utf8);
+}
 
 bool Sdl_host::clipboard_set(const std::string &utf8) { return SDL_SetClipboardText(utf8.c_str()) == 0; }
+
+bool Sdl_host::primary_get(std::string &utf8)
+{
+    return sdl_text(SDL_HasPrimarySelectionText(), SDL_GetPrimarySelectionText, utf8);
+}
+
+bool Sdl_host::primary_set(const std::string &utf8) { return SDL_SetPrimarySelectionText(utf8.c_str()) == 0; }
 
 std::int64_t Sdl_host::utc_millis()
 {

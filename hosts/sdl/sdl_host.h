@@ -45,6 +45,8 @@ public:
 
     bool clipboard_get(std::string &utf8) override;
     bool clipboard_set(const std::string &utf8) override;
+    bool primary_get(std::string &utf8) override;
+    bool primary_set(const std::string &utf8) override;
 
     std::int64_t utc_millis() override;
 
