@@ -166,7 +166,7 @@ TEST_F(Texts, CloseAsksOnceForSeveralChangedTextsAndSSavesEach)
     EXPECT_EQ(dir.read("a.txt"), "x\na line 1\n");
     EXPECT_EQ(dir.read("b.txt"), "b line 1\n");
     EXPECT_EQ(dir.read("c.txt"), "y\nc line 1\n");
-    EXPECT_EQ(dir.read("new.txt"), "z\n");
+    EXPECT_EQ(dir.read("new.txt"), std::string("z") + native_line_end);  // a new text: the system's line end
 }
 
 TEST_F(Texts, AltQSavesEveryChangedTextAndAltZNone)
@@ -206,7 +206,7 @@ TEST_F(Texts, AutoSaveSavesEveryChangedNamedTextAndNoUnnamedOneOfTwo)
     press(sc_3, {sc_alt});
     press(sc_w, {sc_ctrl});
     tick_in_hour(3);
-    EXPECT_EQ(dir.read("Noname"), "z\n");
+    EXPECT_EQ(dir.read("Noname"), std::string("z") + native_line_end);  // a new text: the system's line end
 }
 
 TEST_F(Texts, CtrlOOpensAFileInANewTextOrGoesToItWhenOpen)
@@ -239,6 +239,6 @@ TEST_F(Texts, TheEmergencySaveWritesEveryChangedText)
     w->rescue_all();
     EXPECT_EQ(dir.read("a.txt.save"), "x\na line 1\n");
     EXPECT_EQ(dir.read("c.txt.save"), "y\nc line 1\n");
-    EXPECT_EQ(dir.read("Noname.save"), "z\n");
+    EXPECT_EQ(dir.read("Noname.save"), std::string("z") + native_line_end);  // a new text: the system's line end
     EXPECT_FALSE(std::filesystem::exists(dir.file("b.txt.save")));
 }
