@@ -21,6 +21,7 @@ q_ui16 press_x = 0, press_y = 0;
 void hide_arrow() { st.put(mx, my, 2); }
 void show_arrow()
 {
+    mwin.after_event();
     mwin.draw_message();
     st.put(mx, my, 0);
 }
@@ -60,6 +61,7 @@ int WinMain(q_ui32 hInstance, q_ui32 hPrevInstance, q_pchr lpszCmdLine, q_si32 n
 
     Q_msg m;
     while (host().get_message(m)) host().dispatch_message(m);
+    mwin.remember_at_exit();
     mwin.tw.leave_text_at_exit();
     host().kill_timer(1);
     std_close_grf();

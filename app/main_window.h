@@ -17,6 +17,7 @@
 #include "platform/date_time.h"
 #include "platform/types.h"
 #include "app/command_table.h"
+#include "app/remembered.h"
 #include "widgets/button.h"
 #include "widgets/help_screen.h"
 #include "widgets/input_field.h"
@@ -123,6 +124,12 @@ public:
     void open_more_files();
     void rescue_all();  // the emergency save of every changed text
 
+    // main_window_memory.cpp: what the editor remembers between runs, read
+    // from the settings of dir (none when empty).
+    void start_memory(const std::string &dir);
+    void after_event();       // a file loaded or saved joins the recent files
+    void remember_at_exit();  // the places of the open files, the patterns
+
 private:
     // main_window_commands.cpp
     // Carries a command out with these modifiers.
@@ -141,8 +148,12 @@ private:
     // main_window_texts.cpp
     void add_text();          // an empty text after the others, current, not drawn
     void open_in_new_text();  // Ctrl+O
-    void close_text();        // Ctrl+W
-    void exit_key(q_ui8 sc);  // Alt+Q, Alt+Z with several texts
+    // Opens name in a new text, at the place it was left; to the text
+    // that has it already open.
+    void open_file_in_new_text(const std::string &name);
+    void open_popup(Popup which);  // the Texts or Recent pop-up of popup_items
+    void close_text();             // Ctrl+W
+    void exit_key(q_ui8 sc);       // Alt+Q, Alt+Z with several texts
     void open_texts_menu();
     bool all_may_close();  // the window's close with several texts: asks once
     void auto_save_due();  // every text's countdown, on the tick
@@ -151,6 +162,13 @@ private:
     std::size_t current = 0;
     std::vector<std::string> popup_items;  // the Texts and Recent pop-ups' labels
     std::vector<q_pchr> popup_labels;
+    std::size_t popup_first = 0;  // the text of the Texts pop-up's first item
+    // main_window_memory.cpp
+    Recent_file recent_of(const T_win &t) const;
+    void open_at_place();  // the text just opened to where its file was left
+    void open_recent_menu();
+    void recent_chosen(std::size_t i);
+    Remembered memory;
     // A command key to the text window, with the Working status when asked.
     void send_key(q_ui8 sc, q_ui8 shift, q_ui8 cntrl, q_ui8 alt, bool status);
     Help_screen help;        // the F1 pages while pop_help is open

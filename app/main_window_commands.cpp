@@ -31,7 +31,7 @@ void M_win::run_command(const Command &c, q_ui8 shift, q_ui8 cntrl, q_ui8 alt)
         if (std::size_t(c.sc - sc_1) < texts.size()) show_text(std::size_t(c.sc - sc_1));
         break;
     case Cmd_action::texts_menu: open_texts_menu(); break;
-    case Cmd_action::recent_menu: break;
+    case Cmd_action::recent_menu: open_recent_menu(); break;
     case Cmd_action::undo: tw.undo(); break;
     case Cmd_action::redo: tw.redo(); break;
     case Cmd_action::repaint: repaint_screen(); break;

@@ -333,7 +333,10 @@ void M_win::menu_choice(q_ui16 x, q_ui16 y)
                 menu_chosen(i);
             } else if (menu_fun == pop_texts) {
                 close_popup();
-                show_text(i - 1u);
+                show_text(popup_first + i - 1u);
+            } else if (menu_fun == pop_recent) {
+                close_popup();
+                recent_chosen(i - 1u);
             } else {
                 close_popup();
             }
@@ -400,6 +403,7 @@ void M_win::in_command(q_ui8 code, void *p, q_ui32, q_ui32, q_ui32, q_ui32, q_ui
     if (flg_menu || code != 61) return;
     const q_ui8 code_before = tw.flg_code;
     tw.in_command(61, p, 0, 0, 0, 0, 0);
+    open_at_place();
     if (const char *n = tw.take_note()) show_note(n);
     if (tw.flg_code != code_before) view_code();
 }

@@ -1,6 +1,7 @@
 // M_win and its texts: opening, switching and closing them, the question
 // before the window closes with several changed, the exit keys, the
 // auto-save of each and the emergency save of all.
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -37,6 +38,7 @@ void M_win::switch_text(std::size_t i)
 {
     if (i >= texts.size()) return;
     if (i != current) {
+        after_event();  // a file the text loaded or saved is noted while it is current
         // The typing run ends here: back in this text, the next letters
         // are a step of their own.
         tw.end_typing_run();
@@ -74,14 +76,24 @@ void M_win::new_text()
 void M_win::open_in_new_text()
 {
     std::array<q_ui8, name_max + 1> name{};
-    if (!get_fname(reinterpret_cast<q_pchr>(name.data()), q_ui16(name_max), 0)) return;
-    const char *wanted = reinterpret_cast<const char *>(name.data());
+    if (get_fname(reinterpret_cast<q_pchr>(name.data()), q_ui16(name_max), 0))
+        open_file_in_new_text(reinterpret_cast<const char *>(name.data()));
+}
+
+void M_win::open_file_in_new_text(const std::string &wanted)
+{
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const char *has = (i == current ? tw : *texts[i]).file_name();
-        if (has && same_file(has, wanted)) {
+        if (has && same_file(has, wanted.c_str())) {
             show_text(i);
             return;
         }
+    }
+    std::string name = wanted;
+    // An empty unnamed text, as the start leaves one, takes the file.
+    if (!tw.file_name() && !tw.changed() && tw.line_count() == 0) {
+        in_command(61, name.data(), 0, 0, 0, 0, 0);
+        return;
     }
     const std::size_t before = current;
     new_text();
@@ -99,6 +111,7 @@ void M_win::close_text()
 {
     const Call_trace trace("void M_win::close_text(void)");
     if (!tw.may_drop_text()) return;
+    if (tw.file_name()) memory.update(recent_of(tw));
     if (texts.size() == 1) {
         // The last text leaves an empty unnamed one.
         T_win fresh;
@@ -208,18 +221,29 @@ void M_win::open_more_files()
 
 void M_win::open_texts_menu()
 {
+    // Of many texts, those around the current one: a pop-up holds 30.
+    const std::size_t shown = 30;
+    popup_first = texts.size() > shown ? std::min(current - std::min(current, shown / 2), texts.size() - shown)
+                                       : 0;
     popup_items.clear();
-    for (std::size_t i = 0; i < texts.size(); ++i) {
+    for (std::size_t i = popup_first; i < texts.size() && i < popup_first + shown; ++i) {
         const T_win &t = i == current ? tw : *texts[i];
         popup_items.push_back(" " + std::to_string(i + 1) + (t.changed() ? " *" : "  ") + shown_name(t));
     }
+    open_popup(pop_texts);
+}
+
+void M_win::open_popup(Popup which)
+{
     popup_labels.clear();
     for (std::string &s : popup_items) popup_labels.push_back(reinterpret_cast<q_pchr>(s.data()));
-    if (menu.make(x_max / 4, y_max / 8, x_max - x_max / 4, y_max - y_max / 8, q_ui16(popup_labels.size()),
-                  popup_labels.data(), Col_rgb(0, 0, 0), Col_rgb(0, 0, 0)) < 2) {
+    // A row as high as a command menu's, the whole no higher than it.
+    const q_ui16 rows = q_ui16(popup_labels.size()), h = q_ui16(std::min(rows * 22, y_max * 3 / 4));
+    if (menu.make(x_max / 8, y_max / 8, x_max - x_max / 8, q_ui16(y_max / 8 + h), rows, popup_labels.data(),
+                  Col_rgb(0, 0, 0), Col_rgb(0, 0, 0)) < 2) {
         menu.refresh();
         flg_menu = 1;
-        menu_fun = pop_texts;
+        menu_fun = which;
     }
 }
 

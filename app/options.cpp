@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "graphics/window.h"
 #include "platform/file_ops.h"
+#include "platform/settings_file.h"
 #include "platform/version.h"
 
 namespace {
@@ -73,6 +74,10 @@ const Option_row option_rows[] = {
      [](Options &o, const std::string &, std::string &) { return o.version = true; }},
     {"--code-page", "PAGE", "the text's code page at start: ansi (CP866), 1251,\n"
                             "koi8, iso (ISO 8859-5), or auto (guessed, as Ctrl+0)", true, take_code_page},
+    {"--no-settings", nullptr, "start without reading or writing the settings file", true,
+     [](Options &o, const std::string &, std::string &) { return o.no_settings = true; }},
+    {"--settings", "DIR", "the settings file of DIR instead of the user's", true,
+     [](Options &o, const std::string &v, std::string &) { o.settings_dir = v; return true; }},
     {"--zoom", "N", "show every pixel as N x N screen pixels, 1 to 16", false,
      [](Options &o, const std::string &v, std::string &why) { return take_scale("--zoom", v, o.zoom, why); }},
     {"--headless", nullptr, "run without a window, driven by a script\n(docs/headless-scripts.md)", false,
@@ -107,6 +112,8 @@ bool check_together(const Options &o, const std::vector<std::string> &args, std:
             why = "--font-sheet takes no file names";
     } else if (o.font != plain.font || o.scale != plain.scale) {
         why = "--font and --scale go with --font-sheet";
+    } else if (o.no_settings && !o.settings_dir.empty()) {
+        why = "--no-settings and --settings go not together";
     } else if (o.headless && o.script.empty()) {
         why = "--headless needs --script SCRIPT";
     } else if (!o.headless && (o.w || !o.script.empty())) {
@@ -162,6 +169,12 @@ std::vector<std::string> file_names(const std::vector<std::string> &args)
 
 void prepare_start(const Options &o)
 {
+    // The headless run is a test's: nothing of the user's unless asked.
+    const std::string dir = o.no_settings             ? std::string()
+                            : !o.settings_dir.empty() ? o.settings_dir
+                            : o.headless              ? std::string()
+                                                      : Settings_file::default_dir();
+    mwin.start_memory(dir);
     if (o.code_page >= 0 && o.code_page < 4) {
         mwin.tw.flg_code = q_ui8(o.code_page);
         mwin.tw.keep_page_on_load = !o.files.empty();

@@ -19,6 +19,8 @@ struct Options {
     std::string font_sheet;  // --font-sheet OUT.png; empty: the editor runs
     std::string font = "8x14";
     int scale = 1;
+    bool no_settings = false;  // --no-settings: none read or written
+    std::string settings_dir;  // --settings DIR: the settings of DIR
     // The files the arguments after the options name, in their order.
     std::vector<std::string> files;
 };
@@ -33,7 +35,8 @@ bool parse_options(Program p, const std::vector<std::string> &args, Options &o, 
 // exists (tamo my notes.txt); otherwise each argument names a file.
 std::vector<std::string> file_names(const std::vector<std::string> &args);
 
-// Before the start: a --code-page page is the text's page, and the page of
+// Before the start: the settings are read (the headless run's only with
+// --settings), a --code-page page is the text's page, and the page of
 // every file named (auto, as without one, guesses it); the files after the
 // first wait to open in texts of their own.
 void prepare_start(const Options &o);

@@ -20,6 +20,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 #include "editor/file_form.h"
 #include "editor/line_index.h"
 #include "editor/line_store.h"
@@ -114,6 +115,16 @@ public:
     // What the name field shows before the name: the text's place among
     // several ("2/3 "), or nothing.
     void set_place(std::string p);
+    // The cursor's text line (0 the top sentinel) and column.
+    q_ui32 text_line() const { return cur_line(); }
+    q_ui16 text_column() const { return cur_col(); }
+    // The cursor to line n, the view centred on it as Alt+F8 puts it, and
+    // to column col; the text area is not drawn.
+    void go_to(q_ui32 n, q_ui16 col);
+    // Whether the text's file was loaded or saved since the last call: the
+    // recent files follow it.
+    bool take_file_event() { return std::exchange(file_event, false); }
+    q_ui32 line_count() const { return all_s; }
     // The file's name; null for an unnamed text.
     const char *file_name() const { return named && b0_s ? reinterpret_cast<const char *>(b0_s) : nullptr; }
     // The timer's countdown of this text: when its next auto-save is due.
@@ -247,8 +258,9 @@ private:
     File_id disk;                   // the file b0_s names, as last loaded or saved here
     // Every change of the text is recorded here first (undo_history.h says how).
     Undo_history hist{str_top};
-    q_ui8 flg_mark = 0;  // the name field shows the change mark
-    std::string place;   // set_place; the window's, not the text's
+    q_ui8 flg_mark = 0;       // the name field shows the change mark
+    bool file_event = false;  // take_file_event
+    std::string place;        // set_place; the window's, not the text's
     // A member above that belongs to the text rather than to the window is
     // traded in take_text (text_window_texts.cpp).
 

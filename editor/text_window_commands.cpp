@@ -108,6 +108,14 @@ void T_win::print_text(q_ui32 n1, q_ui32 n2)
     print_close();
 }
 
+void T_win::go_to(q_ui32 n, q_ui16 col)
+{
+    go_to_line(n);
+    if (col >= n_c) n_left = q_ui16(col - n_c / 2);
+    k_x = q_si16(col - n_left);
+    view_pos();
+}
+
 void T_win::go_to_line(q_ui32 n1)
 {
     Q_str *view = s_e;

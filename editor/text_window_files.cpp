@@ -71,6 +71,7 @@ q_ui16 T_win::save_as(const q_ui8 *name)
     if (rc == 0) {
         hist.saved();
         remember_disk();
+        file_event = true;
     }
     view_name();
     return rc;
@@ -289,6 +290,7 @@ void T_win::load_file(Key_pass &kp, q_pui8 name, bool keep_page)
     set_name(name);
     named = true;
     remember_disk();
+    file_event = true;
     reset_view(kp);
     if (u.no_page)
         qwarning(p_load_file, "UTF-8 text that no code page holds: loaded as bytes",

@@ -43,11 +43,13 @@ void T_win::take_text(T_win &o)
     swap(flg_code, o.flg_code);
     swap(form, o.form);
     swap(named, o.named);
+    swap(disk, o.disk);
     swap(noname_ours, o.noname_ours);
     swap(disk, o.disk);
     swap(flg_mark, o.flg_mark);
     swap(run, o.run);
     swap(due, o.due);
+    swap(file_event, o.file_event);
     note = nullptr;
     // The text was last shown in a window of another size: the cursor
     // keeps its line and column, and the view moves to hold it.

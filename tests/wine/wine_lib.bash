@@ -32,7 +32,8 @@ fail() {
 
 # Starts tamo.exe in the scratch directory with the given command line.
 start_tamo() {
-    (cd "$work" && exec wine "$exe" "$@") >"$out/wine.log" 2>&1 &
+    # The settings of no test reach the next: the prefix is shared.
+    (cd "$work" && exec wine "$exe" --no-settings "$@") >"$out/wine.log" 2>&1 &
     tamo_pid=$!
 }
 

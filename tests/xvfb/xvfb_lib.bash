@@ -5,6 +5,8 @@ tamo=$1
 x11_close=$2
 out=$(mktemp -d)
 xvfb_pid= tamo_pid= win=
+# The editor's settings of this test alone, never the user's.
+export XDG_CONFIG_HOME="$out/config"
 
 cleanup() {
     [ -n "$tamo_pid" ] && kill "$tamo_pid" 2>/dev/null
