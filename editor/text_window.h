@@ -110,11 +110,12 @@ public:
     // and form, cursor and view, block, undo history, change mark and
     // auto-save due. The window itself stays (its place, cells, colours,
     // layout and keyboard layout); the view is fitted into it. Nothing is
-    // drawn: refresh shows the text taken.
+    // drawn, and the status fields' labels wait for refresh, which shows
+    // the text taken.
     void take_text(T_win &o);
     // What the name field shows before the name: the text's place among
     // several ("2/3 "), or nothing.
-    void set_place(std::string p);
+    void set_place(std::string p) { place = std::move(p); }
     // The cursor's text line (0 the top sentinel) and column.
     q_ui32 text_line() const { return cur_line(); }
     q_ui16 text_column() const { return cur_col(); }

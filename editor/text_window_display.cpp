@@ -21,6 +21,10 @@ void T_win::refresh()
     draw_line(w.x1 + 3, w.y1, w.x1 + 3, w.y2);
     draw_line(w.x2 - 3, w.y1, w.x2 - 3, w.y2);
     draw_line(w.x1 + 3, w.y1 + status_bottom + 2, w.x2 - 3, w.y1 + status_bottom + 2);
+    // The labels of the text shown: another may have been taken since.
+    format_status();
+    b[0].set_str(name_text());
+    fit_name_scale();
     for (Button &f : b) f.refresh();
     refresh_str();
     light_cur();

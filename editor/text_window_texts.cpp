@@ -8,13 +8,6 @@ namespace {
 Q_str *own_head(Q_str *s, Q_str *from, Q_str *to) { return s == from ? to : s; }
 }  // namespace
 
-void T_win::set_place(std::string p)
-{
-    place = std::move(p);
-    b[0].set_str(name_text());
-    fit_name_scale();
-}
-
 void T_win::take_text(T_win &o)
 {
     using std::swap;
@@ -64,7 +57,4 @@ void T_win::take_text(T_win &o)
         }
         set_view();
     }
-    format_status();
-    b[0].set_str(name_text());
-    fit_name_scale();
 }

@@ -40,12 +40,29 @@ TEST(Settings, ADamagedOrForeignFileGivesAWarningTheDefaultsAndNoWrite)
         std::function<void(const Scratch_dir &)> make;
         std::string dir;  // below the scratch folder
     } cases[] = {
-        {"random bytes", [&](const Scratch_dir &d) { fs::create_directory(d.file("tamo")), d.write("tamo/settings.txt", noise); }, "tamo"},
-        {"a 10 MB line", [](const Scratch_dir &d) { fs::create_directory(d.file("tamo")), d.write("tamo/settings.txt", "recent = 1 0 0 /" + std::string(10 << 20, 'x') + "\n"); }, "tamo"},
-        {"a later version", [](const Scratch_dir &d) { fs::create_directory(d.file("tamo")), d.write("tamo/settings.txt", "version = 99\nrecent = 5 0 0 /a.txt\n"); }, "tamo"},
-        {"a line of no key", [](const Scratch_dir &d) { fs::create_directory(d.file("tamo")), d.write("tamo/settings.txt", "version = 1\nnonsense\n"); }, "tamo"},
+        {"random bytes",
+         [&](const Scratch_dir &d) { fs::create_directory(d.file("tamo")), d.write("tamo/settings.txt", noise); },
+         "tamo"},
+        {"a 10 MB line",
+         [](const Scratch_dir &d) {
+             fs::create_directory(d.file("tamo")),
+                 d.write("tamo/settings.txt", "recent = 1 0 0 /" + std::string(10 << 20, 'x') + "\n");
+         },
+         "tamo"},
+        {"a later version",
+         [](const Scratch_dir &d) {
+             fs::create_directory(d.file("tamo")),
+                 d.write("tamo/settings.txt", "version = 99\nrecent = 5 0 0 /a.txt\n");
+         },
+         "tamo"},
+        {"a line of no key",
+         [](const Scratch_dir &d) {
+             fs::create_directory(d.file("tamo")), d.write("tamo/settings.txt", "version = 1\nnonsense\n");
+         },
+         "tamo"},
         {"a file where the folder is", [](const Scratch_dir &d) { d.write("tamo", "mine\n"); }, "tamo"},
-        {"a folder where the file is", [](const Scratch_dir &d) { fs::create_directories(d.file("tamo/settings.txt")); }, "tamo"},
+        {"a folder where the file is",
+         [](const Scratch_dir &d) { fs::create_directories(d.file("tamo/settings.txt")); }, "tamo"},
     };
     for (const auto &c : cases) {
         Scratch_dir d;
@@ -54,7 +71,8 @@ TEST(Settings, ADamagedOrForeignFileGivesAWarningTheDefaultsAndNoWrite)
         message_end();
         Remembered r;
         r.start(d.file(c.dir));
-        EXPECT_EQ(std::string(message_text()).rfind("Settings not used: ", 0), 0u) << c.what << ": " << message_text();
+        EXPECT_EQ(std::string(message_text()).rfind("Settings not used: ", 0), 0u)
+            << c.what << ": " << message_text();
         EXPECT_FALSE(r.on()) << c.what;
         EXPECT_TRUE(r.recent().empty()) << c.what;
         r.note(recent("/x.txt"));
