@@ -36,7 +36,6 @@ void T_win::take_text(T_win &o)
     swap(flg_code, o.flg_code);
     swap(form, o.form);
     swap(named, o.named);
-    swap(disk, o.disk);
     swap(noname_ours, o.noname_ours);
     swap(disk, o.disk);
     swap(flg_mark, o.flg_mark);

@@ -21,8 +21,9 @@ printf 'type x\nkey F2\n' >type-x.txt
 run type-x.txt a.txt
 [ "$(sed -n 300p a.txt)" = "xline 300" ] || fail "the command line's a.txt did not open on line 300"
 
-# The command menu's Recent (the item above Exit), its first file.
-printf 'click 30 8\nkey End\nkey Up\nkey Enter\nkey Enter\ntype y\nkey F2\n' >recent.txt
+# The command menu's File / Recent (its tenth item), its first file.
+down9=$(printf 'key Down\\n%.0s' $(seq 9))
+printf 'click 30 8\nkey Enter\n'"$down9"'key Enter\nkey Enter\ntype y\nkey F2\n' >recent.txt
 run recent.txt
 [ "$(sed -n 300p a.txt)" = "xyline 300" ] || fail "Recent's a.txt did not open on line 300"
 
@@ -40,7 +41,7 @@ run find-next.txt a.txt
 [[ "$(sed -n 350p a.txt)" == *q* ]] || fail "F5 found no kept pattern: $(grep -n q a.txt)"
 
 rm a.txt
-printf 'click 30 8\nkey End\nkey Up\nkey Enter\nkey Enter\nscreenshot gone.png\n' >gone.txt
+printf 'click 30 8\nkey Enter\n'"$down9"'key Enter\nkey Enter\nscreenshot gone.png\n' >gone.txt
 run gone.txt
 grep -q "a.txt" cfg/settings.txt && fail "the gone file stayed in the list"
 ls "$dir/cfg" | grep -v -x settings.txt && fail "more than the settings in their folder"
