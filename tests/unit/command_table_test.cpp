@@ -123,7 +123,10 @@ void prepare(Command_keys &t, const Command &c)
 {
     if (c.action == Cmd_action::text_n || c.action == Cmd_action::next_text ||
         c.action == Cmd_action::previous_text)
-        for (int i = 0; i < 9; ++i) t.press(sc_n, mod_ctrl);
+        for (int i = 0; i < 9; ++i) {
+            t.press(sc_n, mod_ctrl);
+            for (int j = 0; j <= i; ++j) t.press(sc_x);  // each text other than the next
+        }
     if (c.sc == sc_esc) t.press(sc_f, mod_ctrl);                                    // a box to close
     if (c.sc == sc_z && c.mods == (mod_ctrl | mod_shift)) t.press(sc_z, mod_ctrl);  // a change undone
     if (c.sc == sc_1 && c.mods == mod_ctrl) t.w->tw.flg_code = 1;  // shown as Win1251, as the page button turns it
