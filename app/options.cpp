@@ -183,6 +183,16 @@ void prepare_start(const Options &o)
     if (o.files.size() > 1) mwin.more_files.assign(o.files.begin() + 1, o.files.end());
 }
 
+std::vector<Option_line> option_lines(Program p)
+{
+    std::vector<Option_line> lines;
+    for (const Option_row &r : option_rows)
+        if (p == Program::tamo || r.in_tamo_exe)
+            lines.push_back({std::string(r.name) + (r.value ? " " : "") + (r.value ? r.value : ""), r.help});
+    lines.push_back({"--", "ends the options: tamo -- -a.txt opens \"-a.txt\""});
+    return lines;
+}
+
 std::string usage_text(Program p)
 {
     if (p == Program::tamo_exe)
@@ -211,10 +221,7 @@ std::string help_text(Program p)
             t += *c == '\n' ? "\n" + std::string(column + 2, ' ') : std::string(1, *c);
         t += '\n';
     };
-    for (const Option_row &r : option_rows)
-        if (p == Program::tamo || r.in_tamo_exe)
-            row(std::string(r.name) + (r.value ? " " : "") + (r.value ? r.value : ""), r.help);
-    row("--", "ends the options: tamo -- -a.txt opens \"-a.txt\"");
+    for (const Option_line &o : option_lines(p)) row(o.option, o.help);
     t += "\nKeys (F1 in the editor lists them all):\n";
     for (q_ui8 g = 1; g <= menu_groups; ++g)
         for (q_ui16 i = 1; const Command *c = menu_command(Menu_group(g), i); ++i)

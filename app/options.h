@@ -41,6 +41,14 @@ std::vector<std::string> file_names(const std::vector<std::string> &args);
 // first wait to open in texts of their own.
 void prepare_start(const Options &o);
 
+// The options of a program as the help lists them: the option with its
+// value's name, and what it does (lines split by '\n'); "--" last.
+struct Option_line {
+    std::string option;
+    const char *help;
+};
+std::vector<Option_line> option_lines(Program p);
+
 std::string usage_text(Program p);
 std::string help_text(Program p);  // the usage, the options and the main keys
 std::string version_text();        // the name and the version, one line

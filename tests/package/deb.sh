@@ -1,0 +1,54 @@
+#!/bin/bash
+# The Debian package of this build, unpacked into a scratch root (never
+# installed): the program runs from there, the files are root's with their
+# checksums, the binary is stripped and depends on its libraries, and the
+# Debian tools find no fault in the package, its desktop entry or its manual
+# page.
+set -u
+build=$1 root=$2
+for tool in dpkg-deb dpkg-shlibdeps lintian desktop-file-validate groff readelf; do
+    command -v "$tool" >/dev/null || { echo "skip: $tool is missing (tools/packages.sh)"; exit 77; }
+done
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+version=$(sed -n 's/^project(tamo VERSION \([^ ]*\) .*/\1/p' "$root/CMakeLists.txt")
+deb=$out/tamo_${version}_$(dpkg --print-architecture).deb
+
+"$root/tools/package.sh" deb "$build" "$out" >/dev/null || fail "tools/package.sh deb ended with $?"
+[ -f "$deb" ] || fail "no $(basename "$deb")"
+dpkg-deb -x "$deb" "$out/root" && dpkg-deb -e "$deb" "$out/control" || fail "the package does not unpack"
+cd "$out/root" || exit 1
+
+got=$(usr/bin/tamo --version) || fail "tamo --version ended with $?"
+[ "$got" = "Tamo editor $version" ] || fail "tamo --version printed '$got'"
+readelf -S usr/bin/tamo | grep -qE '\.symtab|\.debug_' && fail "usr/bin/tamo is not stripped"
+owners=$(dpkg-deb -c "$deb" | awk '{print $2}' | sort -u)
+[ "$owners" = root/root ] || fail "files owned by $owners"
+md5sum -c --quiet "$out/control/md5sums" || fail "md5sums do not match"
+[ "$(wc -l <"$out/control/md5sums")" = "$(find usr -type f | wc -l)" ] || fail "md5sums miss files"
+depends=$(sed -n 's/^Depends: //p' "$out/control/control")
+[[ "$depends" == *libc6* && "$depends" == *libsdl2* && "$depends" == *libcairo2* ]] || fail "Depends: $depends"
+[ -s usr/share/doc/tamo/copyright ] || fail "no copyright file"
+zcat usr/share/doc/tamo/changelog.gz | head -1 | grep -q "^tamo ($version) " || fail "changelog.gz names no $version"
+
+# The icon in every size the theme takes, each PNG as large as its folder says.
+for size in 16 22 24 32 48 64 128 256; do
+    png=usr/share/icons/hicolor/${size}x$size/apps/tamo.png
+    [ "$(od -An -tu4 --endian=big -j16 -N8 "$png" 2>/dev/null | tr -s ' ')" = " $size $size" ] ||
+        fail "$png is not a $size-pixel PNG"
+done
+[ -s usr/share/icons/hicolor/scalable/apps/tamo.svg ] || fail "no scalable icon"
+entry=usr/share/applications/tamo.desktop
+desktop-file-validate "$entry" || fail "desktop-file-validate: $entry"
+grep -qx 'Exec=tamo %F' "$entry" && grep -qx 'Icon=tamo' "$entry" || fail "$entry does not start tamo with its icon"
+
+man=$(zcat usr/share/man/man1/tamo.1.gz | groff -man -ww -z 2>&1) || fail "groff ended with $?"
+[ -z "$man" ] || fail "groff on tamo.1: $man"
+zcat usr/share/man/man1/tamo.1.gz | grep -q 'Alt+Q' || fail "the manual page lists no keys"
+
+lintian --fail-on error --tag-display-limit 0 "$deb" >"$out/lintian.txt" 2>&1
+status=$?
+report=$(grep -v 'root privileges' "$out/lintian.txt")
+[ "$status" = 0 ] || fail "lintian ended with $status: $report"
+echo "ok: $(basename "$deb") ($depends)${report:+; lintian: $report}"
