@@ -53,6 +53,7 @@ TEST(DisplayGlyph, CodePage866TextsAndControlCodesKeepTheirCodes)
 TEST(DisplayGlyph, AFontWithoutTheExtraGlyphDrawsTheNearestInItsPlace)
 {
     Font_chr bare(litt_chr, litt_chr_size);  // no extension table
+    f_litt.set_active();                     // the current font stays f_litt after the test
     const q_ui16 guillemet = unicode_glyph(U'«');
     EXPECT_FALSE(bare.has_glyph(guillemet));
     // The lit pixels of glyph g and the pen after it.
