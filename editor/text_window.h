@@ -408,8 +408,12 @@ private:
     bool convert_utf8(Key_pass &kp, q_ui8 target);  // Ctrl+1..4 on a UTF-8 text
     q_ui8 text_pages();                             // the pages that hold every character of the text
     // n lines inserted from an 8-bit file, first the first, go from the page
-    // they are confidently in into the text's.
-    void convert_inserted(Q_str *first, q_ui32 n);
+    // they are confidently in into the text's; into another page that holds
+    // them, returned, when the text is UTF-8 (text_fit: the pages holding
+    // the rest of it, else 0) and its page lacks some. -1: no move.
+    int convert_inserted(Q_str *first, q_ui32 n, q_ui8 text_fit);
+    // The text's lines but the n from line at go into page, as move_to_page.
+    void move_around(q_ui32 at, q_ui32 n, q_ui8 page);
     bool toggle_utf8(Key_pass &kp);
     bool guess_code(Key_pass &kp);
     // The page a UTF-8 text can move to so that it holds u besides every

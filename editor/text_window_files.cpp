@@ -323,20 +323,25 @@ void T_win::reset_view(Key_pass &kp)
 
 void T_win::insert_file(Key_pass &kp, q_pui8 name)
 {
+    // The pages that hold a UTF-8 text, known before the file's lines join it.
+    const q_ui8 text_fit = form.utf8 && !form.raw ? text_pages() : 0;
     const q_ui32 at = below_cursor(), n = s_tek->load(name);
+    int moves = -1;
     // A text kept as UTF-8 bytes takes a file's bytes as they are.
     if (n && !(form.utf8 && form.raw)) {
         // The file's lines went below the current line, or above it when
         // that is the bottom sentinel; the text keeps its page and form.
         Q_str *first = s_tek->is_bottom() ? s_tek->seek_str(-q_si32(n), 1) : s_tek->down;
         const Utf8_reading u = read_utf8(first, first->seek_str(q_si32(n - 1), 1), flg_code, true);
-        if (!u.form.utf8) convert_inserted(first, n);
+        if (!u.form.utf8) moves = convert_inserted(first, n, text_fit);
         if (u.no_page)
             qwarning(p_insert_file, "UTF-8 text that the code page lacks: inserted as bytes",
                      reinterpret_cast<const char *>(name), "", "", 0, 0);
     }
     hist.inserted(at, n);
     all_s += n;
+    // After the insert is recorded, so that undo takes the lines out first.
+    if (moves >= 0) move_around(at, n, q_ui8(moves));
     flg_blk = 0;
     set_view();
     kp.flg_ref = 1;

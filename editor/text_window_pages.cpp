@@ -112,12 +112,27 @@ q_ui8 T_win::text_pages()
     return fit;
 }
 
-void T_win::convert_inserted(Q_str *first, q_ui32 n)
+int T_win::convert_inserted(Q_str *first, q_ui32 n, q_ui8 text_fit)
 {
     Q_str *last = first->seek_str(q_si32(n - 1), 1);
     const int guessed = confident_page_of(first, last, n);
-    if (guessed < 0 || guessed == flg_code) return;  // taken to be in the text's page
-    const Page_table t = page_table(q_ui8(guessed), flg_code);
+    if (guessed < 0 || guessed == flg_code) return -1;  // taken to be in the text's page
+    // A UTF-8 text whose page lacks some of the file's characters moves to
+    // a page that holds them and the rest.
+    int to = flg_code, moves = -1;
+    if (text_fit) {
+        std::array<bool, 256> seen{};
+        for (Q_str *s = first;; s = s->down) {
+            for (q_ui16 i = 0; i < s->len; ++i) seen[s->buf[i].c[1]] = true;
+            if (s == last) break;
+        }
+        q_ui8 needed = pages_all;
+        for (int v = 0x80; v < 256; ++v)
+            if (seen[v]) needed &= pages_holding(page_to_unicode(q_ui8(guessed), q_ui8(v)));
+        if (!(needed & (1 << flg_code))) moves = choose_page(needed & text_fit, flg_code, false);
+        if (moves >= 0) to = moves;
+    }
+    const Page_table t = page_table(q_ui8(guessed), q_ui8(to));
     q_ui32 lost = 0;
     for (Q_str *s = first;; s = s->down) {
         for (q_ui16 i = 0; i < s->len; ++i) {
@@ -126,8 +141,21 @@ void T_win::convert_inserted(Q_str *first, q_ui32 n)
         }
         if (s == last) break;
     }
-    show_message("Inserted from %s (guessed) into %s%s%s", page_names[guessed], page_names[flg_code],
-                 lost ? ": " : "", lost ? blanks_message(lost).c_str() : "");
+    show_message("Inserted from %s (guessed) into %s%s%s", page_names[guessed], page_names[to], lost ? ": " : "",
+                 lost ? blanks_message(lost).c_str() : "");
+    return moves;
+}
+
+void T_win::move_around(q_ui32 at, q_ui32 n, q_ui8 page)
+{
+    const Page_table t = page_table(flg_code, page);
+    Recode_range before, after;
+    before.n = at - 1;
+    after.first = at + n;
+    after.n = all_s + 1 - after.first;
+    if (before.n) hist.recode(before, t.to);
+    if (after.n) hist.recode(after, t.to);
+    flg_code = page;
 }
 
 bool T_win::toggle_utf8(Key_pass &kp)

@@ -103,4 +103,20 @@ TEST_F(Text_window_test, AltF3ConvertsAFileOfAnotherPageIntoTheTexts)
     EXPECT_EQ(tw.flg_code, page_cp866);
 }
 
+TEST_F(Text_window_test, AltF3IntoAUtf8TextMovesItToAPageHoldingTheFile)
+{
+    load("ёлка\nи ёж\n");
+    ASSERT_EQ(tw.flg_code, page_cp866);
+    write_file("w.txt", utf8_to_page(page_win1251, std::string("«") + prose + "»") + "\n");
+    pr.place(1, 0);  // lines of the text above and below the file's
+    hs.fake.dialog_answers = {"w.txt"};
+    key(sc_f3, 0, 0, 1);
+    EXPECT_EQ(tw.flg_code, page_win1251);
+    key(sc_f2);
+    EXPECT_EQ(read_file("t.txt"), std::string("ёлка\n«") + prose + "»\nи ёж\n");
+    tw.undo();
+    EXPECT_EQ(tw.flg_code, page_cp866);
+    EXPECT_EQ(pr.lines(), (Lines{utf8_to_page(page_cp866, "ёлка"), utf8_to_page(page_cp866, "и ёж")}));
+}
+
 }  // namespace
