@@ -61,6 +61,7 @@ constinit const Command commands[] = {
     help(G::editing, "Ctrl+Y", "delete the line").on(sc_y, mod_ctrl, all).run(A::text, R::character).caps().in_menu(M::edit, 6, "Delete line", "Ctrl+Y"),
     help(G::editing, "Ctrl+Z / Undo button", "undo the last change").on(sc_z, mod_ctrl, all).run(A::undo, R::box).in_menu(M::edit, 1, "Undo", "Ctrl+Z"),
     help(G::editing, "Ctrl+Shift+Z / Redo button", "redo what was undone").on(sc_z, mod_ctrl | mod_shift, all).run(A::redo, R::box).in_menu(M::edit, 2, "Redo", "Ctrl+Shift+Z"),
+    help(G::editing, "Alt+D", "count the words, characters and lines of the block or the text").on(sc_d, mod_alt, all).run(A::text, R::character).in_menu(M::edit, 7, "Count", "Alt+D"),
     help(G::editing, "Caps Lock / Shift button", "Shift on or off"),
     help(G::editing, "Both Shift keys / English button", "English or Russian layout (in the boxes too)"),
     help(G::editing, "Cntrl / Alt buttons", "Ctrl or Alt on or off for the next keys and clicks"),

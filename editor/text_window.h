@@ -9,6 +9,7 @@
 //   text_window_display.cpp  rows, cursor cell, block membership, scroll
 //   text_window_keys.cpp     in_upr_chr key steps, typing, cursor keys, mouse
 //   text_window_words.cpp    word moves and word deletes (Ctrl+arrows, Ctrl+Backspace)
+//   text_window_count.cpp    Alt+D, the count of words, characters and lines
 //   text_window_blocks.cpp   F7/F9/F10 and the block operations
 //   text_window_files.cpp    F2/F3, clipboard and exit keys
 //   text_window_pages.cpp    the code-page keys: convert, UTF-8 or 8-bit, guess
@@ -347,6 +348,9 @@ private:
     void insert_stored(q_ui16 col, const q_ui8 *stored, q_ui16 n);
     void typing_ends();
     void column_marking_follows();  // redraws a column block being marked after the cursor moved
+
+    // text_window_count.cpp
+    void count_words();  // Alt+D: of the block, or of the text, on the message line
 
     // text_window_blocks.cpp
     q_ui32 blk_lines() const;    // block lines that exist in the text

@@ -189,6 +189,9 @@ void Headless_host::run_step(const Script_step &st)
     case K::clipboard_dump:
         if (!write_file(st.text, clip.value_or(""))) script_error(st.line, "cannot write " + st.text);
         break;
+    case K::message_dump:
+        if (!write_file(st.text, message_text())) script_error(st.line, "cannot write " + st.text);
+        break;
     case K::message:
         // As a command shows one, drawn when the repaint's event ends.
         show_message("%s", st.text.c_str());

@@ -314,6 +314,7 @@ const Verb verbs[] = {
     {"clipboard", S::clipboard, "TEXT", [](P &p, S &st) { return unescape(p.rest, st.text, p.why); }},
     {"clipboard-dump", S::clipboard_dump, "FILE", path_argument},
     {"message", S::message, "TEXT", [](P &p, S &st) { return unescape(p.rest, st.text, p.why); }},
+    {"message-dump", S::message_dump, "FILE", path_argument},
 };
 
 bool parse_line(Line_parser &p, Script_step &st)

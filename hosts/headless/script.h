@@ -16,7 +16,7 @@ struct Script_step {
     enum Kind {
         keys, held, move, click, press, release, drag, wheel, tick, clock, resize, paint, screenshot, quit,
         close, focus, blur, drop, sleep, answer_open, answer_save, answer_cancel, answer_print, clipboard,
-        clipboard_dump, message, text_input,
+        clipboard_dump, message, message_dump, text_input,
     };
     // clang-format on
     Kind kind = paint;

@@ -12,6 +12,7 @@
 #include "app/main_window.h"
 #include "app/main_window_labels.h"
 #include "graphics/framebuffer.h"
+#include "platform/message_line.h"
 #include "platform/scan_codes.h"
 #include "tests/unit/drawing_state.h"
 #include "tests/unit/fake_host.h"
@@ -29,9 +30,11 @@ std::string row_name(const Command &c)
 }
 
 // Everything a key can change that a user sees or gets: the screen, the
-// files, the clipboard, the dialogs and questions, the end of the run.
+// files, the clipboard, the dialogs and questions, the message line, the
+// end of the run.
 struct Observed {
     std::vector<q_ui32> screen;
+    std::string message;
     std::map<std::string, std::string> files;
     std::optional<std::string> clipboard;
     std::size_t dialogs = 0, questions = 0, boxes = 0;
@@ -105,6 +108,7 @@ struct Command_keys : ::testing::Test {
     Observed observe() const
     {
         Observed o{screen_fb().px,
+                   message_text(),
                    {},
                    fake->clipboard,
                    fake->dialogs_offered.size(),
