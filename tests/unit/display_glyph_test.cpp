@@ -70,7 +70,6 @@ TEST(DisplayGlyph, AFontWithoutTheExtraGlyphDrawsTheNearestInItsPlace)
     bare.get_standart_size(guillemet, &w, &h);
     bare.get_standart_size('<', &w_lt, &h);
     EXPECT_EQ(w, w_lt);
-    f_litt.set_active();  // the tests after this one draw with the current font
 }
 
 TEST(DisplayGlyph, TextsAreUtf8OrElseCp866Bytes)
