@@ -126,7 +126,9 @@ public:
 
     // main_window_memory.cpp: what the editor remembers between runs, read
     // from the settings of dir (none when empty).
-    void start_memory(const std::string &dir);
+    // The window's zoom and size of the last run go to the host, its zoom
+    // only when none is given.
+    void start_memory(const std::string &dir, bool zoom_given);
     void after_event();       // a file loaded or saved joins the recent files
     void remember_at_exit();  // the places of the open files, the patterns
 

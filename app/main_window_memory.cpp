@@ -2,15 +2,19 @@
 // pop-up, the place a file was left at), the find and replace patterns and
 // the case mode.
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
 #include "app/main_window.h"
+#include "platform/host.h"
 #include "platform/message_line.h"
 #include "platform/unicode_pages.h"
 
 namespace {
 const char find_key[] = "find", with_key[] = "replace", exact_key[] = "find_exact";
+const char zoom_key[] = "zoom", dpi_key[] = "zoom_dpi", window_key[] = "window";
 const std::size_t shown_max = 48;  // a longer recent name loses its start
 const char *const page_names[] = {"866 ", "1251", "KOI8", "ISO "};
 
@@ -18,9 +22,19 @@ const char *const page_names[] = {"866 ", "1251", "KOI8", "ISO "};
 std::string quoted(const q_ui8 *s, q_ui16 n) { return "\"" + page_to_utf8(0, s, n) + "\""; }
 }  // namespace
 
-void M_win::start_memory(const std::string &dir)
+void M_win::start_memory(const std::string &dir, bool zoom_given)
 {
     memory.start(dir);
+    Window_memory m;
+    unsigned w = 0, h = 0;
+    if (std::sscanf(memory.get(window_key).c_str(), "%ux%u", &w, &h) == 2 && w <= 0xFFFF && h <= 0xFFFF)
+        m = {0, 0, q_ui16(w), q_ui16(h)};
+    // A zoom given on the command line wins over the kept one.
+    if (!zoom_given) {
+        m.zoom = std::atoi(memory.get(zoom_key).c_str());
+        m.dpi = std::atoi(memory.get(dpi_key).c_str());
+    }
+    if (memory.on()) host().recall_window(m);
     const auto take = [this](const char *key, Find_text &t) {
         std::string v = memory.get(key);
         if (v.size() < 2 || v.front() != '"' || v.back() != '"') return;
@@ -93,5 +107,11 @@ void M_win::remember_at_exit()
     memory.set(find_key, quoted(find_what.s, find_what.n));
     memory.set(with_key, quoted(replace_with.s, replace_with.n));
     memory.set(exact_key, find_exact ? "1" : "0");
+    Window_memory m;
+    if (host().window_memory(m)) {
+        memory.set(zoom_key, std::to_string(m.zoom));
+        memory.set(dpi_key, std::to_string(m.dpi));
+        memory.set(window_key, std::to_string(m.w) + "x" + std::to_string(m.h));
+    }
     memory.finish();
 }

@@ -79,7 +79,7 @@ const Option_row option_rows[] = {
     {"--settings", "DIR", "the settings file of DIR instead of the user's", true,
      [](Options &o, const std::string &v, std::string &) { o.settings_dir = v; return true; }},
     {"--zoom", "N", "show every pixel as N x N screen pixels, 1 to 16", false,
-     [](Options &o, const std::string &v, std::string &why) { return take_scale("--zoom", v, o.zoom, why); }},
+     [](Options &o, const std::string &v, std::string &why) { return o.zoom_given = take_scale("--zoom", v, o.zoom, why); }},
     {"--headless", nullptr, "run without a window, driven by a script\n(docs/headless-scripts.md)", false,
      [](Options &o, const std::string &, std::string &) { return o.headless = true; }},
     {"--script", "SCRIPT", "the headless run's script", false,
@@ -174,7 +174,7 @@ void prepare_start(const Options &o)
                             : !o.settings_dir.empty() ? o.settings_dir
                             : o.headless              ? std::string()
                                                       : Settings_file::default_dir();
-    mwin.start_memory(dir);
+    mwin.start_memory(dir, o.zoom_given);
     if (o.code_page >= 0 && o.code_page < 4) {
         mwin.tw.flg_code = q_ui8(o.code_page);
         mwin.tw.keep_page_on_load = !o.files.empty();

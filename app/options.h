@@ -15,8 +15,9 @@ struct Options {
     std::string script;
     q_ui16 w = 0, h = 0;  // --size; 0: the editor's own window size
     int zoom = 1;
-    int code_page = -1;      // --code-page: 0 ansi, 1 1251, 2 koi8, 3 iso, 4 auto; -1 not given
-    std::string font_sheet;  // --font-sheet OUT.png; empty: the editor runs
+    bool zoom_given = false;  // --zoom: the kept zoom is not used
+    int code_page = -1;       // --code-page: 0 ansi, 1 1251, 2 koi8, 3 iso, 4 auto; -1 not given
+    std::string font_sheet;   // --font-sheet OUT.png; empty: the editor runs
     std::string font = "8x14";
     int scale = 1;
     bool no_settings = false;  // --no-settings: none read or written

@@ -24,6 +24,15 @@ struct Question {
     std::vector<Answer> answers;
 };
 
+// The window as the desktop shows it, kept for the next run: the zoom
+// (screen pixels a pixel), the DPI of the display it was chosen at (0 when
+// unknown) and the client size.
+struct Window_memory {
+    int zoom = 0;  // 0: none kept
+    int dpi = 0;
+    q_ui16 w = 0, h = 0;  // 0: none kept
+};
+
 class Host {
 public:
     virtual ~Host() = default;
@@ -35,6 +44,12 @@ public:
     virtual void show_window() = 0;
     virtual q_ui16 client_width() const = 0;  // 0 before the window exists
     virtual q_ui16 client_height() const = 0;
+    // The window to keep for the next run; false where none is kept (no
+    // desktop window).
+    virtual bool window_memory(Window_memory &) const { return false; }
+    // Before create_window: the window of the last run, its zoom only when
+    // the display has the DPI it was chosen at.
+    virtual void recall_window(const Window_memory &) {}
     virtual void present() = 0;  // copies the framebuffer to the screen
 
     // Message queue. get_message blocks; false once the quit request is taken.

@@ -54,8 +54,36 @@ bool Sdl_host::open_display(std::string &why)
     return true;
 }
 
+namespace {
+// The DPI of a display, 0 when SDL cannot tell.
+int display_dpi(int display)
+{
+    float d = 0;
+    return display >= 0 && SDL_GetDisplayDPI(display, &d, nullptr, nullptr) == 0 ? int(d + 0.5f) : 0;
+}
+}  // namespace
+
+bool Sdl_host::window_memory(Window_memory &m) const
+{
+    if (!window) return false;
+    m = {zoom, display_dpi(SDL_GetWindowDisplayIndex(window)), cw, ch};
+    return true;
+}
+
+void Sdl_host::recall_window(const Window_memory &m)
+{
+    if (m.zoom >= 1 && m.zoom <= max_zoom && m.dpi == display_dpi(0)) zoom = m.zoom;
+    recalled = m;
+}
+
 q_ui32 Sdl_host::create_window(q_ui16 w, q_ui16 h, const char *title, bool hide_cursor, Q_wndproc proc_)
 {
+    // The last run's size, as far as the display holds it.
+    SDL_Rect room{0, 0, 0, 0};
+    if (recalled.w >= min_client_w && recalled.h >= min_client_h && SDL_GetDisplayUsableBounds(0, &room) == 0) {
+        w = q_ui16(std::min(int(recalled.w), std::max(int(min_client_w), room.w / zoom)));
+        h = q_ui16(std::min(int(recalled.h), std::max(int(min_client_h), room.h / zoom)));
+    }
     window = SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, w * zoom, h * zoom,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
     if (!window) return 0;

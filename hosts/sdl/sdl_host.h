@@ -23,6 +23,8 @@ public:
     q_ui32 create_window(q_ui16 w, q_ui16 h, const char *title, bool hide_cursor, Q_wndproc proc) override;
     void show_window() override;
     q_ui16 client_width() const override { return cw; }
+    bool window_memory(Window_memory &m) const override;
+    void recall_window(const Window_memory &m) override;
     q_ui16 client_height() const override { return ch; }
     void present() override;
 
@@ -67,6 +69,7 @@ private:
 
     static constexpr int max_zoom = 16;  // as --zoom allows
     int zoom;
+    Window_memory recalled;  // the size the window opens at, when kept
     bool video_up = false;
     SDL_Window *window = nullptr;
     SDL_Renderer *renderer = nullptr;
