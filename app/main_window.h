@@ -117,8 +117,8 @@ public:
     void show_text(std::size_t i);  // and drawn with its place in the name field
     void new_text();                // an empty unnamed text after the others, shown
     // The files a command line names, after the first (which the start
-    // loads into the first text): each in a text of its own, in the page
-    // given with them (0 to 3, or -1 to guess it).
+    // loads into the first text): each in a text of its own, loaded when
+    // first shown, in the page given with them (0 to 3, or -1 to guess it).
     std::vector<std::string> more_files;
     int start_page = -1;
     void open_more_files();

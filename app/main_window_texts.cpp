@@ -19,11 +19,11 @@
 namespace {
 const q_si16 au_ts = 700;  // seconds between automatic saves
 
-// The text's name as its field shows it.
+// The text's name as its field shows it (or will, once loaded).
 std::string shown_name(const T_win &t)
 {
     const char *n = t.file_name();
-    return n ? n : reinterpret_cast<const char *>(s_non);
+    return n ? n : !t.waiting_file.empty() ? t.waiting_file : reinterpret_cast<const char *>(s_non);
 }
 
 // The same file under another spelling (a path, a link) counts as the same.
@@ -48,6 +48,15 @@ void M_win::switch_text(std::size_t i)
     }
     const std::size_t n = texts.size();
     tw.set_place(n > 1 ? std::to_string(i + 1) + "/" + std::to_string(n) + " " : std::string());
+    if (!tw.waiting_file.empty()) {
+        std::string name = std::move(tw.waiting_file);
+        tw.waiting_file.clear();
+        if (start_page >= 0) {
+            tw.flg_code = q_ui8(start_page);
+            tw.keep_page_on_load = true;
+        }
+        in_command(61, name.data(), 0, 0, 0, 0, 0);
+    }
 }
 
 void M_win::show_text(std::size_t i)
@@ -83,8 +92,9 @@ void M_win::open_in_new_text()
 void M_win::open_file_in_new_text(const std::string &wanted)
 {
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        const char *has = (i == current ? tw : *texts[i]).file_name();
-        if (has && same_file(has, wanted.c_str())) {
+        const T_win &t = i == current ? tw : *texts[i];
+        const char *has = t.file_name() ? t.file_name() : t.waiting_file.c_str();
+        if (*has && same_file(has, wanted.c_str())) {
             show_text(i);
             return;
         }
@@ -166,11 +176,12 @@ void M_win::exit_key(q_ui8 sc)
 
 bool M_win::only_unnamed(const T_win &t) const
 {
-    if (t.file_name()) return false;
-    std::size_t unnamed = 0;
+    const auto unnamed = [](const T_win &u) { return !u.file_name() && u.waiting_file.empty(); };
+    if (!unnamed(t)) return false;
+    std::size_t n = 0;
     for (std::size_t i = 0; i < texts.size(); ++i)
-        if (!(i == current ? tw : *texts[i]).file_name()) ++unnamed;
-    return unnamed == 1;
+        if (unnamed(i == current ? tw : *texts[i])) ++n;
+    return n == 1;
 }
 
 void M_win::auto_save_due()
@@ -206,17 +217,14 @@ void M_win::auto_save_due()
 void M_win::open_more_files()
 {
     if (more_files.empty()) return;
-    for (const std::string &f : more_files) {
-        add_text();
-        if (start_page >= 0) {
-            tw.flg_code = q_ui8(start_page);
-            tw.keep_page_on_load = true;
-        }
-        std::string name = f;
-        in_command(61, name.data(), 0, 0, 0, 0, 0);
+    for (std::string &f : more_files) {
+        auto t = std::make_unique<T_win>();
+        t->flg_code = tw.flg_code;
+        t->waiting_file = std::move(f);
+        texts.push_back(std::move(t));
     }
     more_files.clear();
-    show_text(0);
+    show_text(current);
 }
 
 void M_win::open_texts_menu()

@@ -39,6 +39,7 @@ void BM_switch(benchmark::State &state)
         w->in_command(61, name.data(), 0, 0, 0, 0, 0);
         w->more_files.assign(n - 1, path);  // as a command line naming n files opens them
         w->open_more_files();
+        for (std::size_t k = 1; k < n; ++k) w->switch_text(k);  // each loaded at its first showing
         std::size_t i = 0;
         for (auto _ : state) {
             i = i + 1 == n ? 0 : i + 1;

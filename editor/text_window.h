@@ -129,6 +129,9 @@ public:
     q_ui32 line_count() const { return all_s; }
     // The file's name; null for an unnamed text.
     const char *file_name() const { return named && b0_s ? reinterpret_cast<const char *>(b0_s) : nullptr; }
+    // A file the command line named that this text loads when it is first
+    // shown; empty once loaded. Opening many files costs only the one shown.
+    std::string waiting_file;
     // The timer's countdown of this text: when its next auto-save is due.
     struct Auto_save_due {
         bool armed = false;

@@ -41,6 +41,7 @@ void T_win::take_text(T_win &o)
     swap(flg_mark, o.flg_mark);
     swap(run, o.run);
     swap(due, o.due);
+    swap(waiting_file, o.waiting_file);
     swap(file_event, o.file_event);
     note = nullptr;
     // The text was last shown in a window of another size: the cursor

@@ -214,9 +214,16 @@ TEST_F(Texts, CtrlOOpensAFileInANewTextOrGoesToItWhenOpen)
     open("ab");
     dir.write("c.txt", "c\n");
     std::filesystem::create_directory(dir.file("folder"));
-    fake.dialog_answers = {std::nullopt, dir.file("c.txt"), dir.file("a.txt"), dir.file("folder")};
+    fake.dialog_answers = {std::nullopt, dir.file("b.txt"), dir.file("c.txt"), dir.file("a.txt"),
+                           dir.file("folder")};
     press(sc_o, {sc_ctrl});
     EXPECT_EQ(w->text_count(), 2u) << "cancelled";
+    // b.txt, named at start, waits to be loaded until shown: open already.
+    dir.write("b.txt", "b changed\n");
+    press(sc_o, {sc_ctrl});
+    EXPECT_EQ(w->text_count(), 2u);
+    EXPECT_EQ(w->current_text(), 1u);
+    EXPECT_EQ(T_win_probe(w->tw).line(1), "b changed") << "read when first shown";
     press(sc_o, {sc_ctrl});
     EXPECT_EQ(w->text_count(), 3u);
     EXPECT_EQ(w->current_text(), 2u);
