@@ -8,6 +8,9 @@
 #include "platform/typed_chars.h"
 
 namespace {
+// The second timer: the recovery journal, a second after a change (timer 1
+// is the clock and the auto-save).
+constexpr q_ui32 journal_timer = 2;
 
 // Last mouse position: where the arrow stands and where clicks happen.
 q_ui16 mx = 0, my = 0;
@@ -49,6 +52,7 @@ int WinMain(q_ui32 hInstance, q_ui32 hPrevInstance, q_pchr lpszCmdLine, q_si32 n
                       "Tamo editor  ver 1.02", 1, 0, 1))
         return 0;
     host().set_timer(1, 5000);
+    host().set_timer(journal_timer, 1000);
     if (!host().is_nt_family()) mwin.set_lang_w95();
     if (lpszCmdLine && lpszCmdLine[0]) {
         // The window is on the screen already: what the load has to say
@@ -56,6 +60,10 @@ int WinMain(q_ui32 hInstance, q_ui32 hPrevInstance, q_pchr lpszCmdLine, q_si32 n
         hide_arrow();
         mwin.in_command(61, lpszCmdLine, 0, 0, 0, 0, 0);
         mwin.open_more_files();
+        show_arrow();
+    } else {
+        hide_arrow();
+        mwin.tw.recover_unnamed();
         show_arrow();
     }
 
@@ -111,7 +119,10 @@ q_si32 MainWndProc(q_ui32 hWnd, q_ui32 msg, q_ui32 wParam, q_si32 lParam)
         return 0;
     case QM_TIMER:
         hide_arrow();
-        mwin.tik();
+        if (wParam == journal_timer)
+            mwin.tw.journal_tick();
+        else
+            mwin.tik();
         show_arrow();
         return 0;
     case QM_SETFOCUS:

@@ -288,6 +288,17 @@ bool Q_str::rescue(Rescue_file &out, const Write_form &form)
     return out.close();
 }
 
+bool Q_str::save_framed(const char *fname, const std::string &before, const std::string &after,
+                        const Write_form &form)
+{
+    Replacing_file out;
+    if (!out.open(fname)) return false;
+    out.write(before.data(), before.size());
+    write_lines(out, head(), flg_unicode, form);
+    out.write(after.data(), after.size());
+    return out.commit();
+}
+
 q_ui16 Q_str::save(const char *fname, const Write_form &form)
 {
     static const char p_name[] = "q_ui16 Q_str::save(q_pchr fname)";

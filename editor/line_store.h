@@ -11,6 +11,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include "editor/file_form.h"
 #include "platform/diagnostics.h"
 #include "platform/types.h"
@@ -169,6 +170,10 @@ public:
     // the process dies (signal-safe calls only), and closes it; true when
     // every byte went.
     bool rescue(Rescue_file &out, const Write_form &form);
+    // As save, between the bytes before and after, without a word: false
+    // on any failure, the file then as it was.
+    bool save_framed(const char *fname, const std::string &before, const std::string &after,
+                     const Write_form &form);
     q_ui32 load(const q_ui8 *fname, Line_ends *ends = nullptr)
     {
         return load(reinterpret_cast<const char *>(fname), ends);

@@ -29,6 +29,7 @@
 #include "editor/undo_history.h"
 #include "platform/clipboard.h"
 #include "platform/file_ops.h"
+#include "platform/process_identity.h"
 #include "platform/types.h"
 #include "widgets/button.h"
 
@@ -142,6 +143,13 @@ public:
     // The window got the focus: a file another program changed meanwhile
     // is named on the message line.
     void focus_gained();
+    // The one-second timer: the recovery journal of unsaved changes is
+    // written when the text changed since the last one, removed once the
+    // text is unchanged.
+    void journal_tick();
+    // At start without a file: a journal of an unnamed text whose Tamo
+    // ended is offered (R recover, D delete, Esc leave it).
+    void recover_unnamed();
     // 61 load the name p, 240 print (n1 font, n2 resolution), 241 go to line n1.
     void in_command(q_ui8 code, void *p, q_ui32 n1, q_ui32 n2, q_ui32 n3, q_ui32 n4, q_ui32 n5);
 
@@ -261,6 +269,12 @@ private:
     bool named = false;             // the text has a name of the user's (loaded, given, chosen)
     bool noname_ours = false;       // this run wrote the unnamed text's file b0_s
     File_id disk;                   // the file b0_s names, as last loaded or saved here
+    // The recovery journal (text_window_journal.cpp).
+    Process_identity self = this_process();
+    std::string journal_path;     // the journal written last; empty: none
+    q_ui32 journal_edits = 0;     // hist.edits() when it was written
+    bool journal_warned = false;  // told once that none can be written
+    bool other_editor = false;    // a running Tamo keeps the file's own journal
     // Every change of the text is recorded here first (undo_history.h says how).
     Undo_history hist{str_top};
     q_ui8 flg_mark = 0;       // the name field shows the change mark
@@ -382,7 +396,7 @@ private:
     bool key_save(q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt);
     bool key_load(Key_pass &kp, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt);
     // keep_page: the text stays in flg_code, no guess of its page.
-    void load_file(Key_pass &kp, q_pui8 name, bool keep_page = false);
+    bool load_file(Key_pass &kp, q_pui8 name, bool keep_page = false);  // false: the text stays
     void insert_file(Key_pass &kp, q_pui8 name);
     Write_form writing() const { return write_form(form, flg_code); }
     void start_new_file(Key_pass &kp, q_pui8 name);
@@ -406,6 +420,18 @@ private:
     // Adds n bytes as a line to chain, in pieces when too long; false when
     // memory is short.
     bool add_pieces(Line_chain &chain, const q_ui8 *p, q_ui32 n);
+
+    // text_window_journal.cpp
+    std::string journal_place();  // where this text's journal goes
+    bool write_journal_now();
+    void drop_journal();
+    // After a load: a journal or an emergency save left for the file by a
+    // Tamo that ended is offered; another's running Tamo is named.
+    void offer_recovery(Key_pass &kp);
+    // R in the question: the text from the file at path (a journal's text
+    // when journal), under name, changed.
+    void recover(Key_pass &kp, const std::string &path, bool journal, const std::string &name, const File_id &was);
+    int ask_recovery(const char *what, const std::string &name);
 
     // text_window_pages.cpp
     // f(chars, from, to) for each line of what the code-page keys work on:

@@ -72,6 +72,7 @@ q_ui16 T_win::save_as(const q_ui8 *name)
         hist.saved();
         remember_disk();
         file_event = true;
+        drop_journal();
     }
     view_name();
     return rc;
@@ -158,7 +159,10 @@ bool T_win::may_drop_text()
     asking = true;
     const Unsaved_answer a = host().ask_unsaved(reinterpret_cast<const char *>(name_label()));
     asking = false;
-    if (a == Unsaved_answer::discard) return true;
+    if (a == Unsaved_answer::discard) {
+        drop_journal();
+        return true;
+    }
     return a == Unsaved_answer::save && save_text();
 }
 
@@ -167,12 +171,16 @@ void T_win::auto_save()
     Call_trace tr("void T_win::auto_save(void)");
     if (asking) return;  // a question is open: its answer decides
     if (named) {
-        // Never over a file another program changed.
-        if (disk_changed())
+        // Never over a file another program changed: the journal keeps the text.
+        if (!disk_changed())
+            save_text();
+        else if (write_journal_now())
+            show_message(
+                "%s changed on disk: not saved automatically, the text is kept in %s (F2 asks what to do)",
+                reinterpret_cast<const char *>(name_label()), journal_path.c_str());
+        else
             show_message("%s changed on disk: not saved automatically (F2 asks what to do)",
                          reinterpret_cast<const char *>(name_label()));
-        else
-            save_text();
         return;
     }
     if (noname_ours && disk_changed()) noname_ours = false;  // another program's now
@@ -221,10 +229,10 @@ bool T_win::key_load(Key_pass &kp, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_a
         q_pui8 name = name_cmd ? name_cmd : name_label();
         if (is_new_name(reinterpret_cast<const char *>(name)))
             start_new_file(kp, name);
-        else
-            load_file(kp, name, keep_page);
+        else if (!load_file(kp, name, keep_page))
+            return true;
     } else if (flg_cntrl && !flg_alt) {
-        load_file(kp, s_quick_load);
+        if (!load_file(kp, s_quick_load)) return true;
     } else if (inserts) {
         Name_buf nb(reinterpret_cast<const q_ui8 *>(""));
         if (!get_fname(nb.s.data(), name_max, 0)) return false;
@@ -232,8 +240,9 @@ bool T_win::key_load(Key_pass &kp, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_a
     } else {
         Name_buf nb(name_label());
         if (!get_fname(nb.s.data(), name_max, 0)) return false;
-        load_file(kp, nb.s.data());
+        if (!load_file(kp, nb.s.data())) return true;
     }
+    if (!inserts) offer_recovery(kp);
     return true;
 }
 
@@ -251,7 +260,7 @@ bool readable_empty_file(const char *name)
 }
 }  // namespace
 
-void T_win::load_file(Key_pass &kp, q_pui8 name, bool keep_page)
+bool T_win::load_file(Key_pass &kp, q_pui8 name, bool keep_page)
 {
     // The file is read into a list of its own first: a name that cannot be
     // opened or read must not cost the text being edited (the loader has
@@ -262,7 +271,7 @@ void T_win::load_file(Key_pass &kp, q_pui8 name, bool keep_page)
     q_ui32 n = fresh.load(name, &ends);
     if (n == 0 && !readable_empty_file(reinterpret_cast<const char *>(name))) {
         fresh.erase_all();
-        return;
+        return false;
     }
     if (!fresh_bottom) fresh_bottom = fresh.seek_str(0, 2);  // its sentinel was never made
     const Utf8_reading u = n ? read_utf8(fresh.down, fresh_bottom->up, flg_code, false)
@@ -286,6 +295,7 @@ void T_win::load_file(Key_pass &kp, q_pui8 name, bool keep_page)
     }
     fresh.erase_all();
     hist.clear();
+    drop_journal();  // the text it kept is saved or discarded
     all_s = n;
     set_name(name);
     named = true;
@@ -295,11 +305,13 @@ void T_win::load_file(Key_pass &kp, q_pui8 name, bool keep_page)
     if (u.no_page)
         qwarning(p_load_file, "UTF-8 text that no code page holds: loaded as bytes",
                  reinterpret_cast<const char *>(name), "", "", 0, 0);
+    return true;
 }
 
 void T_win::start_new_file(Key_pass &kp, q_pui8 name)
 {
     str_top.del_chain();
+    drop_journal();
     hist.clear();
     all_s = 0;
     form = File_form();

@@ -83,7 +83,10 @@ bool T_win::key_chord(Key_pass &kp, q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl, 
     if (flg_alt && !flg_shift && !flg_cntrl) {
         // Alt+Q leaves only once the text is safely written.
         if (sc == sc_q && save_text()) q_exit();
-        if (sc == sc_z || sc == sc_x) q_exit();
+        if (sc == sc_z || sc == sc_x) {
+            drop_journal();  // leaving without saving: the changes are given up
+            q_exit();
+        }
         if (sc == sc_d) count_words();
     }
     return true;

@@ -38,6 +38,9 @@ void T_win::take_text(T_win &o)
     swap(named, o.named);
     swap(noname_ours, o.noname_ours);
     swap(disk, o.disk);
+    swap(journal_path, o.journal_path);
+    swap(journal_edits, o.journal_edits);
+    swap(other_editor, o.other_editor);
     swap(flg_mark, o.flg_mark);
     swap(run, o.run);
     swap(due, o.due);

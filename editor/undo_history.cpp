@@ -78,6 +78,7 @@ void Undo_history::close(const Edit_state &s)
 
 bool Undo_history::recording()
 {
+    ++edit_count;
     if (lost) return false;
     if (steps_max == 0) {
         base_id = ++next_id;  // off: every change leaves the saved state
@@ -271,6 +272,7 @@ void Undo_history::keep_run(q_ui8 kind, q_ui32 ln, Q_str *at)
 {
     if (kind && kind == run_kind && ln == run_line && pos && pos == steps.size() && !lost) {
         open = true;  // the run's step takes this change too
+        ++edit_count;
         step_bytes = 0;
         for (const Record &r : steps.back().records) step_bytes += r.bytes;
         return;
@@ -336,6 +338,7 @@ bool Undo_history::undo(Undo_result &res)
     run_kind = 0;
     if (open || pos == 0) return false;
     Step &st = steps[pos - 1];
+    ++edit_count;
     Walk w;
     for (auto r = st.records.rbegin(); r != st.records.rend(); ++r) apply(*r, w);
     --pos;
@@ -349,6 +352,7 @@ bool Undo_history::redo(Undo_result &res)
     run_kind = 0;
     if (open || pos == steps.size()) return false;
     Step &st = steps[pos];
+    ++edit_count;
     Walk w;
     for (Record &r : st.records) apply(r, w);
     ++pos;

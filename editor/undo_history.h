@@ -98,9 +98,11 @@ public:
     bool undo(Undo_result &r);  // false when there is nothing to undo
     bool redo(Undo_result &r);
 
-    void clear();          // a new text: no history, and unchanged
-    void saved();          // the text as it is now is in its file
-    bool changed() const;  // the text differs from the one loaded or saved last
+    void clear();                                // a new text: no history, and unchanged
+    void saved();                                // the text as it is now is in its file
+    void unsaved() { saved_id = 0; }             // the text as it is now is in no file (recovered); no id is 0
+    q_ui32 edits() const { return edit_count; }  // grows with every change of the text, undo and redo too
+    bool changed() const;                        // the text differs from the one loaded or saved last
 
     // Bounds: the oldest steps go when either is passed. 0 steps switches
     // recording off (a benchmark's baseline).
@@ -169,7 +171,8 @@ private:
     bool lost = false;           // this command went on without history
     bool refused_ = false;       // this command's change was refused
     std::size_t step_bytes = 0;  // bytes held by the open step
-    q_ui32 merged = 0;           // lines the last keep left to the record covering them
+    q_ui32 edit_count = 0;
+    q_ui32 merged = 0;  // lines the last keep left to the record covering them
     q_ui8 run_kind = 0;
     q_ui32 run_line = 0;
     q_ui32 next_id = 0;

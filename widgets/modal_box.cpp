@@ -114,7 +114,14 @@ void run_modal(Modal_box &box, Q_wndproc proc)
             }
             if (box.takes_text() && key_makes_char()) break;  // its character comes next
             open = box.key(key_scan_code(m.lparam), host().key_is_down(sc_lshift, false));
-            if (open) show_box();
+            if (open) {
+                show_box();
+            } else if (key_makes_char()) {
+                // The answer's key: its character is the box's too, not
+                // typed into the text once the box is gone.
+                Q_msg c;
+                host().peek_message(c, QM_CHAR, QM_UNICHAR, true);
+            }
             break;
         case QM_CHAR:
         case QM_UNICHAR:

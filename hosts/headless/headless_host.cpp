@@ -67,7 +67,7 @@ void Headless_host::take(Q_msg &m, std::size_t i)
     m = msgs[i];
     msgs.erase(msgs.begin() + std::ptrdiff_t(i));
     if (is_key_message(m.msg)) held[key_scan_code(m.lparam)] = !(q_ui32(m.lparam) >> 31);
-    if (m.msg == QM_TIMER) clock_ms += tick_millis;
+    if (m.msg == QM_TIMER && m.wparam == 1) clock_ms += tick_millis;
 }
 
 void Headless_host::script_error(int line, const std::string &why)
@@ -149,7 +149,8 @@ void Headless_host::run_step(const Script_step &st)
         break;
     }
     case K::tick:
-        for (q_ui32 i = 0; i < st.count; ++i) queue(QM_TIMER, 1, 0);
+    case K::tick2:
+        for (q_ui32 i = 0; i < st.count; ++i) queue(QM_TIMER, st.kind == K::tick ? 1 : 2, 0);
         break;
     case K::clock: clock_ms = st.utc_millis; break;
     case K::resize:

@@ -239,6 +239,12 @@ bool typed_text(Line_parser &p, Script_step &st)
     return !st.text.empty();
 }
 
+bool tick_count(Line_parser &p, Script_step &st)
+{
+    st.count = 1;
+    return p.arity(0, 1) && (p.words.empty() || p.number(0, 1, 1000000, st.count));
+}
+
 bool wheel_notches(Line_parser &p, Script_step &st)
 {
     if (!p.arity(1, 1)) return false;
@@ -286,11 +292,8 @@ const Verb verbs[] = {
          return p.arity(4, 4) && position(p, st) && p.number(2, 0, 65535, st.x2) && p.number(3, 0, 65535, st.y2);
      }},
     {"wheel", S::wheel, "N", wheel_notches},
-    {"tick", S::tick, "[N]",
-     [](P &p, S &st) {
-         st.count = 1;
-         return p.arity(0, 1) && (p.words.empty() || p.number(0, 1, 1000000, st.count));
-     }},
+    {"tick", S::tick, "[N]", tick_count},
+    {"tick2", S::tick2, "[N]", tick_count},
     {"clock", S::clock, "YYYY-MM-DD HH:MM:SS[.mmm]",
      [](P &p, S &st) { return p.arity(2, 2) && parse_clock(p.words, st.utc_millis, p.why); }},
     {"resize", S::resize, "W H",

@@ -14,7 +14,7 @@ struct Key_stroke {
 struct Script_step {
     // clang-format off
     enum Kind {
-        keys, held, move, click, press, release, drag, wheel, tick, clock, resize, paint, screenshot, quit,
+        keys, held, move, click, press, release, drag, wheel, tick, tick2, clock, resize, paint, screenshot, quit,
         close, focus, blur, drop, sleep, answer_open, answer_save, answer_cancel, answer_print, clipboard,
         clipboard_dump, message, message_dump, text_input,
     };

@@ -23,6 +23,10 @@ session() {
     fi
     wait_window
     xdotool windowfocus --sync "$win"
+    # An emergency save left by the session before is offered: Esc leaves it.
+    if [ -e "$file.save" ]; then
+        keys Escape
+    fi
     if [ -n "$1" ]; then
         xdotool mousemove --window "$win" 12 76 click 1
         xdotool type --delay 40 "$1"

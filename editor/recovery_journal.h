@@ -1,0 +1,34 @@
+// The recovery journal of a text with unsaved changes
+// ("NAME.tamo-recover", named by platform/rescue_places.h), so that a kill
+// at any moment loses at most the last seconds of work. It holds the
+// process that keeps it, the file's identity as that process loaded or
+// saved it, the text's page and form, and the whole text as a save would
+// write it, then an end mark: a journal cut short by a crash or a full
+// disk has no end mark and is reported, never taken.
+#pragma once
+#include <string>
+#include "editor/line_store.h"
+#include "platform/file_ops.h"
+#include "platform/process_identity.h"
+
+struct Journal_header {
+    Process_identity writer;
+    std::string file;  // the text's name; empty for an unnamed text
+    File_id disk;      // the file as the writer last loaded or saved it
+    q_ui8 page = 0;    // the text's code page
+    bool utf8 = false; // its file is UTF-8
+};
+
+// Writes the journal of text (its head line) at path, by a safe save.
+bool write_journal(const char *path, Q_str &text, const Write_form &form, const Journal_header &h);
+
+enum class Journal_state {
+    none,     // no journal there
+    damaged,  // cut short, or of another version or kind: left alone
+    read,     // header read
+};
+// Reads the header of the journal at path.
+Journal_state read_journal(const char *path, Journal_header &h);
+// Copies the journal's text, bytes as a file holds them, into the file
+// to (made new); false when that fails.
+bool journal_text_to(const char *path, const char *to);

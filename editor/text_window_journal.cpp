@@ -1,0 +1,169 @@
+// The recovery journal of the text window: written a second after a
+// change, removed by a save, a discard or an unchanged text; offered again
+// when the file is opened after a Tamo that kept one ended.
+#include <filesystem>
+#include <system_error>
+#include "editor/recovery_journal.h"
+#include "editor/text_window.h"
+#include "editor/text_window_consts.h"
+#include "platform/host.h"
+#include "platform/message_line.h"
+#include "platform/rescue_file.h"
+#include "platform/rescue_places.h"
+#include "platform/scan_codes.h"
+
+namespace {
+std::string in_state_dir(const std::string &name, const char *suffix)
+{
+    char base[Rescue_file::path_room];
+    return state_base(name.c_str(), base, sizeof base) ? std::string(base) + suffix : std::string();
+}
+}  // namespace
+
+std::string T_win::journal_place()
+{
+    const char *name = reinterpret_cast<const char *>(name_label());
+    // Another running Tamo keeps the journal beside the file: ours goes
+    // to the state directory, under our process.
+    if (named && other_editor)
+        return in_state_dir(name, ("-" + std::to_string(self.pid) + journal_suffix).c_str());
+    return journal_name(named ? name : nullptr, self.pid);
+}
+
+bool T_win::write_journal_now()
+{
+    Journal_header h;
+    h.writer = self;
+    h.file = named ? reinterpret_cast<const char *>(name_label()) : "";
+    h.disk = disk;
+    h.page = flg_code;
+    h.utf8 = form.utf8;
+    std::string path = journal_place();
+    bool ok = !path.empty() && write_journal(path.c_str(), str_top, writing(), h);
+    if (!ok && named && !other_editor) {
+        // The file's directory cannot be written: the state directory.
+        path = in_state_dir(h.file, journal_suffix);
+        ok = !path.empty() && write_journal(path.c_str(), str_top, writing(), h);
+    }
+    if (!ok) {
+        if (!journal_warned)
+            show_message("No recovery journal can be written: a kill would lose the unsaved changes");
+        journal_warned = true;
+        return false;
+    }
+    if (!journal_path.empty() && journal_path != path) remove_file(journal_path);
+    journal_path = path;
+    journal_edits = hist.edits();
+    return true;
+}
+
+void T_win::drop_journal()
+{
+    if (journal_path.empty()) return;
+    remove_file(journal_path);
+    journal_path.clear();
+}
+
+void T_win::journal_tick()
+{
+    if (!changed()) return drop_journal();
+    if (journal_path.empty() || journal_edits != hist.edits()) write_journal_now();
+}
+
+int T_win::ask_recovery(const char *what, const std::string &name)
+{
+    const Question q{" Recovery", what, name, {{sc_r, " R-Recover"}, {sc_d, " D-Delete"}, {sc_esc, " Esc-Leave it"}}};
+    asking = true;
+    const int a = host().ask(q);
+    asking = false;
+    return a;
+}
+
+void T_win::recover(Key_pass &kp, const std::string &path, bool journal, const std::string &name, const File_id &was)
+{
+    std::string from = path;
+    if (journal) {
+        from = path + ".text";
+        if (!journal_text_to(path.c_str(), from.c_str())) {
+            remove_file(from);
+            show_message("%s cannot be read: left alone", path.c_str());
+            return;
+        }
+    }
+    Journal_header h;
+    const bool have_header = journal && read_journal(path.c_str(), h) == Journal_state::read;
+    const bool loaded = load_file(kp, reinterpret_cast<q_pui8>(from.data()), true);
+    if (journal) remove_file(from);
+    if (!loaded) return;
+    // The text as it was, changed; under another name when the file
+    // changed since the journal's Tamo loaded or saved it; an unnamed
+    // text (name empty) unnamed again.
+    const File_id now = name.empty() ? File_id() : file_id(name);
+    const bool same = !journal || now == was;
+    const std::string as = same || name.empty() ? name : name + ".recovered";
+    set_name(as.empty() ? s_non : reinterpret_cast<const q_ui8 *>(as.c_str()));
+    named = !as.empty();
+    disk = same ? now : file_id(as);
+    if (have_header && !h.utf8) flg_code = h.page;  // what 8-bit bytes cannot tell
+    hist.unsaved();
+    view_name();
+    // Ours is written before the one recovered from goes.
+    if (write_journal_now() && path != journal_path) remove_file(path);
+    show_message(same ? "%s recovered: not saved yet" : "%s recovered: the file changed since, so it is not saved over",
+                 reinterpret_cast<const char *>(name_label()));
+}
+
+void T_win::offer_recovery(Key_pass &kp)
+{
+    other_editor = false;
+    if (!named) return;
+    const std::string name = reinterpret_cast<const char *>(name_label());
+    for (const std::string &j : {journal_name(name.c_str(), self.pid), in_state_dir(name, journal_suffix)}) {
+        Journal_header h;
+        const Journal_state st = j.empty() ? Journal_state::none : read_journal(j.c_str(), h);
+        if (st == Journal_state::none) continue;
+        if (st == Journal_state::damaged) {
+            show_message("%s is damaged or of another version: left alone", j.c_str());
+            continue;
+        }
+        if (h.writer == self) continue;  // this run's own
+        if (is_running(h.writer)) {
+            other_editor = true;
+            show_message("%s is open in another Tamo", name.c_str());
+            return;
+        }
+        const int a = ask_recovery("Unsaved changes to this file were kept by a Tamo that ended:", name);
+        if (a == 0) return recover(kp, j, true, name, h.disk);
+        if (a == 1) remove_file(j);
+        return;
+    }
+    const std::string save = name + rescue_suffix;
+    if (!file_id(save).exists) return;
+    const int a = ask_recovery("An emergency save of this file was left by a Tamo that was killed:", name);
+    if (a == 0) return recover(kp, save, false, name, File_id());
+    if (a == 1) remove_file(save);
+}
+
+void T_win::recover_unnamed()
+{
+    const char *dir = state_dir();
+    if (!dir) return;
+    const std::string prefix = std::string(unnamed_base) + "-";
+    std::error_code ec;
+    for (const auto &e : std::filesystem::directory_iterator(dir, ec)) {
+        const std::string leaf = e.path().filename().string(), path = e.path().string();
+        if (leaf.rfind(prefix, 0) != 0 || leaf.size() < sizeof journal_suffix ||
+            leaf.compare(leaf.size() - (sizeof journal_suffix - 1), std::string::npos, journal_suffix) != 0)
+            continue;
+        Journal_header h;
+        if (read_journal(path.c_str(), h) != Journal_state::read || is_running(h.writer)) continue;
+        Edit_pass ep(*this);
+        Key_pass kp;
+        const int a = ask_recovery("Unsaved changes to an unnamed text were kept by a Tamo that ended:", "");
+        if (a == 1) remove_file(path);
+        if (a != 0) return;
+        recover(kp, path, true, "", File_id());
+        closing(kp);
+        return;
+    }
+}

@@ -1,0 +1,214 @@
+// The recovery journal: written a second after a change, removed by a
+// save, a discard or an unchanged text, and offered back when the file is
+// opened after its Tamo ended (R, D, Esc), never when that Tamo runs.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include "editor/recovery_journal.h"
+#include "platform/message_line.h"
+#include "platform/rescue_places.h"
+#include "tests/unit/text_window_probe.h"
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+namespace {
+namespace fs = std::filesystem;
+
+class Journal_test : public Text_window_test {
+protected:
+    const std::string journal = std::string("t.txt") + journal_suffix;
+    // A Tamo that ended: this process's id with another start.
+    static Process_identity ended()
+    {
+        Process_identity p = this_process();
+        p.start += 12345;
+        return p;
+    }
+    // A journal of text as another Tamo wrote it, for t.txt as it is now.
+    void leave_journal(const std::string &text, const Process_identity &writer)
+    {
+        T_win other;
+        write_file("j.txt", text);
+        other.in_command(61, const_cast<char *>("j.txt"), 0, 0, 0, 0, 0);
+        Journal_header h;
+        h.writer = writer;
+        h.file = "t.txt";
+        h.disk = file_id("t.txt");
+        ASSERT_TRUE(write_journal(journal.c_str(), T_win_probe(other).text(), Write_form(), h));
+        fs::remove("j.txt");
+    }
+};
+
+TEST_F(Journal_test, WrittenAfterAChangeAndRemovedBySaveDiscardOrUndo)
+{
+    load("one\r\n");
+    tw.journal_tick();
+    EXPECT_FALSE(fs::exists(journal)) << "no change, no journal";
+    pr.place(1, 0);
+    type("x");
+    tw.journal_tick();
+    Journal_header h;
+    ASSERT_EQ(read_journal(journal.c_str(), h), Journal_state::read);
+    EXPECT_EQ(h.writer, this_process());
+    EXPECT_EQ(h.file, "t.txt");
+    EXPECT_EQ(h.disk, file_id("t.txt"));
+    ASSERT_TRUE(journal_text_to(journal.c_str(), "body"));
+    EXPECT_EQ(read_file("body"), "xone\r\n");
+    // Each way the changes end takes the journal with it.
+    key(sc_f2);
+    EXPECT_FALSE(fs::exists(journal)) << "saved";
+    type("y");
+    tw.journal_tick();
+    ASSERT_TRUE(fs::exists(journal));
+    key(sc_z, 0, 1, 0);  // undone: the text is the file's again
+    tw.journal_tick();
+    EXPECT_FALSE(fs::exists(journal)) << "unchanged";
+    type("z");
+    tw.journal_tick();
+    hs.fake.unsaved_answers = {Unsaved_answer::discard};
+    EXPECT_TRUE(tw.may_drop_text());
+    EXPECT_FALSE(fs::exists(journal)) << "discarded";
+}
+
+TEST_F(Journal_test, AJournalOfATamoThatEndedIsOfferedBack)
+{
+    write_file("t.txt", "old\r\n");
+    const struct {
+        int answer;  // R, D, Esc
+        const char *text;
+        bool changed, journal_stays;
+    } cases[] = {{0, "recovered\r\n", true, true}, {1, "old\r\n", false, false}, {2, "old\r\n", false, true}};
+    for (const auto &c : cases) {
+        leave_journal("recovered\r\n", ended());
+        hs.fake.asked.clear();
+        hs.fake.answers = {c.answer};
+        tw.in_command(61, const_cast<char *>("t.txt"), 0, 0, 0, 0, 0);
+        EXPECT_EQ(hs.fake.asked, std::vector<std::string>{"Unsaved changes to this file were kept by a Tamo that ended:"});
+        EXPECT_EQ(pr.written(), c.text) << c.answer;
+        EXPECT_EQ(pr.name(), "t.txt");
+        EXPECT_EQ(tw.changed(), c.changed) << c.answer;
+        Journal_header h;
+        // R: the journal is this run's own now.
+        EXPECT_EQ(read_journal(journal.c_str(), h) == Journal_state::read, c.journal_stays) << c.answer;
+        if (c.answer == 0) {
+            EXPECT_EQ(h.writer, this_process());
+        }
+        hs.fake.unsaved_answers = {Unsaved_answer::discard};
+        tw.may_drop_text();
+        fs::remove(journal);
+    }
+    // The file changed since the journal was written: the text comes back
+    // under another name, and the file stays as it is.
+    leave_journal("recovered\r\n", ended());
+    write_file("t.txt", "changed since, longer\r\n");
+    hs.fake.answers = {0};
+    tw.in_command(61, const_cast<char *>("t.txt"), 0, 0, 0, 0, 0);
+    EXPECT_EQ(pr.name(), "t.txt.recovered");
+    EXPECT_TRUE(tw.changed());
+    key(sc_f2);
+    EXPECT_EQ(read_file("t.txt.recovered"), "recovered\r\n");
+    EXPECT_EQ(read_file("t.txt"), "changed since, longer\r\n");
+}
+
+TEST_F(Journal_test, ADamagedJournalIsReportedAndLeftAlone)
+{
+    write_file("t.txt", "old\r\n");
+    leave_journal("recovered\r\n", ended());
+    const std::string whole = read_file(journal);
+    for (const std::string &bad : {whole.substr(0, whole.size() - 5), "Tamo recovery journal 9\n" + whole.substr(24)}) {
+        write_file(journal, bad);
+        hs.fake.asked.clear();
+        tw.in_command(61, const_cast<char *>("t.txt"), 0, 0, 0, 0, 0);
+        EXPECT_TRUE(hs.fake.asked.empty());
+        EXPECT_EQ(std::string(message_text()), "t.txt.tamo-recover is damaged or of another version: left alone");
+        EXPECT_EQ(read_file(journal), bad);
+        EXPECT_EQ(pr.written(), "old\r\n");
+    }
+}
+
+#ifndef _WIN32
+// A journal whose Tamo still runs (here the test's parent process) is not
+// offered; that Tamo's journal is never overwritten by this one.
+TEST_F(Journal_test, AJournalOfARunningTamoNamesItAndOffersNothing)
+{
+    write_file("t.txt", "old\r\n");
+    const Process_identity parent = process_of(unsigned(getppid()));
+    ASSERT_TRUE(is_running(parent));
+    leave_journal("theirs\r\n", parent);
+    const std::string theirs = read_file(journal);
+    tw.in_command(61, const_cast<char *>("t.txt"), 0, 0, 0, 0, 0);
+    EXPECT_TRUE(hs.fake.asked.empty());
+    EXPECT_EQ(std::string(message_text()), "t.txt is open in another Tamo");
+    EXPECT_EQ(pr.written(), "old\r\n");
+    pr.place(1, 0);
+    type("x");
+    tw.journal_tick();
+    EXPECT_EQ(read_file(journal), theirs);
+}
+#endif
+
+TEST_F(Journal_test, AnEmergencySaveBesideTheFileIsOfferedTheSameWay)
+{
+    write_file("t.txt", "old\r\n");
+    write_file("t.txt.save", "rescued\r\n");
+    hs.fake.answers = {0};
+    tw.in_command(61, const_cast<char *>("t.txt"), 0, 0, 0, 0, 0);
+    EXPECT_EQ(hs.fake.asked, std::vector<std::string>{"An emergency save of this file was left by a Tamo that was killed:"});
+    EXPECT_EQ(pr.written(), "rescued\r\n");
+    EXPECT_EQ(pr.name(), "t.txt");
+    EXPECT_TRUE(tw.changed());
+    EXPECT_FALSE(fs::exists("t.txt.save")) << "this run's journal keeps it now";
+    EXPECT_TRUE(fs::exists(journal));
+    write_file("t.txt.save", "rescued\r\n");
+    hs.fake.answers = {1};  // D
+    hs.fake.unsaved_answers = {Unsaved_answer::discard};
+    tw.in_command(61, const_cast<char *>("t.txt"), 0, 0, 0, 0, 0);
+    EXPECT_FALSE(fs::exists("t.txt.save"));
+    EXPECT_EQ(pr.written(), "old\r\n");
+}
+
+#ifndef _WIN32
+// An unnamed text's journal lives in the state directory; one that cannot
+// be made (a file stands in its place) costs one warning, nothing more.
+TEST_F(Journal_test, AnUnnamedTextsJournalIsInTheStateDirectory)
+{
+    const fs::path home = fs::current_path();
+    setenv("XDG_STATE_HOME", home.c_str(), 1);
+    find_state_dir();
+    type("un");
+    tw.journal_tick();
+    const std::string mine = (home / "tamo" / ("Noname-" + std::to_string(this_process().pid) + journal_suffix)).string();
+    ASSERT_TRUE(fs::exists(mine));
+    // The same journal as a Tamo that ended left it: the next start offers it.
+    Journal_header h;
+    ASSERT_EQ(read_journal(mine.c_str(), h), Journal_state::read);
+    h.writer = ended();
+    const std::string left = (home / "tamo" / (std::string("Noname-1") + journal_suffix)).string();
+    ASSERT_TRUE(write_journal(left.c_str(), pr.text(), Write_form(), h));
+    fs::remove(mine);
+    T_win next;
+    T_win_probe n(next);
+    hs.fake.answers = {0};
+    next.recover_unnamed();
+    EXPECT_EQ(n.written(), "un\r\n");
+    EXPECT_EQ(n.name(), "Noname");
+    EXPECT_TRUE(next.changed());
+    // No state directory: one warning, then quiet.
+    write_file("file", "");
+    setenv("XDG_STATE_HOME", (home / "file").c_str(), 1);
+    find_state_dir();
+    T_win lone;
+    lone.in_chr(sc_a, 'q');
+    show_message("%s", "");
+    lone.journal_tick();
+    EXPECT_NE(std::string(message_text()).find("No recovery journal"), std::string::npos);
+    show_message("%s", "");
+    lone.in_chr(sc_a, 'r');
+    lone.journal_tick();
+    EXPECT_STREQ(message_text(), "");
+    unsetenv("XDG_STATE_HOME");
+    find_state_dir();
+}
+#endif
+}  // namespace
