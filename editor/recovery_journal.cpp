@@ -26,7 +26,8 @@ bool frame(std::FILE *f, long long &text_at, long long &text_end)
     const long long tail = static_cast<long long>(sizeof end_mark - 1);
     if (size < tail) return false;
     char end[sizeof end_mark] = {};
-    if (std::fseek(f, long(size - tail), SEEK_SET) != 0 || std::fread(end, 1, std::size_t(tail), f) != std::size_t(tail))
+    if (std::fseek(f, long(size - tail), SEEK_SET) != 0 ||
+        std::fread(end, 1, std::size_t(tail), f) != std::size_t(tail))
         return false;
     if (std::memcmp(end, end_mark, std::size_t(tail)) != 0) return false;
     text_end = size - tail;
@@ -48,8 +49,8 @@ bool write_journal(const char *path, Q_str &text, const Write_form &form, const 
     std::snprintf(ids, sizeof ids, "disk %d %llu %llu %llu %lld\npage %u %u\n", h.disk.exists ? 1 : 0, h.disk.dev,
                   h.disk.ino, h.disk.size, h.disk.mtime_ns, unsigned(h.page), h.utf8 ? 1u : 0u);
     const std::string head = std::string(magic) + "pid " + std::to_string(h.writer.pid) + "\nstart " +
-                             std::to_string(h.writer.start) + "\nhost " + h.writer.host + "\nfile " + h.file + "\n" +
-                             ids + text_mark;
+                             std::to_string(h.writer.start) + "\nhost " + h.writer.host + "\nfile " + h.file +
+                             "\n" + ids + text_mark;
     return text.save_framed(path, head, end_mark, form);
 }
 
@@ -78,8 +79,8 @@ Journal_state read_journal(const char *path, Journal_header &h)
         } else if (std::strncmp(line, "file ", 5) == 0) {
             h.file = line + 5;
             ++fields;
-        } else if (std::sscanf(line, "disk %d %llu %llu %llu %lld", &exists, &h.disk.dev, &h.disk.ino, &h.disk.size,
-                               &h.disk.mtime_ns) == 5) {
+        } else if (std::sscanf(line, "disk %d %llu %llu %llu %lld", &exists, &h.disk.dev, &h.disk.ino,
+                               &h.disk.size, &h.disk.mtime_ns) == 5) {
             h.disk.exists = exists != 0;
             ++fields;
         } else if (std::sscanf(line, "page %u %u", &a, &b) == 2 && a < 4) {

@@ -13,10 +13,10 @@
 
 struct Journal_header {
     Process_identity writer;
-    std::string file;  // the text's name; empty for an unnamed text
-    File_id disk;      // the file as the writer last loaded or saved it
-    q_ui8 page = 0;    // the text's code page
-    bool utf8 = false; // its file is UTF-8
+    std::string file;   // the text's name; empty for an unnamed text
+    File_id disk;       // the file as the writer last loaded or saved it
+    q_ui8 page = 0;     // the text's code page
+    bool utf8 = false;  // its file is UTF-8
 };
 
 // Writes the journal of text (its head line) at path, by a safe save.

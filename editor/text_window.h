@@ -271,10 +271,11 @@ private:
     File_id disk;                   // the file b0_s names, as last loaded or saved here
     // The recovery journal (text_window_journal.cpp).
     Process_identity self = this_process();
-    std::string journal_path;     // the journal written last; empty: none
-    q_ui32 journal_edits = 0;     // hist.edits() when it was written
-    bool journal_warned = false;  // told once that none can be written
-    bool other_editor = false;    // a running Tamo keeps the file's own journal
+    std::string journal_path;       // the journal written last; empty: none
+    q_ui32 journal_edits = 0;       // hist.edits() when it was written
+    std::int64_t journal_next = 0;  // host().utc_millis() before which no other is written
+    bool journal_warned = false;    // told once that none can be written
+    bool other_editor = false;      // a running Tamo keeps the file's own journal
     // Every change of the text is recorded here first (undo_history.h says how).
     Undo_history hist{str_top};
     q_ui8 flg_mark = 0;       // the name field shows the change mark

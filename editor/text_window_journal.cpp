@@ -67,19 +67,29 @@ void T_win::drop_journal()
 void T_win::journal_tick()
 {
     if (!changed()) return drop_journal();
-    if (journal_path.empty() || journal_edits != hist.edits()) write_journal_now();
+    if (!journal_path.empty() && journal_edits == hist.edits()) return;
+    // A large text's journal takes a while to write: it is written at
+    // most a tenth of the time, so editing never waits on it for long.
+    const std::int64_t now = host().utc_millis();
+    if (now < journal_next) return;
+    write_journal_now();
+    journal_next = now + 10 * (host().utc_millis() - now);
 }
 
 int T_win::ask_recovery(const char *what, const std::string &name)
 {
-    const Question q{" Recovery", what, name, {{sc_r, " R-Recover"}, {sc_d, " D-Delete"}, {sc_esc, " Esc-Leave it"}}};
+    const Question q{" Recovery",
+                     what,
+                     name,
+                     {{sc_r, " R-Recover"}, {sc_d, " D-Delete"}, {sc_esc, " Esc-Leave it"}}};
     asking = true;
     const int a = host().ask(q);
     asking = false;
     return a;
 }
 
-void T_win::recover(Key_pass &kp, const std::string &path, bool journal, const std::string &name, const File_id &was)
+void T_win::recover(Key_pass &kp, const std::string &path, bool journal, const std::string &name,
+                    const File_id &was)
 {
     std::string from = path;
     if (journal) {
@@ -109,7 +119,8 @@ void T_win::recover(Key_pass &kp, const std::string &path, bool journal, const s
     view_name();
     // Ours is written before the one recovered from goes.
     if (write_journal_now() && path != journal_path) remove_file(path);
-    show_message(same ? "%s recovered: not saved yet" : "%s recovered: the file changed since, so it is not saved over",
+    show_message(same ? "%s recovered: not saved yet"
+                      : "%s recovered: the file changed since, so it is not saved over",
                  reinterpret_cast<const char *>(name_label()));
 }
 

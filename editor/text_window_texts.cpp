@@ -40,6 +40,7 @@ void T_win::take_text(T_win &o)
     swap(disk, o.disk);
     swap(journal_path, o.journal_path);
     swap(journal_edits, o.journal_edits);
+    swap(journal_next, o.journal_next);
     swap(other_editor, o.other_editor);
     swap(flg_mark, o.flg_mark);
     swap(run, o.run);

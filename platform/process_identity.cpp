@@ -70,8 +70,9 @@ Process_identity this_process()
 bool is_running(const Process_identity &p)
 {
 #ifdef _WIN32
-    // Without the process calls of the system here, only this process is known to run.
-    return p.pid == unsigned(_getpid());
+    // Without the process calls of the system here, only this process is
+    // known to run.
+    return p == this_process();
 #else
     if (p.host != host_name() || p.pid == 0) return false;
     if (kill(pid_t(p.pid), 0) != 0 && errno != EPERM) return false;

@@ -84,7 +84,8 @@ TEST_F(Journal_test, AJournalOfATamoThatEndedIsOfferedBack)
         hs.fake.asked.clear();
         hs.fake.answers = {c.answer};
         tw.in_command(61, const_cast<char *>("t.txt"), 0, 0, 0, 0, 0);
-        EXPECT_EQ(hs.fake.asked, std::vector<std::string>{"Unsaved changes to this file were kept by a Tamo that ended:"});
+        EXPECT_EQ(hs.fake.asked,
+                  std::vector<std::string>{"Unsaved changes to this file were kept by a Tamo that ended:"});
         EXPECT_EQ(pr.written(), c.text) << c.answer;
         EXPECT_EQ(pr.name(), "t.txt");
         EXPECT_EQ(tw.changed(), c.changed) << c.answer;
@@ -116,7 +117,8 @@ TEST_F(Journal_test, ADamagedJournalIsReportedAndLeftAlone)
     write_file("t.txt", "old\r\n");
     leave_journal("recovered\r\n", ended());
     const std::string whole = read_file(journal);
-    for (const std::string &bad : {whole.substr(0, whole.size() - 5), "Tamo recovery journal 9\n" + whole.substr(24)}) {
+    for (const std::string &bad :
+         {whole.substr(0, whole.size() - 5), "Tamo recovery journal 9\n" + whole.substr(24)}) {
         write_file(journal, bad);
         hs.fake.asked.clear();
         tw.in_command(61, const_cast<char *>("t.txt"), 0, 0, 0, 0, 0);
@@ -154,7 +156,8 @@ TEST_F(Journal_test, AnEmergencySaveBesideTheFileIsOfferedTheSameWay)
     write_file("t.txt.save", "rescued\r\n");
     hs.fake.answers = {0};
     tw.in_command(61, const_cast<char *>("t.txt"), 0, 0, 0, 0, 0);
-    EXPECT_EQ(hs.fake.asked, std::vector<std::string>{"An emergency save of this file was left by a Tamo that was killed:"});
+    EXPECT_EQ(hs.fake.asked,
+              std::vector<std::string>{"An emergency save of this file was left by a Tamo that was killed:"});
     EXPECT_EQ(pr.written(), "rescued\r\n");
     EXPECT_EQ(pr.name(), "t.txt");
     EXPECT_TRUE(tw.changed());
@@ -178,7 +181,8 @@ TEST_F(Journal_test, AnUnnamedTextsJournalIsInTheStateDirectory)
     find_state_dir();
     type("un");
     tw.journal_tick();
-    const std::string mine = (home / "tamo" / ("Noname-" + std::to_string(this_process().pid) + journal_suffix)).string();
+    const std::string mine =
+        (home / "tamo" / ("Noname-" + std::to_string(this_process().pid) + journal_suffix)).string();
     ASSERT_TRUE(fs::exists(mine));
     // The same journal as a Tamo that ended left it: the next start offers it.
     Journal_header h;
