@@ -64,8 +64,8 @@ void typing(benchmark::State &state)
         for (int i = 0; i < 10; ++i) tw->in_chr(sc_a, 'a');
         if (journal) tw->journal_tick();
     }
-    state.counters["per_key"] =
-        benchmark::Counter(10, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_key"] = benchmark::Counter(10, benchmark::Counter::kIsIterationInvariantRate |
+                                                           benchmark::Counter::kInvert);
     tw->undo_bounds(0, 0);
 }
 
