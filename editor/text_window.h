@@ -34,6 +34,7 @@
 #include "widgets/button.h"
 
 class Line_chain;
+struct Journal_header;
 
 class T_win {
 public:
@@ -269,6 +270,8 @@ private:
     bool named = false;             // the text has a name of the user's (loaded, given, chosen)
     bool noname_ours = false;       // this run wrote the unnamed text's file b0_s
     File_id disk;                   // the file b0_s names, as last loaded or saved here
+    q_ui8 disk_page = 0;            // the text's page then
+    bool disk_utf8 = false;         // and its form
     // The recovery journal (text_window_journal.cpp).
     Process_identity self = this_process();
     std::string journal_path;       // the journal written last; empty: none
@@ -432,6 +435,8 @@ private:
     // R in the question: the text from the file at path (a journal's text
     // when journal), under name, changed.
     void recover(Key_pass &kp, const std::string &path, bool journal, const std::string &name, const File_id &was);
+    bool load_recovered(Key_pass &kp, const std::string &path, bool journal, const std::string &name,
+                        const Journal_header &h);
     int ask_recovery(const char *what, const std::string &name);
 
     // text_window_pages.cpp

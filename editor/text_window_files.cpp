@@ -78,7 +78,12 @@ q_ui16 T_win::save_as(const q_ui8 *name)
     return rc;
 }
 
-void T_win::remember_disk() { disk = file_id(reinterpret_cast<const char *>(name_label())); }
+void T_win::remember_disk()
+{
+    disk = file_id(reinterpret_cast<const char *>(name_label()));
+    disk_page = flg_code;
+    disk_utf8 = form.utf8;
+}
 
 bool T_win::disk_changed()
 {

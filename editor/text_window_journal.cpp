@@ -38,12 +38,28 @@ bool T_win::write_journal_now()
     h.disk = disk;
     h.page = flg_code;
     h.utf8 = form.utf8;
+    // The changes since the file was loaded or saved, while they are
+    // smaller than the text and the file is as it was then.
+    std::string ops;
+    if (named && disk.exists && form.utf8 == disk_utf8 && !disk_changed()) {
+        const std::size_t whole = str_top.get_size();
+        bool small = true;
+        h.changes = hist.replay_since_saved([&](q_ui32 first, q_ui32 cut, const Q_str *from, q_ui32 put) {
+            if (small) add_change(ops, first, cut, from, put);
+            small = ops.size() < whole;
+        }) && small;
+        h.base_page = disk_page;
+    }
+    auto write_at = [&](const std::string &at) {
+        return !at.empty() && (h.changes ? write_journal_changes(at.c_str(), ops, h)
+                                         : write_journal(at.c_str(), str_top, writing(), h));
+    };
     std::string path = journal_place();
-    bool ok = !path.empty() && write_journal(path.c_str(), str_top, writing(), h);
+    bool ok = write_at(path);
     if (!ok && named && !other_editor) {
         // The file's directory cannot be written: the state directory.
         path = in_state_dir(h.file, journal_suffix);
-        ok = !path.empty() && write_journal(path.c_str(), str_top, writing(), h);
+        ok = write_at(path);
     }
     if (!ok) {
         if (!journal_warned)
@@ -88,23 +104,42 @@ int T_win::ask_recovery(const char *what, const std::string &name)
     return a;
 }
 
-void T_win::recover(Key_pass &kp, const std::string &path, bool journal, const std::string &name,
-                    const File_id &was)
+bool T_win::load_recovered(Key_pass &kp, const std::string &path, bool journal, const std::string &name,
+                           const Journal_header &h)
 {
+    if (journal && h.changes) {
+        // The file as the journal's Tamo had it, then the changes.
+        if (file_id(name) != h.disk) {
+            show_message("%s changed since: the changes kept for it no longer fit, left alone", name.c_str());
+            return false;
+        }
+        flg_code = h.base_page;
+        if (!load_file(kp, reinterpret_cast<q_pui8>(const_cast<char *>(name.c_str())), true)) return false;
+        if (apply_journal_changes(path.c_str(), str_top, all_s)) return true;
+        show_message("%s does not fit the file: left alone", path.c_str());
+        load_file(kp, reinterpret_cast<q_pui8>(const_cast<char *>(name.c_str())), true);
+        return false;
+    }
     std::string from = path;
     if (journal) {
         from = path + ".text";
         if (!journal_text_to(path.c_str(), from.c_str())) {
             remove_file(from);
             show_message("%s cannot be read: left alone", path.c_str());
-            return;
+            return false;
         }
     }
-    Journal_header h;
-    const bool have_header = journal && read_journal(path.c_str(), h) == Journal_state::read;
     const bool loaded = load_file(kp, reinterpret_cast<q_pui8>(from.data()), true);
     if (journal) remove_file(from);
-    if (!loaded) return;
+    return loaded;
+}
+
+void T_win::recover(Key_pass &kp, const std::string &path, bool journal, const std::string &name,
+                    const File_id &was)
+{
+    Journal_header h;
+    if (journal && read_journal(path.c_str(), h) != Journal_state::read) return;
+    if (!load_recovered(kp, path, journal, name, h)) return;
     // The text as it was, changed; under another name when the file
     // changed since the journal's Tamo loaded or saved it; an unnamed
     // text (name empty) unnamed again.
@@ -114,9 +149,9 @@ void T_win::recover(Key_pass &kp, const std::string &path, bool journal, const s
     set_name(as.empty() ? s_non : reinterpret_cast<const q_ui8 *>(as.c_str()));
     named = !as.empty();
     disk = same ? now : file_id(as);
-    if (have_header && !h.utf8) flg_code = h.page;  // what 8-bit bytes cannot tell
+    if (journal && (h.changes || !h.utf8)) flg_code = h.page;  // what 8-bit bytes cannot tell
     hist.unsaved();
-    view_name();
+    reset_view(kp);
     // Ours is written before the one recovered from goes.
     if (write_journal_now() && path != journal_path) remove_file(path);
     show_message(same ? "%s recovered: not saved yet"

@@ -38,6 +38,8 @@ void T_win::take_text(T_win &o)
     swap(named, o.named);
     swap(noname_ours, o.noname_ours);
     swap(disk, o.disk);
+    swap(disk_page, o.disk_page);
+    swap(disk_utf8, o.disk_utf8);
     swap(journal_path, o.journal_path);
     swap(journal_edits, o.journal_edits);
     swap(journal_next, o.journal_next);

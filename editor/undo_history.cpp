@@ -360,6 +360,31 @@ bool Undo_history::redo(Undo_result &res)
     return true;
 }
 
+bool Undo_history::replay_since_saved(const std::function<void(q_ui32, q_ui32, const Q_str *, q_ui32)> &op)
+{
+    if (open) return false;
+    std::size_t from = pos + 1;
+    for (std::size_t i = 0; i <= pos && from > pos; ++i)
+        if ((i ? steps[i - 1].id : base_id) == saved_id) from = i;
+    if (from > pos) return false;
+    // Back to the saved text, then forward again, telling each record.
+    const std::size_t now = pos;
+    for (std::size_t i = now; i > from; --i) {
+        Walk w;
+        for (auto r = steps[i - 1].records.rbegin(); r != steps[i - 1].records.rend(); ++r) apply(*r, w);
+    }
+    for (std::size_t i = from; i < now; ++i) {
+        Walk w;
+        for (Record &r : steps[i].records) {
+            if (!r.codes && r.n == 0 && r.count == 0) continue;  // a form's: no line
+            const q_ui32 cut = r.codes ? r.codes->range.n : r.n;
+            apply(r, w);
+            op(r.first, cut, w.at->down, r.codes ? r.codes->range.n : r.n);
+        }
+    }
+    return true;
+}
+
 void Undo_history::trim()
 {
     while (pos > 1 && (steps.size() > steps_max || total > bytes_max)) {

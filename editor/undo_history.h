@@ -95,6 +95,13 @@ public:
     std::function<int()> ask_unrecorded;
     bool refused() const { return refused_; }  // this command's change was refused
 
+    // The changes from the saved state to now, in order, as ranges of lines:
+    // op(first, cut, from, put) says that the cut lines at line first
+    // became the put lines that now start at node from. False, and no op,
+    // when the saved state is gone from the history or lies ahead of it.
+    // The text is the same afterwards.
+    bool replay_since_saved(const std::function<void(q_ui32, q_ui32, const Q_str *, q_ui32)> &op);
+
     bool undo(Undo_result &r);  // false when there is nothing to undo
     bool redo(Undo_result &r);
 

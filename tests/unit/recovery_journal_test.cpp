@@ -216,3 +216,50 @@ TEST_F(Journal_test, AnUnnamedTextsJournalIsInTheStateDirectory)
 }
 #endif
 }  // namespace
+
+namespace {
+// A long text with a few edits keeps only its changes; they rebuild the
+// text from the file, which must be as it was.
+TEST_F(Journal_test, ALargeTextKeepsOnlyItsChanges)
+{
+    std::string file;
+    for (int i = 1; i <= 3000; ++i) file += "line number " + std::to_string(i) + " of the text\r\n";
+    load(file);
+    pr.place(100, 0);
+    type("typed ");
+    key(sc_y, 0, 1, 0);  // Ctrl+Y: line 100 goes
+    pr.place(2000, 4);
+    key(sc_enter);
+    pr.mark(10, 12, true, 0, 3);
+    key(sc_2, 0, 1, 0);  // a conversion of a column block
+    const std::string want = pr.written();
+    tw.journal_tick();
+    Journal_header h;
+    ASSERT_EQ(read_journal(journal.c_str(), h), Journal_state::read);
+    EXPECT_TRUE(h.changes);
+    EXPECT_LT(fs::file_size(journal), 2000u) << "more than the changes";
+    EXPECT_EQ(pr.written(), want) << "writing the journal changed the text";
+    // As a Tamo that ended left it.
+    std::string j = read_file(journal);
+    const std::string start = "start " + std::to_string(this_process().start) + "\n";
+    j.replace(j.find(start), start.size(), "start " + std::to_string(ended().start) + "\n");
+    hs.fake.unsaved_answers = {Unsaved_answer::discard};
+    ASSERT_TRUE(tw.may_drop_text());
+    write_file(journal, j);
+    hs.fake.answers = {0};
+    tw.in_command(61, const_cast<char *>("t.txt"), 0, 0, 0, 0, 0);
+    EXPECT_EQ(pr.written(), want);
+    EXPECT_TRUE(tw.changed());
+    pr.expect_consistent();
+    // The file changed since: the changes fit it no more.
+    hs.fake.unsaved_answers = {Unsaved_answer::discard};
+    ASSERT_TRUE(tw.may_drop_text());
+    write_file(journal, j);
+    write_file("t.txt", file + "one more\r\n");
+    hs.fake.answers = {0};
+    tw.in_command(61, const_cast<char *>("t.txt"), 0, 0, 0, 0, 0);
+    EXPECT_EQ(pr.written(), file + "one more\r\n");
+    EXPECT_EQ(read_file(journal), j);
+    EXPECT_NE(std::string(message_text()).find("no longer fit"), std::string::npos) << message_text();
+}
+}  // namespace
