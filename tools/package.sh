@@ -71,8 +71,9 @@ CONTROL
 make_zip() {
     local build=$1 out=$2 version bits name work
     version=$(cache_value "$build" CMAKE_PROJECT_VERSION)
-    case $(cache_value "$build" CMAKE_SYSTEM_PROCESSOR) in
-    x86_64) bits=win64 ;;
+    # The cross tools are named after the target.
+    case $(cache_value "$build" CMAKE_AR) in
+    *x86_64-w64-mingw32*) bits=win64 ;;
     *) bits=win32 ;;
     esac
     name=tamo-$version-$bits

@@ -15,7 +15,7 @@ if ! dpkg --print-foreign-architectures | grep -qx i386; then
     $sudo dpkg --add-architecture i386
     $sudo apt-get -o DPkg::Lock::Timeout=120 update -qq
 fi
-ensure_packages cmake "${test_packages[@]}" "${win32_test_packages[@]}"
+ensure_packages cmake "${test_packages[@]}" "${win32_test_packages[@]}" "${package_packages[@]}"
 
 for arch in i686 x86-64; do
     echo "== MinGW $arch build"
