@@ -28,6 +28,6 @@ else()
   endforeach()
   install(FILES ${pkg}/tamo.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
   install(FILES ${CMAKE_BINARY_DIR}/tamo.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-  install(FILES README.md docs/utf8.md docs/headless-scripts.md ${pkg}/copyright
+  install(FILES README.md docs/utf8.md docs/headless-scripts.md docs/settings.md ${pkg}/copyright
     DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()
