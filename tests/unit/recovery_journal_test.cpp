@@ -211,8 +211,12 @@ TEST_F(Journal_test, AnUnnamedTextsJournalIsInTheStateDirectory)
     lone.in_chr(sc_a, 'r');
     lone.journal_tick();
     EXPECT_STREQ(message_text(), "");
+    // No state directory again for the tests after this one, as at start.
+    const std::string home_env = std::getenv("HOME") ? std::getenv("HOME") : "";
     unsetenv("XDG_STATE_HOME");
+    unsetenv("HOME");
     find_state_dir();
+    if (!home_env.empty()) setenv("HOME", home_env.c_str(), 1);
 }
 #endif
 }  // namespace

@@ -5,6 +5,8 @@ tamo=$1
 x11_close=$2
 out=$(mktemp -d)
 xvfb_pid= tamo_pid= win=
+# The journals of unnamed texts go to a state directory of this run's own.
+export XDG_STATE_HOME=$out/state
 # The editor's settings of this test alone, never the user's.
 export XDG_CONFIG_HOME="$out/config"
 
