@@ -159,6 +159,8 @@ public:
     void redo();
     void end_typing_run();                           // the next typed character starts a new undo step
     bool changed() const { return hist.changed(); }  // unsaved changes
+    // The undo history's self-check against the text (Undo_history::check).
+    std::string check_history() const { return hist.check(str_top); }
     // The history's bounds (steps, bytes of kept lines); 0 steps keeps no
     // history at all, a benchmark's baseline.
     void undo_bounds(q_ui32 steps, std::size_t bytes) { hist.set_bounds(steps, bytes); }

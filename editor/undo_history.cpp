@@ -1,6 +1,7 @@
 // Recording, undo and redo of the text's changes, and the history's bounds.
 #include "editor/undo_history.h"
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 #include "platform/call_trace.h"
 #include "platform/message_line.h"
@@ -427,4 +428,60 @@ void Undo_history::set_bounds(q_ui32 n, std::size_t b)
     } else {
         trim();
     }
+}
+
+std::string Undo_history::check(const Q_str &t) const
+{
+    if (&t != text) return "bound to another text";
+    if (pos > steps.size()) return "more steps done than held";
+    if (open) return "a step left open";
+    std::size_t sum = 0;
+    q_ui32 id = base_id;
+    for (const Step &st : steps) {
+        if (st.id <= id) return "step ids not increasing at " + std::to_string(st.id);
+        id = st.id;
+        for (const Record &r : st.records) {
+            sum += r.bytes;
+            if (r.codes) continue;
+            q_ui32 count = 0;
+            std::size_t bytes = 0;
+            const Q_str *last = nullptr;
+            for (const Q_str *s = r.lines.get(); s; last = s, s = s->down, ++count) bytes += line_bytes(s);
+            if (count != r.count || last != r.last || bytes != r.bytes)
+                return "a record of step " + std::to_string(st.id) + " miscounts its lines";
+        }
+    }
+    if (sum != total) return "byte total " + std::to_string(total) + ", records hold " + std::to_string(sum);
+    q_ui32 lines = 0;
+    for (const Q_str *s = text->down; s && !s->is_bottom(); s = s->down) ++lines;
+    // Each record's range in the text as it stands when the record applies:
+    // the done steps backwards from now, the undone ones forwards.
+    auto fits = [](const Record &r, q_ui32 &n) {
+        q_ui32 first = r.codes ? r.codes->range.first : r.first;
+        q_ui32 len = r.codes ? r.codes->range.n : r.n;
+        if (!r.codes && r.n == 0 && r.count == 0) return true;  // a form's record: no lines
+        if (first == 0 || first - 1 + std::uint64_t(len) > n) return false;
+        if (!r.codes) n = n - r.n + r.count;
+        return true;
+    };
+    // A step also knows the line counts before and after it: a change that
+    // forgot its record, or recorded a wrong count, breaks the chain.
+    auto off = [](const Step &st, const char *why) { return "step " + std::to_string(st.id) + ": " + why; };
+    q_ui32 n = lines;
+    for (std::size_t i = pos; i-- > 0;) {
+        const Step &st = steps[i];
+        if (n != st.after.all_s) return off(st, "the text has other lines than after it");
+        for (auto r = st.records.rbegin(); r != st.records.rend(); ++r)
+            if (!fits(*r, n)) return off(st, "a record lies outside the text");
+        if (n != st.before.all_s) return off(st, "its undo gives other lines than before it");
+    }
+    n = lines;
+    for (std::size_t i = pos; i < steps.size(); ++i) {
+        const Step &st = steps[i];
+        if (n != st.before.all_s) return off(st, "the text has other lines than before it");
+        for (const Record &r : st.records)
+            if (!fits(r, n)) return off(st, "a record lies outside the text");
+        if (n != st.after.all_s) return off(st, "its redo gives other lines than after it");
+    }
+    return {};
 }

@@ -19,6 +19,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 #include "editor/file_form.h"
 #include "editor/line_store.h"
@@ -117,6 +118,13 @@ public:
     std::size_t bytes() const { return total; }
     q_ui32 undo_steps() const { return q_ui32(pos); }
     q_ui32 redo_steps() const { return q_ui32(steps.size() - pos); }
+
+    // The history's own invariants against the text it is bound to: every
+    // record's range inside the text it would apply to, each chain's count
+    // and bytes as recorded, the byte total their sum, step ids increasing.
+    // Empty when all hold, else what broke first (for tests and fuzzers: an
+    // edit that forgot its record shows here before an undo goes wrong).
+    std::string check(const Q_str &text) const;
 
 private:
     struct Free_chain {

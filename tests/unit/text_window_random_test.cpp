@@ -35,6 +35,7 @@ TEST_F(Text_window_test, RandomKeysKeepTheViewConsistent)
                 tw.in_upr_chr(sc, (r >> 8) & 1, (r >> 9) % 3 == 0, 0);
             }
             pr.expect_consistent();
+            EXPECT_EQ(pr.history().check(pr.text()), "");
             if (HasFailure()) FAIL() << "after step " << i << " of round " << round;
         }
     }

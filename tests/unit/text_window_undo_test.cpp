@@ -171,6 +171,7 @@ TEST_F(Undo_test, RandomEditsUndoAndRedoStepByStep)
             View v = view();
             q_ui32 n = pr.history().undo_steps();
             press(r, prepared);
+            ASSERT_EQ(pr.history().check(pr.text()), "") << "key " << i << " kind " << r % kinds;
             if (pr.history().undo_steps() != n) {
                 ASSERT_EQ(pr.history().undo_steps(), n + 1) << "key " << i;
                 steps.push_back({before, text(), v, view(), r, bytes});
@@ -188,6 +189,7 @@ TEST_F(Undo_test, RandomEditsUndoAndRedoStepByStep)
                                                << steps[i].key % kinds << "/" << (steps[i].key >> 8);
             expect_view(steps[i].view_before, steps[i].before, steps[i].after);
             ASSERT_FALSE(HasFailure()) << "round " << round << " undo of step " << i;
+            ASSERT_EQ(pr.history().check(pr.text()), "") << "undo of step " << i;
             pr.expect_consistent();
             if (i % 37 == 0) {
                 key(sc_f2);
@@ -203,6 +205,7 @@ TEST_F(Undo_test, RandomEditsUndoAndRedoStepByStep)
             ASSERT_EQ(text(), steps[i].after) << "round " << round << " redo of step " << i;
             expect_view(steps[i].view_after, steps[i].before, steps[i].after);
             ASSERT_FALSE(HasFailure()) << "round " << round << " redo of step " << i;
+            ASSERT_EQ(pr.history().check(pr.text()), "") << "redo of step " << i;
             pr.expect_consistent();
         }
         EXPECT_EQ(text(), last);

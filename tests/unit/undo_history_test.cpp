@@ -216,3 +216,49 @@ TEST_F(Undo_history_test, ConversionKeepsTablesOrLines)
 }
 
 }  // namespace
+
+// The self-check holds through recording, undo and redo, and sees a change
+// that an edit path made without its record, or with a wrong count.
+TEST_F(Undo_history_test, CheckHoldsThroughUndoAndSeesUnrecordedChanges)
+{
+    auto lines = [](q_ui32 n) {
+        Edit_state s;
+        s.all_s = n;
+        return s;
+    };
+    h.entry(lines(4));
+    h.take(2, 1);
+    h.close(lines(3));
+    h.entry(lines(3));
+    h.keep(1, 1);
+    line(1)->split(1);
+    h.now(2);
+    h.close(lines(4));
+    EXPECT_EQ(h.check(head), "");
+    Undo_result r;
+    ASSERT_TRUE(h.undo(r));
+    EXPECT_EQ(h.check(head), "");
+    ASSERT_TRUE(h.redo(r));
+    EXPECT_EQ(h.check(head), "");
+    // A split recorded as one line stays: its undo would leave a line too many.
+    h.entry(lines(4));
+    h.keep(1, 1);
+    line(1)->split(0);
+    h.now(1);
+    h.close(lines(5));
+    EXPECT_EQ(h.check(head), "step 4: its undo gives other lines than before it");
+    // Lines deleted without a record.
+    h.clear();
+    EXPECT_EQ(texts().size(), 5u);
+    h.entry(lines(5));
+    line(5)->ins("new", 3, 0);
+    h.inserted(6, 1);
+    h.close(lines(6));
+    EXPECT_EQ(h.check(head), "");
+    Q_str *f = nullptr, *l = nullptr;
+    line(2)->cut_below(3, f, l);
+    Q_str::free_chain(f);
+    EXPECT_EQ(h.check(head), "step 6: the text has other lines than after it");
+    Q_str other{nullptr};
+    EXPECT_EQ(h.check(other), "bound to another text");
+}
