@@ -18,9 +18,12 @@
 //   text_window_find.cpp     find and replace
 //   text_window_undo.cpp     undo, redo and the saved state
 //   text_window_texts.cpp    one text traded between two windows
+//   text_window_wrap.cpp     soft wrap: rows of long lines, their drawing
+//   text_window_wrap_keys.cpp the cursor keys, clicks, drags and the wheel by rows
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 #include <utility>
 #include "editor/file_form.h"
 #include "editor/line_index.h"
@@ -283,9 +286,15 @@ private:
     bool other_editor = false;      // a running Tamo keeps the file's own journal
     // Every change of the text is recorded here first (undo_history.h says how).
     Undo_history hist{str_top};
-    q_ui8 flg_mark = 0;       // the name field shows the change mark
-    bool file_event = false;  // take_file_event
-    std::string place;        // set_place; the window's, not the text's
+    q_ui8 flg_mark = 0;  // the name field shows the change mark
+    // Soft wrap (F6), the window's: long lines on as many rows as they need.
+    bool wrap = false;
+    q_ui16 e_row = 0;                // the row of s_e shown in the first row
+    q_ui32 e_row_line = 0;           // the line e_row was set for (another n_est starts at its row 0)
+    std::vector<q_ui16> row_starts;  // the rows of the line laid out last
+    std::vector<q_ui16> shown_rows;  // the rows each line on the screen was drawn in
+    bool file_event = false;         // take_file_event
+    std::string place;               // set_place; the window's, not the text's
     // A member above that belongs to the text rather than to the window is
     // traded in take_text (text_window_texts.cpp).
 
@@ -371,6 +380,34 @@ private:
     void insert_stored(q_ui16 col, const q_ui8 *stored, q_ui16 n);
     void typing_ends();
     void column_marking_follows();  // redraws a column block being marked after the cursor moved
+
+    // text_window_wrap.cpp
+    void lay_out(Q_str *s);  // row_starts for line s in rows of n_c
+    q_ui16 rows_of(Q_str *s);
+    void toggle_wrap(Key_pass &kp);
+    // The cursor on the row holding its column, and that row in view; true
+    // when the view moved.
+    bool wrap_fit();
+    int cursor_row(q_ui16 r);  // the screen row of row r of the cursor's line
+    void wrap_refresh();       // every row of the text area
+    // Draws the rows of s_tek, line ns of the view, from screen row row
+    // (rows above the area skipped); the row after them.
+    int wrap_put(q_ui16 ns, int row);
+    void wrap_put_line(q_ui16 ns);  // put_str while lines wrap
+    void wrap_cell(bool cursor);    // draw_cell while lines wrap
+
+    // text_window_wrap_keys.cpp
+    void wrap_settle(Key_pass &kp);
+    void wrap_to_col(q_ui32 col);  // the cursor to a column of its line
+    // Of row r of s_tek as laid out: its last column (last_col), or the
+    // column after it; the last row ends at the line's end.
+    q_ui16 row_end(q_ui16 r, bool last_col);
+    void cursor_rows(int d);                    // the cursor d rows down (up when negative), keeping its column
+    void view_rows(int d);                      // the view d rows down; the cursor's line keeps k_y relative to it
+    void place_at_row(q_ui16 row, q_ui16 col);  // the cursor to a cell of the area
+    bool wrap_key(Key_pass &kp, q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl);  // false: not a wrap key
+    void wrap_view(int rows);                                                 // the wheel
+    bool wrap_drag(q_ui16 r1, q_ui16 c2, q_ui16 r2, bool columns);
 
     // text_window_count.cpp
     void count_words();  // Alt+D: of the block, or of the text, on the message line

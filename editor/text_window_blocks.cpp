@@ -31,6 +31,10 @@ bool T_win::key_mark(Key_pass &kp, q_ui8 flg_shift)
 {
     q_ui32 ln = cur_line();
     if (ln == 0 || ln > all_s) return false;
+    if (flg_blk != 1 && flg_shift && wrap) {
+        show_message("Column blocks are not marked while lines wrap (F6)");
+        return true;
+    }
     if (flg_blk != 1) {
         if (flg_blk == 2) kp.flg_ref = 1;
         flg_blk = 1;

@@ -39,6 +39,16 @@ void T_win::refresh_str()
     // The long-line marks of rows that no longer show a line go too.
     draw_line(w.x2 - 1, top, w.x2 - 1, bottom);
     draw_line(w.x2 - 2, top, w.x2 - 2, bottom);
+    if (wrap) {
+        // No sideways view; the rows draw their own marks in the margin.
+        draw_line(w.x1 + 1, top, w.x1 + 1, bottom);
+        draw_line(w.x1 + 2, top, w.x1 + 2, bottom);
+        s_tek = s_e->seek_str(k_y, 1);
+        wrap_fit();
+        wrap_refresh();
+        s_tek = s_e->seek_str(k_y, 1);
+        return;
+    }
     s_tek = s_e;
     std::int64_t rows = std::min<std::int64_t>(n_st, std::int64_t(all_s) + 2 - n_est);
     for (std::int64_t i = 0; i < rows; ++i) {
@@ -54,6 +64,7 @@ void T_win::refresh_str()
 void T_win::put_str(q_ui16 ns, q_ui16 nc, q_ui8 flg_cl)
 {
     Call_trace tr("void T_win::put_str(q_ui16 ns,q_ui16 nc,q_ui8 flg_cl)");
+    if (wrap) return wrap_put_line(ns);
     if (ns > n_st || int(nc) - int(n_left) > int(n_c)) return;
     q_ui16 x = nc > n_left ? q_ui16(wt.x1 + (nc - n_left) * xxt) : wt.x1;
     q_ui16 y = q_ui16(wt.y1 + ns * yyt);
@@ -94,6 +105,7 @@ void T_win::put_str(q_ui16 ns, q_ui16 nc, q_ui8 flg_cl)
 
 void T_win::draw_cell(bool cursor)
 {
+    if (wrap) return wrap_cell(cursor);
     q_ui16 x = q_ui16(wt.x1 + k_x * xxt), y = q_ui16(wt.y1 + k_y * yyt);
     q_ui8 inblock = blk_test(0, 0);
     draw_set_col_rgb(cursor ? c_f5 : inblock ? c_f2 : c_f1);
@@ -168,7 +180,7 @@ bool T_win::scroll_rows(int d)
     Call_trace tr("bool T_win::scroll_rows(int d)");
     // With a block marked, rows change their highlight as the view moves;
     // rows past the bottom sentinel are left as they were by a repaint.
-    if (flg_blk || std::int64_t(n_est) + n_st - 1 > std::int64_t(all_s) + 1) return false;
+    if (wrap || flg_blk || std::int64_t(n_est) + n_st - 1 > std::int64_t(all_s) + 1) return false;
     const q_ui16 top = wt.y1, bottom = q_ui16(wt.y1 + n_st * yyt);
     // The rows that stay in view, with the long-line marks at the right
     // edge; the rest of the frame does not change along the rows.

@@ -20,7 +20,11 @@ void T_win::in_upr_chr(q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt
 
 bool T_win::key_command(Key_pass &kp, q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt)
 {
+    if (wrap && !flg_alt && wrap_key(kp, sc, flg_shift, flg_cntrl)) return true;
     switch (sc) {
+    case sc_f6:
+        if (!flg_shift && !flg_cntrl && !flg_alt) toggle_wrap(kp);
+        return true;
     case sc_tab:
         before_move(kp);
         k_x = q_si16(std::clamp(flg_shift ? k_x - n_c / 4 : k_x + n_c / 4, 0, n_c - 1));
@@ -276,6 +280,11 @@ void T_win::key_click(Key_pass &kp, q_ui16 col, q_ui16 row)
 {
     hide_cur();
     if (flg_blk == 1) kp.flg_ref = 1;
+    if (wrap) {
+        place_at_row(row, col);
+        wrap_settle(kp);
+        return;
+    }
     // Below the text the cursor goes to the bottom sentinel, where what is
     // typed starts a new last line.
     if (n_est + row > all_s + 1) row = q_ui16(all_s + 1 - n_est);
@@ -479,7 +488,9 @@ void T_win::insert_stored(q_ui16 col, const q_ui8 *stored, q_ui16 n)
     if (k_y == 0) s_e = s_tek;
     put_str(q_ui16(k_y), q_ui16(k_x), 1);
     k_x = q_si16(k_x + n);
-    if (k_x >= n_c) {
+    if (wrap) {
+        if (wrap_fit()) refresh_str();
+    } else if (k_x >= n_c) {
         n_left = q_ui16(n_left + k_x - (n_c - 1));
         k_x = q_si16(n_c - 1);
         refresh_str();
@@ -491,6 +502,12 @@ void T_win::scroll_view(int rows, int cols)
 {
     Call_trace tr("void T_win::scroll_view(int rows,int cols)");
     hist.end_run();
+    if (wrap) {
+        hide_cur();
+        wrap_view(rows);
+        show_new_view();
+        return;
+    }
     const q_ui32 line = cur_line(), col = cur_col();
     // Down to the last page, as Page Down goes; a view already further
     // down (the arrows take it there) is not pulled back.
@@ -516,6 +533,7 @@ bool T_win::in_drag(q_ui16 x1, q_ui16 y1, q_ui16 x2, q_ui16 y2, bool columns)
     const q_ui16 c2 = std::min<q_ui16>((x2 - wt.x1) / xxt, n_c - 1),
                  r2 = std::min<q_ui16>((y2 - wt.y1) / yyt, n_st - 1);
     if (c1 == c2 && r1 == r2) return false;
+    if (wrap) return wrap_drag(r1, c2, r2, columns);
     // Only text lines belong to a block: the sentinels and the rows below
     // the text are cut off.
     const q_ui32 first = std::max<q_ui32>(n_est + std::min(r1, r2), 1);

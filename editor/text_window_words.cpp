@@ -35,6 +35,11 @@ q_ui16 T_win::word_after(q_ui16 col)
 
 void T_win::cursor_to_col(Key_pass &kp, q_ui32 col)
 {
+    if (wrap) {
+        wrap_to_col(col);
+        if (wrap_fit()) kp.flg_ref = 1;
+        return;
+    }
     col = std::min<q_ui32>(col, 0xFFFFu - n_c);
     if (col < n_left) {
         n_left = q_ui16(col);
