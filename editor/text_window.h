@@ -293,6 +293,7 @@ private:
     q_ui32 e_row_line = 0;           // the line e_row was set for (another n_est starts at its row 0)
     std::vector<q_ui16> row_starts;  // the rows of the line laid out last
     std::vector<q_ui16> shown_rows;  // the rows each line on the screen was drawn in
+    int fit_down = 0;                // rows the last wrap_fit took the view down, 0 for another move
     bool file_event = false;         // take_file_event
     std::string place;               // set_place; the window's, not the text's
     // A member above that belongs to the text rather than to the window is
@@ -389,10 +390,13 @@ private:
     // when the view moved.
     bool wrap_fit();
     int cursor_row(q_ui16 r);  // the screen row of row r of the cursor's line
-    void wrap_refresh();       // every row of the text area
+    void wrap_refresh(int first);  // the rows of the text area from first on
+    // The view went d rows down and the picture has not: the rows move and
+    // the new ones are drawn. False when only a repaint will do.
+    bool wrap_scrolled(int d);
     // Draws the rows of s_tek, line ns of the view, from screen row row
-    // (rows above the area skipped); the row after them.
-    int wrap_put(q_ui16 ns, int row);
+    // (rows above first skipped); the row after them.
+    int wrap_put(q_ui16 ns, int row, int first);
     void wrap_put_line(q_ui16 ns);  // put_str while lines wrap
     void wrap_cell(bool cursor);    // draw_cell while lines wrap
 
@@ -402,7 +406,9 @@ private:
     // Of row r of s_tek as laid out: its last column (last_col), or the
     // column after it; the last row ends at the line's end.
     q_ui16 row_end(q_ui16 r, bool last_col);
-    void cursor_rows(int d);                    // the cursor d rows down (up when negative), keeping its column
+    // The cursor d rows down (up when negative), keeping its column; true
+    // when the view went up with it.
+    bool cursor_rows(int d);
     void view_rows(int d);                      // the view d rows down; the cursor's line keeps k_y relative to it
     void place_at_row(q_ui16 row, q_ui16 col);  // the cursor to a cell of the area
     bool wrap_key(Key_pass &kp, q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl);  // false: not a wrap key

@@ -45,7 +45,7 @@ void T_win::refresh_str()
         draw_line(w.x1 + 2, top, w.x1 + 2, bottom);
         s_tek = s_e->seek_str(k_y, 1);
         wrap_fit();
-        wrap_refresh();
+        wrap_refresh(0);
         s_tek = s_e->seek_str(k_y, 1);
         return;
     }

@@ -40,6 +40,7 @@ void T_win::toggle_wrap(Key_pass &kp)
 bool T_win::wrap_fit()
 {
     bool moved = false;
+    fit_down = 0;
     if (e_row_line != n_est) {
         e_row = 0;
         e_row_line = n_est;
@@ -61,6 +62,7 @@ bool T_win::wrap_fit()
     }
     // The cursor's row below the area: the view goes down as many rows.
     int below = cursor_row(r) - (n_st - 1);
+    fit_down = moved ? 0 : std::max(below, 0);
     while (below > 0) {
         const int left = rows_of(s_e) - e_row;
         if (below < left) {
@@ -87,21 +89,21 @@ int T_win::cursor_row(q_ui16 r)
     return row + r;
 }
 
-void T_win::wrap_refresh()
+void T_win::wrap_refresh(int first)
 {
     Q_str *s = s_e;
     int row = -int(e_row);
     shown_rows.clear();
     for (q_ui16 ns = 0; s && row < n_st; ++ns, s = s->down) {
-        const int first = row;
+        const int at = row;
         s_tek = s;
-        row = wrap_put(ns, row);
-        shown_rows.push_back(q_ui16(row - first));
+        row = wrap_put(ns, row, first);
+        shown_rows.push_back(q_ui16(row - at));
         if (s->is_bottom()) break;
     }
 }
 
-int T_win::wrap_put(q_ui16 ns, int row)
+int T_win::wrap_put(q_ui16 ns, int row, int first)
 {
     lay_out(s_tek);
     const std::vector<q_ui16> rows = row_starts;
@@ -111,7 +113,7 @@ int T_win::wrap_put(q_ui16 ns, int row)
     const bool cols = m && flg_blk_type == 1;
     f_8x14.set_scale(mxt, myt);
     for (std::size_t r = 0; r < rows.size(); ++r, ++row) {
-        if (row < 0 || row >= n_st) continue;
+        if (row < first || row >= n_st) continue;
         const q_ui16 y = q_ui16(wt.y1 + row * yyt);
         draw_set_col_rgb(m && !cols ? c_f2 : c_f1);
         kvd(wt.x1, y, wt.x2, q_ui16(y + yyt - 1));
@@ -140,20 +142,38 @@ void T_win::wrap_put_line(q_ui16 ns)
     // A line whose rows grew or shrank moves the rows below it.
     if (ns >= shown_rows.size() || rows_of(s_tek) != shown_rows[ns]) {
         Q_str *keep = s_tek;
-        wrap_refresh();
+        wrap_refresh(0);
         s_tek = keep;
         return;
     }
     int row = -int(e_row);
     Q_str *s = s_e;
     for (q_ui16 i = 0; i < ns; ++i, s = s->down) row += shown_rows[i];
-    wrap_put(ns, row);
+    wrap_put(ns, row, 0);
+}
+
+bool T_win::wrap_scrolled(int d)
+{
+    // With a block marked, rows change their highlight as the view moves.
+    if (d <= 0 || d >= n_st || flg_blk) return false;
+    const q_ui16 top = wt.y1, bottom = q_ui16(wt.y1 + n_st * yyt), kept = q_ui16(top + d * yyt);
+    move_image(wt.x1, kept, wt.x2, bottom, 0, q_si16(-d * yyt));
+    move_image(w.x1 + 1, kept, w.x1 + 3, bottom, 0, q_si16(-d * yyt));
+    const q_ui16 y = q_ui16(bottom - d * yyt);
+    draw_set_col_rgb(c_f1);
+    kvd(wt.x1, y, wt.x2, wt.y2);
+    draw_line(w.x1 + 1, y, w.x1 + 1, w.y2 - 1);
+    draw_line(w.x1 + 2, y, w.x1 + 2, w.y2 - 1);
+    Q_str *cursor = s_tek;
+    wrap_refresh(n_st - d);
+    s_tek = cursor;
+    return true;
 }
 
 void T_win::wrap_cell(bool cursor)
 {
     if (wrap_fit()) {
-        wrap_refresh();
+        wrap_refresh(0);
         s_tek = s_e->seek_str(k_y, 1);
     }
     lay_out(s_tek);

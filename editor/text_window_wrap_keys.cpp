@@ -9,10 +9,8 @@
 void T_win::wrap_settle(Key_pass &kp)
 {
     s_tek = s_e->seek_str(k_y, 1);
-    if (wrap_fit())
-        kp.flg_ref = 1;
-    else if (!kp.flg_ref)
-        light_cur();
+    if (wrap_fit() && (kp.flg_ref || !wrap_scrolled(fit_down))) kp.flg_ref = 1;
+    if (!kp.flg_ref) light_cur();
 }
 
 void T_win::wrap_to_col(q_ui32 col)
@@ -29,8 +27,9 @@ q_ui16 T_win::row_end(q_ui16 r, bool last_col)
     return q_ui16(std::min<int>(s_tek->get_len() - row_starts[r], n_c - 1));
 }
 
-void T_win::cursor_rows(int d)
+bool T_win::cursor_rows(int d)
 {
+    bool view_moved = false;
     for (; d > 0; --d) {
         lay_out(s_tek);
         const q_ui16 r = wrap_row_of(row_starts, n_left);
@@ -58,6 +57,7 @@ void T_win::cursor_rows(int d)
         } else {
             // The view goes up with the cursor: the line's last row on top.
             s_e = s_tek;
+            view_moved = true;
             --n_est;
             e_row_line = n_est;
             e_row = q_ui16(rows_of(s_tek) - 1);
@@ -69,6 +69,7 @@ void T_win::cursor_rows(int d)
     lay_out(s_tek);
     const q_ui16 r = wrap_row_of(row_starts, n_left);
     if (r + 1u < row_starts.size()) k_x = std::min<q_si16>(k_x, q_si16(row_end(r, true)));
+    return view_moved;
 }
 
 void T_win::view_rows(int d)
@@ -131,7 +132,7 @@ bool T_win::wrap_key(Key_pass &kp, q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl)
     case sc_up:
     case sc_down:
         before_move(kp);
-        cursor_rows(sc == sc_down ? 1 : -1);
+        if (cursor_rows(sc == sc_down ? 1 : -1)) kp.flg_ref = 1;
         break;
     case sc_left:
     case sc_right:

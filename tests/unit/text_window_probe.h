@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 #include "editor/text_window.h"
+#include "editor/wrap_rows.h"
 #include "graphics/framebuffer.h"
 #include "platform/scan_codes.h"
 #include "tests/unit/drawing_state.h"
@@ -83,6 +84,19 @@ public:
         EXPECT_TRUE(tw.index.agrees(&tw.str_top)) << "the line index points at a wrong line";
         EXPECT_EQ(tw.s_e, tw.str_top.seek_str(q_si32(tw.n_est), 0));
         EXPECT_EQ(tw.s_tek, tw.s_e->seek_str(tw.k_y, 1));
+    }
+    // While lines wrap: the cursor's row on the screen, and whether n_left
+    // is the start of the row that holds the cursor's column.
+    int wrap_row()
+    {
+        tw.lay_out(tw.s_tek);
+        return tw.cursor_row(wrap_row_of(tw.row_starts, tw.n_left));
+    }
+    bool on_its_row()
+    {
+        tw.lay_out(tw.s_tek);
+        const q_ui16 r = wrap_row_of(tw.row_starts, tw.cur_col());
+        return tw.row_starts[r] == tw.n_left;
     }
     // Records every few lines, so that small texts use the line index.
     void dense_index() { tw.index = Line_index(3); }
