@@ -1,6 +1,6 @@
 // M_win and what it remembers between runs: the recent files (the Recent
-// pop-up, the place a file was left at), the find and replace patterns and
-// the case mode.
+// pop-up, the place a file was left at), the find and replace patterns,
+// the case mode and soft wrap.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +14,7 @@
 
 namespace {
 const char find_key[] = "find", with_key[] = "replace", exact_key[] = "find_exact";
+const char wrap_key[] = "wrap";
 const char zoom_key[] = "zoom", dpi_key[] = "zoom_dpi", window_key[] = "window";
 const std::size_t shown_max = 48;  // a longer recent name loses its start
 const char *const page_names[] = {"866 ", "1251", "KOI8", "ISO "};
@@ -45,6 +46,7 @@ void M_win::start_memory(const std::string &dir, bool zoom_given)
     take(find_key, find_what);
     take(with_key, replace_with);
     find_exact = memory.get(exact_key) == "1";
+    tw.set_wrap(memory.get(wrap_key) == "1");
 }
 
 Recent_file M_win::recent_of(const T_win &t) const
@@ -107,6 +109,7 @@ void M_win::remember_at_exit()
     memory.set(find_key, quoted(find_what.s, find_what.n));
     memory.set(with_key, quoted(replace_with.s, replace_with.n));
     memory.set(exact_key, find_exact ? "1" : "0");
+    memory.set(wrap_key, tw.wrapped() ? "1" : "0");
     Window_memory m;
     if (host().window_memory(m)) {
         memory.set(zoom_key, std::to_string(m.zoom));

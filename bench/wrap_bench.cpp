@@ -93,8 +93,8 @@ void BM_typing(benchmark::State &state)
         e.tw.in_chr(sc_a, 'a');  // a character, then Backspace: two keys
         e.tw.in_chr(sc_backspace, 8);
     }
-    state.counters["per_key"] =
-        benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_key"] = benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate |
+                                                          benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_typing)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

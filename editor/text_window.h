@@ -157,6 +157,10 @@ public:
     // 61 load the name p, 240 print (n1 font, n2 resolution), 241 go to line n1.
     void in_command(q_ui8 code, void *p, q_ui32 n1, q_ui32 n2, q_ui32 n3, q_ui32 n4, q_ui32 n5);
 
+    // Soft wrap (F6) on or off, as remembered; drawn by the next refresh.
+    void set_wrap(bool on);
+    bool wrapped() const { return wrap; }
+
     // Undo and redo of the last change (Ctrl+Z, Ctrl+Shift+Z, the buttons).
     void undo();
     void redo();
@@ -389,7 +393,7 @@ private:
     // The cursor on the row holding its column, and that row in view; true
     // when the view moved.
     bool wrap_fit();
-    int cursor_row(q_ui16 r);  // the screen row of row r of the cursor's line
+    int cursor_row(q_ui16 r);      // the screen row of row r of the cursor's line
     void wrap_refresh(int first);  // the rows of the text area from first on
     // The view went d rows down and the picture has not: the rows move and
     // the new ones are drawn. False when only a repaint will do.

@@ -11,10 +11,7 @@
 #include "fonts/builtin_fonts.h"
 #include "graphics/graphics.h"
 
-void T_win::lay_out(Q_str *s)
-{
-    wrap_rows(s->get_char(0), s->get_len(), n_c, row_starts);
-}
+void T_win::lay_out(Q_str *s) { wrap_rows(s->get_char(0), s->get_len(), n_c, row_starts); }
 
 q_ui16 T_win::rows_of(Q_str *s)
 {
@@ -35,6 +32,13 @@ void T_win::toggle_wrap(Key_pass &kp)
         cursor_to_col(kp, col);
     }
     kp.flg_ref = 1;
+}
+
+void T_win::set_wrap(bool on)
+{
+    if (on == wrap) return;
+    Key_pass kp;
+    toggle_wrap(kp);
 }
 
 bool T_win::wrap_fit()

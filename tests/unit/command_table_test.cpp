@@ -135,7 +135,9 @@ void prepare(Command_keys &t, const Command &c)
     if (c.sc == sc_z && c.mods == (mod_ctrl | mod_shift)) t.press(sc_z, mod_ctrl);  // a change undone
     if (c.sc == sc_1 && c.mods == mod_ctrl) t.w->tw.flg_code = 1;
     if (c.sc == sc_f6)
-        for (int i = 0; i < 100; ++i) t.press(sc_x);  // a line longer than the area, to wrap  // shown as Win1251, as the page button turns it
+        for (int i = 0; i < 100; ++i)
+            t.press(
+                sc_x);  // a line longer than the area, to wrap  // shown as Win1251, as the page button turns it
 }
 }  // namespace
 

@@ -24,12 +24,12 @@ TEST(Wrap_rows, ARowBreaksAfterItsLastBlankOrAtTheEdge)
         std::vector<q_ui16> starts;
     } cases[] = {
         {"", 5, {0}},
-        {"abcde", 5, {0}},                  // fits exactly
-        {"aaa bbb ccc", 5, {0, 4, 8}},      // the blank stays at its row's end
-        {"aa bb cc dd", 8, {0, 6}},         // the last blank that fits
-        {"abcdefghij", 4, {0, 4, 8}},       // a word longer than a row
+        {"abcde", 5, {0}},              // fits exactly
+        {"aaa bbb ccc", 5, {0, 4, 8}},  // the blank stays at its row's end
+        {"aa bb cc dd", 8, {0, 6}},     // the last blank that fits
+        {"abcdefghij", 4, {0, 4, 8}},   // a word longer than a row
         {"ab abcdefghij", 4, {0, 3, 7, 11}},
-        {"abcd efg", 4, {0, 4}},            // no blank fits: the edge
+        {"abcd efg", 4, {0, 4}},  // no blank fits: the edge
     };
     for (const auto &c : cases) EXPECT_EQ(rows(c.text, c.width), c.starts) << c.text << " in " << c.width;
 }
@@ -54,7 +54,7 @@ TEST_F(Text_window_test, EveryKeyLeavesTheCursorOnItsRowAndInView)
 {
     load(prose());
     key(sc_f6);
-    const q_ui8 keys[] = {sc_up,       sc_down,  sc_left, sc_right, sc_home,  sc_end,      sc_page_up,
+    const q_ui8 keys[] = {sc_up,        sc_down,  sc_left, sc_right, sc_home,   sc_end,       sc_page_up,
                           sc_page_down, sc_enter, sc_tab,  sc_a,     sc_delete, sc_backspace, sc_down};
     std::mt19937 rnd(11);
     for (int i = 0; i < 3000; ++i) {
