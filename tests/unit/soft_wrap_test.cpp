@@ -66,6 +66,11 @@ TEST_F(Text_window_test, EveryKeyLeavesTheCursorOnItsRowAndInView)
             tw.in_chr(sc, 0);
         else if (i % 97 == 0)
             tw.in_mouse(q_ui16(pr.wt().x1 + rnd() % 600), q_ui16(pr.wt().y1 + rnd() % 400), 1);
+        else if (i % 89 == 0)
+            tw.scroll_view(int(rnd() % 21) - 10, 0);  // the wheel
+        else if (i % 83 == 0)
+            tw.in_drag(q_ui16(pr.wt().x1 + 5), q_ui16(pr.wt().y1 + rnd() % 400), q_ui16(pr.wt().x1 + 50),
+                       q_ui16(pr.wt().y1 + rnd() % 400), false);
         else
             key(sc, 0, ctrl && sc != sc_enter && sc != sc_tab ? 1 : 0);
         ASSERT_TRUE(pr.on_its_row()) << "key " << int(sc) << " at step " << i;
@@ -127,6 +132,21 @@ TEST_F(Text_window_test, ColumnMarkingIsRefusedWhileLinesWrapAndAMarkedOneStays)
     EXPECT_STREQ(message_text(), "Column blocks are not marked while lines wrap (F6)");
     key(sc_f7);  // a line block is marked as ever
     EXPECT_EQ(pr.flg_blk(), 1);
+}
+
+TEST_F(Text_window_test, ADragOverRowsMarksTheirLines)
+{
+    load(std::string(300, 'a') + "\nb\nc\n");
+    key(sc_f6);
+    const Coord wt = pr.wt();
+    // From the long line's third row to the row of "b" below its rows.
+    const int b_row = 1 + (299 / pr.n_c() + 1);
+    ASSERT_TRUE(tw.in_drag(wt.x1 + 3, q_ui16(wt.y1 + 3 * pr.yyt() + 2), wt.x1 + 3,
+                           q_ui16(wt.y1 + b_row * pr.yyt() + 2), false));
+    EXPECT_EQ(pr.flg_blk(), 2);
+    EXPECT_EQ(pr.blk_s1(), 1u);
+    EXPECT_EQ(pr.blk_s2(), 2u);
+    EXPECT_EQ(pr.k_y(), 2);
 }
 
 TEST_F(Text_window_test, AMatchOnAContinuationRowIsShown)
