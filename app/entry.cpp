@@ -1,5 +1,6 @@
 #include "app/entry.h"
 #include "app/main_window.h"
+#include "editor/window_title.h"
 #include "platform/message_line.h"
 #include "graphics/arrow.h"
 #include "graphics/window.h"
@@ -48,8 +49,8 @@ void click(q_ui8 k)
 
 int WinMain(q_ui32 hInstance, q_ui32 hPrevInstance, q_pchr lpszCmdLine, q_si32 nCmdShow)
 {
-    if (!std_init_grf(hInstance, hPrevInstance, lpszCmdLine, nCmdShow, MainWndProc, 640, 480,
-                      "Tamo editor  ver 1.02", 1, 0, 1))
+    if (!std_init_grf(hInstance, hPrevInstance, lpszCmdLine, nCmdShow, MainWndProc, 640, 480, program_title, 1, 0,
+                      1))
         return 0;
     host().set_timer(1, 5000);
     host().set_timer(journal_timer, 1000);

@@ -10,6 +10,7 @@
 #include "editor/line_store.h"
 #include "platform/call_trace.h"
 #include "platform/diagnostics.h"
+#include "platform/file_names.h"
 #include "platform/memory.h"
 #include "platform/replace_file.h"
 #include "platform/rescue_file.h"
@@ -151,7 +152,7 @@ private:
 bool readable_file(const char *fname)
 {
     std::error_code ec;
-    return std::filesystem::is_regular_file(fname, ec);
+    return std::filesystem::is_regular_file(file_path(fname), ec);
 }
 }  // namespace
 
@@ -159,13 +160,13 @@ q_ui32 Q_str::load(const char *fname, Line_ends *ends)
 {
     static const char p_name[] = "q_ui16 Q_str::load(q_pchr fname)";
     Call_trace t(p_name);
-    FILE *f = readable_file(fname) ? std::fopen(fname, "rb") : nullptr;
+    FILE *f = readable_file(fname) ? open_file(fname, "rb") : nullptr;
     if (!f) {
         qwarning(p_name, "Can't open", fname, "", "", 0, 0);
         return 0;
     }
     std::error_code ec;
-    std::uint64_t size = std::filesystem::file_size(fname, ec);
+    std::uint64_t size = std::filesystem::file_size(file_path(fname), ec);
     if (ec) size = 0;
     Line_chain chain;
     Read_result result;

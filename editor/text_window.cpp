@@ -6,6 +6,7 @@
 #include "editor/text_window_consts.h"
 #include "platform/call_trace.h"
 #include "editor/code_page.h"
+#include "editor/window_title.h"
 #include "fonts/extra_glyphs.h"
 #include "platform/diagnostics.h"
 #include "platform/host.h"
@@ -151,6 +152,7 @@ void T_win::btt_resize()
     const q_pui8 labels[] = {b1_s, b2_s, b3_s};
     for (int i = 0; i < 3; ++i) fitted_len[i] = std::strlen(reinterpret_cast<const char *>(labels[i]));
     fit_name_scale();
+    show_title();
 }
 
 q_pchr T_win::name_label() { return b0_s ? b0_s : s_non; }
@@ -173,6 +175,12 @@ void T_win::view_name()
     b[0].set_str(name_text());
     fit_name_scale();
     b[0].refresh();
+    show_title();
+}
+
+void T_win::show_title()
+{
+    if (has_host()) host().set_title(window_title(reinterpret_cast<const char *>(name_label()), flg_mark).c_str());
 }
 
 void T_win::view_pos()

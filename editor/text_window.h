@@ -62,6 +62,7 @@ public:
     void view_str();
     void view_all();
     void view_name();
+    void show_title();  // the window's title names the text, as the name field does
 
     // Code-page conversion of one character: flg 0 stored to display,
     // otherwise display (typed) to stored.

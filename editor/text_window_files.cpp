@@ -17,6 +17,7 @@
 #include "platform/clipboard.h"
 #include "platform/diagnostics.h"
 #include "platform/file_dialog.h"
+#include "platform/file_names.h"
 #include "platform/file_ops.h"
 #include "platform/host.h"
 #include "platform/message_line.h"
@@ -38,7 +39,7 @@ bool is_new_name(const char *name)
     const std::string s = name;
     if (s.find_first_not_of(' ') == std::string::npos) return false;
     std::error_code ec;
-    return std::filesystem::status(s, ec).type() == std::filesystem::file_type::not_found;
+    return std::filesystem::status(file_path(s), ec).type() == std::filesystem::file_type::not_found;
 }
 
 // The names the editor writes of itself (b.b, the dumps, Noname) are never
@@ -201,7 +202,7 @@ namespace {
 bool name_taken(const std::string &name)
 {
     std::error_code ec;
-    const auto st = std::filesystem::symlink_status(name, ec);
+    const auto st = std::filesystem::symlink_status(file_path(name), ec);
     return st.type() != std::filesystem::file_type::not_found;
 }
 }  // namespace
@@ -257,9 +258,9 @@ namespace {
 bool readable_empty_file(const char *name)
 {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(name, ec) || std::filesystem::file_size(name, ec) != 0 || ec)
-        return false;
-    std::FILE *f = std::fopen(name, "rb");
+    const std::filesystem::path p = file_path(name);
+    if (!std::filesystem::is_regular_file(p, ec) || std::filesystem::file_size(p, ec) != 0 || ec) return false;
+    std::FILE *f = open_file(name, "rb");
     if (f) std::fclose(f);
     return f != nullptr;
 }

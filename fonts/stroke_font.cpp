@@ -7,6 +7,7 @@
 #include "graphics/raster.h"
 #include "platform/call_trace.h"
 #include "platform/diagnostics.h"
+#include "platform/file_names.h"
 #include "platform/memory.h"
 
 const q_fl64 Font_chr::pi = 3.141592653589793;
@@ -22,7 +23,7 @@ Font_chr::Font_chr(q_pchr flname)
     static const char p_name[] = "Font_chr::Font_chr(q_pchr flname)";
     Call_trace t(p_name);
     const char *fname = flname ? reinterpret_cast<const char *>(flname) : "";
-    std::FILE *f = flname ? std::fopen(fname, "rb") : nullptr;
+    std::FILE *f = flname ? open_file(fname, "rb") : nullptr;
     long len = -1;
     if (f && std::fseek(f, 0, SEEK_END) == 0) len = std::ftell(f);
     if (!f || len < 0 || std::fseek(f, 0, SEEK_SET) != 0) {

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
+#include "platform/file_names.h"
 #ifdef _WIN32
 #include <io.h>
 #else
@@ -11,12 +12,22 @@
 
 namespace fs = std::filesystem;
 
+#ifdef _WIN32
+namespace {
+// The C run-time's wide calls take the names in UTF-16.
+int open_wide(const std::string &path, int flags, int mode = 0)
+{
+    return _wopen(reinterpret_cast<const wchar_t *>(utf16_of(path).c_str()), flags, mode);
+}
+}  // namespace
+#endif
+
 File_facts file_facts(const std::string &path)
 {
     File_facts f;
 #ifdef _WIN32
     std::error_code ec;
-    fs::file_status st = fs::status(path, ec);
+    fs::file_status st = fs::status(file_path(path), ec);
     f.exists = !ec && fs::exists(st);
     f.directory = fs::is_directory(st);
     f.regular = fs::is_regular_file(st);
@@ -56,7 +67,7 @@ File_id file_id(const std::string &path)
 
 std::string resolve_links(const std::string &name)
 {
-    fs::path p(name);
+    fs::path p = file_path(name);
     std::error_code ec;
     // As many links as the system itself follows before it calls it a loop.
     for (int hops = 0; fs::is_symlink(p, ec); ++hops) {
@@ -65,7 +76,7 @@ std::string resolve_links(const std::string &name)
         if (ec) return {};
         p = to.is_absolute() ? to : p.parent_path() / to;
     }
-    return p.string();
+    return path_name(p);
 }
 
 bool foreign_link(const std::string &name)
@@ -82,7 +93,7 @@ bool foreign_link(const std::string &name)
 bool may_write(const std::string &path)
 {
 #ifdef _WIN32
-    int fd = _open(path.c_str(), _O_WRONLY | _O_BINARY);
+    int fd = open_wide(path, _O_WRONLY | _O_BINARY);
     if (fd < 0) return false;
     _close(fd);
 #else
@@ -97,7 +108,7 @@ bool may_write(const std::string &path)
 int create_exclusive(const std::string &path)
 {
 #ifdef _WIN32
-    return _open(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+    return open_wide(path, _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
 #else
     return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
 #endif
@@ -106,7 +117,7 @@ int create_exclusive(const std::string &path)
 int open_for_writing(const std::string &path)
 {
 #ifdef _WIN32
-    return _open(path.c_str(), _O_WRONLY | _O_BINARY);
+    return open_wide(path, _O_WRONLY | _O_BINARY);
 #else
     return open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
 #endif
@@ -207,14 +218,14 @@ unsigned new_file_mode()
 bool rename_file(const std::string &from, const std::string &to)
 {
     std::error_code ec;
-    fs::rename(from, to, ec);
+    fs::rename(file_path(from), file_path(to), ec);
     return !ec;
 }
 
 void remove_file(const std::string &path)
 {
     std::error_code ec;
-    fs::remove(path, ec);
+    fs::remove(file_path(path), ec);
 }
 
 void sync_directory_of(const std::string &path)
@@ -222,7 +233,7 @@ void sync_directory_of(const std::string &path)
 #ifdef _WIN32
     (void)path;  // renames reach the disk with the file's own commit
 #else
-    std::string dir = fs::path(path).parent_path().string();
+    std::string dir = file_path(path).parent_path().string();
     int fd = open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     fsync(fd);

@@ -51,6 +51,8 @@ public:
     // the display has the DPI it was chosen at.
     virtual void recall_window(const Window_memory &) {}
     virtual void present() = 0;  // copies the framebuffer to the screen
+    // The window's title, in UTF-8; a host without a title bar keeps none.
+    virtual void set_title(const char *utf8) { (void)utf8; }
 
     // Message queue. get_message blocks; false once the quit request is taken.
     virtual bool get_message(Q_msg &m) = 0;

@@ -5,24 +5,33 @@
 #include <filesystem>
 #include <new>
 #include <random>
+#include "platform/file_names.h"
 #include "platform/file_ops.h"
 
 Replacing_file::~Replacing_file() { abandon(); }
 
 namespace {
+// The first bytes of name, at most n, never cutting a UTF-8 character.
+std::string utf8_prefix(const std::string &name, std::size_t n)
+{
+    if (name.size() <= n) return name;
+    while (n > 0 && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80) --n;
+    return name.substr(0, n);
+}
+
 // A temporary name beside target that nobody has taken: its own name's
 // start (short enough for any name length), a marker and random letters.
 int make_temporary(const std::string &target, std::string &temp)
 {
     namespace fs = std::filesystem;
-    fs::path p(target);
-    std::string base = p.filename().string().substr(0, 64) + ".tamo~";
+    const fs::path p = file_path(target);
+    std::string base = utf8_prefix(path_name(p.filename()), 64) + ".tamo~";
     static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     std::random_device rd;
     for (int tries = 0; tries < 100; ++tries) {
         std::string name = base;
         for (int i = 0; i < 8; ++i) name += letters[rd() % (sizeof letters - 1)];
-        temp = (p.parent_path() / name).string();
+        temp = path_name(p.parent_path() / file_path(name));
         int fd = create_exclusive(temp);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
@@ -33,6 +42,9 @@ int make_temporary(const std::string &target, std::string &temp)
 bool Replacing_file::open(const char *name)
 {
     abandon();
+#ifdef _WIN32
+    if (is_device_name(name)) return false;  // a device, not a file: the text would go nowhere
+#endif
     std::string real = resolve_links(name);
     if (real.empty()) return false;
     File_facts was = file_facts(real);

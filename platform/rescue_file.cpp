@@ -4,6 +4,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <initializer_list>
+#include <iterator>
+#include "platform/file_names.h"
 #ifdef _WIN32
 #include <io.h>
 #else
@@ -29,6 +31,27 @@ const int o_cloexec = 0;
 #else
 const int o_cloexec = O_CLOEXEC;
 #endif
+
+#ifdef _WIN32
+// The name in UTF-16 for the C run-time's wide call (never more units than
+// UTF-8 bytes), in a buffer of its own.
+wchar_t wide_name[Rescue_file::path_room];
+#endif
+
+int open_new(const char *name)
+{
+    const int flags = O_WRONLY | O_CREAT | O_EXCL | o_nofollow | o_binary | o_cloexec;
+#ifdef _WIN32
+    static_assert(sizeof(wchar_t) == sizeof(char16_t));
+    if (!utf16_into(name, reinterpret_cast<char16_t *>(wide_name), std::size(wide_name))) {
+        errno = ENAMETOOLONG;
+        return -1;
+    }
+    return _wopen(wide_name, flags, 0600);
+#else
+    return ::open(name, flags, 0600);
+#endif
+}
 
 bool write_all(int fd, const char *p, std::size_t n)
 {
@@ -73,7 +96,7 @@ bool Rescue_file::create(const char *base)
             append(name, sizeof name, ".");
             append_number(name, sizeof name, n);
         }
-        fd = ::open(name, O_WRONLY | O_CREAT | O_EXCL | o_nofollow | o_binary | o_cloexec, 0600);
+        fd = open_new(name);
         if (fd >= 0) return true;
         if (errno != EEXIST) break;
     }

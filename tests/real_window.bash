@@ -72,3 +72,7 @@ wait_tamo_exit() {
     status=$?
     tamo_pid=
 }
+
+# Waits until the editor's window ($win) is titled exactly $1.
+titled() { [ "$(xdotool getwindowname "$win" 2>/dev/null)" = "$1" ]; }
+wait_title() { poll 0.1 titled "$1" || fail "the title is '$(xdotool getwindowname "$win")', not '$1'"; }

@@ -46,6 +46,8 @@ win32_test_packages=(
     wine64
     x11-apps
     netpbm
+    locales
+    icoutils
 )
 # The packages and their checks (tools/package.sh, tools/make_icon.sh):
 # the icon's renderer and .ico maker, the Debian tools and the zips.
@@ -74,6 +76,23 @@ ensure_packages() {
     echo "installing: ${missing[*]}"
     $sudo apt-get -o DPkg::Lock::Timeout=120 update -qq &&
         $sudo apt-get -o DPkg::Lock::Timeout=120 install -y "${missing[@]}"
+}
+
+# Generates the named locales (ru_RU.UTF-8 ...) that are missing: Wine takes
+# its ANSI code page from the Unix locale, so the Windows tests run under a
+# Russian (1251) and a Western (1252) one.
+ensure_locales() {
+    local missing=() l
+    for l in "$@"; do
+        locale -a 2>/dev/null | grep -qix "${l/UTF-8/utf8}" || missing+=("$l")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    for l in "${missing[@]}"; do
+        $sudo sed -i "s/^# *\($l UTF-8\)/\1/" /etc/locale.gen
+    done
+    $sudo locale-gen
 }
 
 # Parallel build jobs: the machine's cores, at most 6.

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cctype>
 #include <system_error>
+#include "platform/file_names.h"
 
 namespace fs = std::filesystem;
 
@@ -50,10 +51,10 @@ File_name_box::File_name_box(bool save_box, const std::string &offered)
     field_caption = "File name:";
     std::error_code ec;
     fs::path start = fs::current_path(ec);
-    const fs::path given(offered);
+    const fs::path given = file_path(offered);
     if (given.has_parent_path() && fs::is_directory(given.parent_path(), ec)) {
         start = given.parent_path();
-        field = given.filename().string();
+        field = path_name(given.filename());
     } else {
         field = offered;
     }
@@ -78,7 +79,7 @@ void File_name_box::load(const fs::path &d)
     dir = abs;
     for (; it != fs::directory_iterator(); it.increment(ec)) {
         if (ec) break;
-        const std::string name = it->path().filename().string();
+        const std::string name = path_name(it->path().filename());
         if (name.empty() || name[0] == '.') continue;
         std::error_code e2;
         if (it->is_directory(e2))
@@ -95,7 +96,7 @@ void File_name_box::load(const fs::path &d)
     entries.insert(entries.end(), files.begin(), files.end());
     rows.clear();
     for (const Entry &e : entries) rows.push_back(e.dir ? e.name + "/" : e.name);
-    info = "Directory: " + dir.string();
+    info = "Directory: " + path_name(dir);
     info2 = "Files of type: All Files (" + filter() + ")";
     select(0);
 }
@@ -121,18 +122,18 @@ bool File_name_box::choose(const fs::path &p)
     }
     if (!save) {
         if (!fs::exists(p, ec)) {
-            note = "File not found: " + p.filename().string();
+            note = "File not found: " + path_name(p.filename());
             return true;
         }
-        chosen = p.string();
+        chosen = path_name(p);
         return finish();
     }
     if (!fs::is_directory(p.parent_path(), ec)) {
-        note = "No such directory: " + p.parent_path().string();
+        note = "No such directory: " + path_name(p.parent_path());
         return true;
     }
-    chosen = p.string();
-    if (fs::exists(p, ec)) return ask_replace(p.filename().string());
+    chosen = path_name(p);
+    if (fs::exists(p, ec)) return ask_replace(path_name(p.filename()));
     return finish();
 }
 
@@ -140,7 +141,7 @@ bool File_name_box::enter(bool from_list)
 {
     if (from_list && sel < int(entries.size()) && entries[sel].dir) {
         if (entries[sel].name == "..") return back_on_empty();
-        load(dir / entries[sel].name);
+        load(dir / file_path(entries[sel].name));
         return true;
     }
     if (field.empty()) return true;
@@ -150,7 +151,7 @@ bool File_name_box::enter(bool from_list)
         load(dir);
         return true;
     }
-    const fs::path typed(field);
+    const fs::path typed = file_path(field);
     return choose(typed.is_absolute() ? typed : dir / typed);
 }
 

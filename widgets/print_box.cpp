@@ -1,6 +1,7 @@
 #include "widgets/print_box.h"
 #include <filesystem>
 #include <system_error>
+#include "platform/file_names.h"
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -39,16 +40,16 @@ bool Print_box::enter(bool)
         return true;
     }
     std::error_code ec;
-    const fs::path p = fs::absolute(fs::path(field), ec);
+    const fs::path p = fs::absolute(file_path(field), ec);
     if (ec || fs::is_directory(p, ec)) {
         note = "Not a file name: " + field;
         return true;
     }
     if (!fs::is_directory(p.parent_path(), ec)) {
-        note = "No such directory: " + p.parent_path().string();
+        note = "No such directory: " + path_name(p.parent_path());
         return true;
     }
-    choice = {true, p.string()};
+    choice = {true, path_name(p)};
     last_choice() = {true, field};
     if (fs::exists(p, ec)) return ask_replace(field);
     return finish();

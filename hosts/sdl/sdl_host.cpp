@@ -144,6 +144,11 @@ void Sdl_host::change_zoom(int step)
     queue(QM_PAINT, 0, 0);
 }
 
+void Sdl_host::set_title(const char *utf8)
+{
+    if (window) SDL_SetWindowTitle(window, utf8);
+}
+
 void Sdl_host::present()
 {
     const Framebuffer &fb = screen_fb();

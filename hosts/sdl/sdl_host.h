@@ -27,6 +27,7 @@ public:
     void recall_window(const Window_memory &m) override;
     q_ui16 client_height() const override { return ch; }
     void present() override;
+    void set_title(const char *utf8) override;
 
     bool get_message(Q_msg &m) override;
     q_si32 dispatch_message(const Q_msg &m) override;

@@ -1,5 +1,6 @@
 #include "hosts/win32/print_job.h"
 #include <algorithm>
+#include "hosts/win32/text_code.h"
 
 namespace {
 
@@ -96,17 +97,20 @@ Print_sink *open_printer_job(HWND owner, const char *doc_name, q_ui16 dpi)
     PRINTDLGA pd{};
     pd.lStructSize = sizeof(pd);
     pd.hwndOwner = owner;
-    pd.Flags = PD_RETURNDC;
+    // Copies go to the driver (the dialog offers them only where it can);
+    // the whole text is printed, so there is no selection to choose.
+    pd.Flags = PD_RETURNDC | PD_USEDEVMODECOPIESANDCOLLATE | PD_NOSELECTION;
     pd.nCopies = 1;
     if (!PrintDlgA(&pd)) return nullptr;
     // The printer choice is not kept from one job to the next.
     if (pd.hDevMode) GlobalFree(pd.hDevMode);
     if (pd.hDevNames) GlobalFree(pd.hDevNames);
     if (!pd.hDC) return nullptr;
-    DOCINFOA doc{};
+    const std::wstring name = wide_from(doc_name ? doc_name : "", CP_UTF8);
+    DOCINFOW doc{};
     doc.cbSize = sizeof(doc);
-    doc.lpszDocName = doc_name;
-    if (StartDocA(pd.hDC, &doc) <= 0) {
+    doc.lpszDocName = name.c_str();
+    if (StartDocW(pd.hDC, &doc) <= 0) {
         DeleteDC(pd.hDC);
         return nullptr;
     }

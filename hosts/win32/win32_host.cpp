@@ -101,6 +101,14 @@ void Win32_host::fit_to_client(q_ui16 w, q_ui16 h)
     screen_fb().resize(cw, ch);
 }
 
+// The window is an ANSI one, whose WM_SETTEXT would pass through the ANSI
+// code page (a Cyrillic name under a Western Windows turns into "?"): the
+// wide default handling keeps the title in UTF-16 as it stands.
+void Win32_host::set_title(const char *utf8)
+{
+    if (hwnd) DefWindowProcW(hwnd, WM_SETTEXT, 0, LPARAM(wide_from(utf8, CP_UTF8).c_str()));
+}
+
 void Win32_host::present()
 {
     if (own_dc) blit(own_dc);
@@ -330,13 +338,14 @@ bool Win32_host::is_nt_family() const
 
 void Win32_host::message_box(const char *text, const char *caption)
 {
-    MessageBoxA(nullptr, text, caption, MB_OK | MB_ICONWARNING | MB_TASKMODAL);
+    MessageBoxW(nullptr, wide_from(text, CP_UTF8).c_str(), wide_from(caption, CP_UTF8).c_str(),
+                MB_OK | MB_ICONWARNING | MB_TASKMODAL);
 }
 
 void Win32_host::fatal_exit(const char *text)
 {
     ending = true;
-    FatalAppExitA(0, text);
+    FatalAppExitW(0, wide_from(text, CP_UTF8).c_str());
     ExitProcess(3);  // it does not return; this keeps the promise if it did
 }
 

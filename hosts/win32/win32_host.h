@@ -17,6 +17,7 @@ public:
     q_ui16 client_width() const override { return cw; }
     q_ui16 client_height() const override { return ch; }
     void present() override;
+    void set_title(const char *utf8) override;
 
     bool get_message(Q_msg &m) override;
     q_si32 dispatch_message(const Q_msg &m) override;

@@ -90,16 +90,11 @@ TEST_F(Boxes, FileBoxWalksDirectoriesWithTheKeys)
 
 TEST_F(Boxes, FileBoxTakesBackWholeLettersAndPagesThroughTheList)
 {
-#ifdef _WIN32
-    const std::string file = "zhuk.txt", kept = "zhu";  // names in the ANSI code page: a byte a letter
-#else
-    const std::string file = "жук.txt", kept = "жу";
-#endif
-    dir.write(file, "ж");
-    File_box_view box(false, dir.file(file));
+    dir.write("жук.txt", "ж");
+    File_box_view box(false, dir.file("жук.txt"));
     box.key(sc_right, false);  // the offered name kept for editing
     for (int i = 0; i < 5; ++i) box.key(sc_backspace, false);
-    EXPECT_EQ(box.name(), kept);  // a Cyrillic letter goes as a whole
+    EXPECT_EQ(box.name(), "жу");  // a Cyrillic letter goes as a whole
     box.lay_out(640, 480);
     box.key(sc_home, false);
     box.key(sc_page_down, false);  // a list shorter than a page: to its end

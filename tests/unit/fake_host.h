@@ -48,12 +48,14 @@ public:
     Q_wndproc proc = nullptr;
     int presents = 0;
     bool quit = false;
+    std::string title;  // the window's title, set by the core
 
     q_ui32 create_window(q_ui16 w, q_ui16 h, const char *title, bool hide_cursor, Q_wndproc p) override;
     void show_window() override;
     q_ui16 client_width() const override { return width; }
     q_ui16 client_height() const override { return height; }
     void present() override { ++presents; }
+    void set_title(const char *utf8) override { title = utf8; }
 
     bool get_message(Q_msg &m) override;
     q_si32 dispatch_message(const Q_msg &m) override;

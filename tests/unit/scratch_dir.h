@@ -6,6 +6,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include "platform/file_names.h"
 
 class Scratch_dir {
 public:
@@ -29,14 +30,15 @@ public:
     Scratch_dir(const Scratch_dir &) = delete;
     Scratch_dir &operator=(const Scratch_dir &) = delete;
 
-    std::string file(const std::string &name) const { return (path / name).string(); }
+    // Names in UTF-8 on every system, as the editor keeps them.
+    std::string file(const std::string &name) const { return path_name(path / file_path(name)); }
     void write(const std::string &name, const std::string &bytes) const
     {
-        std::ofstream(file(name), std::ios::binary) << bytes;
+        std::ofstream(file_path(file(name)), std::ios::binary) << bytes;
     }
     std::string read(const std::string &name) const
     {
-        std::ifstream f(file(name), std::ios::binary);
+        std::ifstream f(file_path(file(name)), std::ios::binary);
         std::stringstream s;
         s << f.rdbuf();
         return s.str();
@@ -44,7 +46,7 @@ public:
     // A file written in text mode, with the platform's line ends read as "\n".
     std::string read_text(const std::string &name) const
     {
-        std::ifstream f(file(name));
+        std::ifstream f(file_path(file(name)));
         std::stringstream s;
         s << f.rdbuf();
         return s.str();

@@ -16,6 +16,9 @@ if ! dpkg --print-foreign-architectures | grep -qx i386; then
     $sudo apt-get -o DPkg::Lock::Timeout=120 update -qq
 fi
 ensure_packages cmake "${test_packages[@]}" "${win32_test_packages[@]}" "${package_packages[@]}"
+# Wine's ANSI code page follows the Unix locale: the unit tests run under a
+# Russian (1251) and a Western (1252) one, as do the tests of names.
+ensure_locales ru_RU.UTF-8 en_US.UTF-8
 
 for arch in i686 x86-64; do
     echo "== MinGW $arch build"
@@ -43,8 +46,10 @@ export DISPLAY=:$(cat "$root/build-win32/unit-display")
 wineserver -p
 wineboot >/dev/null 2>&1
 for dir in build-win32 build-win64; do
-    echo "== unit tests of $dir under Wine"
-    ctest --test-dir "$root/$dir" --output-on-failure
+    for locale in ru_RU.UTF-8 en_US.UTF-8; do
+        echo "== unit tests of $dir under Wine, $locale"
+        LC_ALL=$locale ctest --test-dir "$root/$dir" --output-on-failure
+    done
 done
 wineserver -k
 wineserver -w

@@ -3,6 +3,7 @@
 # tests/wine/*.sh with the Windows build directory as $1 (and, for the
 # comparison with the headless host, the native tamo as $2).
 set -u
+shopt -s extglob  # the window-title patterns of wait_named
 build=$(cd "$1" && pwd)
 native_tamo=${2:+$(realpath "$2")}
 exe=$build/tamo.exe
@@ -37,11 +38,13 @@ start_tamo() {
     tamo_pid=$!
 }
 
-# Sets win to the first window titled exactly $1 (a box or a dialog).
+# Sets win to the first window (a box or a dialog) whose title matches the
+# glob $1: exactly $1 when it has no wildcard.
 named_window() {
     local id
-    for id in $(xdotool search --name "$1" 2>/dev/null); do
-        [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && { win=$id; return 0; }
+    for id in $(xdotool search --name . 2>/dev/null); do
+        # shellcheck disable=SC2053 # $1 is a pattern
+        [[ "$(xdotool getwindowname "$id" 2>/dev/null)" == $1 ]] && { win=$id; return 0; }
     done
     return 1
 }

@@ -1,6 +1,7 @@
 #!/bin/bash
 # The drawn open dialog types in the editor's layout: both Shift keys
-# switch to Russian there too, and a file with a Cyrillic name is loaded.
+# switch to Russian there too, and a file with a Cyrillic name is loaded;
+# the window's title names it, with * while changed.
 . "$(dirname "$0")/xvfb_lib.bash"
 work=$out/work
 mkdir -p "$work"
@@ -28,10 +29,14 @@ sleep 0.3
 # The loaded text is the Cyrillic file's: a letter typed on its first line
 # and F2 write it back there.
 xdotool mousemove --window "$win" 12 76 click 1
-keys z F2
-written_back() { [ "$(cat кот.txt)" = "$(printf 'zcat\r')" ]; }
+wait_title "кот.txt - Tamo editor  ver 1.02"
+keys z
+wait_title "*кот.txt - Tamo editor  ver 1.02"
+keys F2
+written_back() { [ "$(cat кот.txt)" = "$(printf 'zcat')" ]; }
 poll 0.05 written_back || fail "кот.txt holds '$(od -An -c кот.txt | head -2)'"
 [ "$(cat a.txt)" = "$(printf 'first\r')" ] || fail "a.txt changed"
+wait_title "кот.txt - Tamo editor  ver 1.02"
 keys alt+z
 wait_tamo_exit
 echo "ok"

@@ -1,11 +1,12 @@
 #!/bin/bash
-# The desktop window: its title, its icon and a 640 x 480 client area.
+# The desktop window: its title (an unnamed text), its icon and a 640 x 480
+# client area.
 . "$(dirname "$0")/xvfb_lib.bash"
 start_xvfb
 start_tamo
 wait_window
 title=$(xdotool getwindowname "$win")
-[ "$title" = "Tamo editor  ver 1.02" ] || fail "title is '$title'"
+[ "$title" = "Noname - Tamo editor  ver 1.02" ] || fail "title is '$title'"
 geometry=$(xwininfo -id "$win" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
 [ "$geometry" = 640x480 ] || fail "client area is $geometry"
 # The window carries the editor's 64-pixel icon for the task bar.
