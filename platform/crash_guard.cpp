@@ -49,6 +49,8 @@ alignas(16) char alt_stack[64 * 1024];
 #endif
 }  // namespace
 
+void rescue_now() { rescue_once(); }
+
 void install_crash_guard(void (*rescue)())
 {
     find_state_dir();

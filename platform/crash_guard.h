@@ -9,3 +9,5 @@
 // Also finds the state directory (platform/rescue_places.h) while no
 // signal can come yet, and ignores SIGXFSZ.
 void install_crash_guard(void (*rescue)());
+// Runs the rescue now, once, as a fatal signal would (Windows' session end).
+void rescue_now();

@@ -9,14 +9,23 @@
 #include "hosts/win32/file_dialog.h"
 #include "hosts/win32/print_job.h"
 #include "hosts/win32/text_code.h"
+#include "platform/crash_guard.h"
 #include "platform/scan_codes.h"
 #include "widgets/question_box.h"
 
 namespace {
 
 // Messages the editor handles whole; the rest also get the default handling.
-// Consuming the system keys keeps F10 and Alt away from the system menu.
+// Consuming the system keys keeps F10 and a lone Alt away from the menu mode
+// (Alt+F4 is the editor's close; Alt+Space, below, the system menu).
 bool is_consumed(UINT msg) { return msg != QM_SIZE && msg != QM_QUERYNEWPALETTE; }
+
+// Alt+Space opens the system menu, as in every Windows program: its keys go
+// to the default handling, never to the editor.
+bool is_system_menu_key(UINT msg, WPARAM wp)
+{
+    return ((msg == WM_SYSKEYDOWN || msg == WM_SYSKEYUP) && wp == VK_SPACE) || (msg == WM_SYSCHAR && wp == ' ');
+}
 
 // An all-ones AND mask over an all-zeros XOR mask leaves the screen as it is.
 HCURSOR make_invisible_cursor(HINSTANCE inst)
@@ -101,12 +110,10 @@ void Win32_host::fit_to_client(q_ui16 w, q_ui16 h)
     screen_fb().resize(cw, ch);
 }
 
-// The window is an ANSI one, whose WM_SETTEXT would pass through the ANSI
-// code page (a Cyrillic name under a Western Windows turns into "?"): the
-// wide default handling keeps the title in UTF-16 as it stands.
+// A Unicode window: the title holds any script whatever the ANSI code page.
 void Win32_host::set_title(const char *utf8)
 {
-    if (hwnd) DefWindowProcW(hwnd, WM_SETTEXT, 0, LPARAM(wide_from(utf8, CP_UTF8).c_str()));
+    if (hwnd) SetWindowTextW(hwnd, wide_from(utf8, CP_UTF8).c_str());
 }
 
 void Win32_host::present()
@@ -193,6 +200,13 @@ LRESULT Win32_host::handle(HWND w, UINT msg, WPARAM wp, LPARAM lp)
     if ((key_up || msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN) && focus_keys.drop(q_ui8(q_ui32(lp) >> 16), key_up))
         return 0;
     if (ending) return while_ending(w, msg, wp, lp);
+    // The session ends (log off, shutdown) and the process with it, without
+    // a question: unsaved changes go to the emergency save.
+    if (msg == WM_ENDSESSION) {
+        if (wp) rescue_now();
+        return 0;
+    }
+    if (is_system_menu_key(msg, wp)) return DefWindowProcW(w, msg, wp, lp);
     if (msg == WM_UNICHAR && wp == UNICODE_NOCHAR) return TRUE;  // characters whole are welcome
     if ((msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN) && (wp == VK_PROCESSKEY || composes_alt_keypad(lp)))
         return 0;  // the input method's, or Windows composing a character

@@ -23,14 +23,22 @@ TEST(FileNames, Utf16BothWays)
         {"a.txt", u"a.txt", "a.txt"},
         {"Письмо.txt", u"Письмо.txt", "Письмо.txt"},
         {"\xF0\x9F\x98\x80", u"\xD83D\xDE00", "\xF0\x9F\x98\x80"},  // beyond the BMP: a surrogate pair
-        {"a\xFF" "b", u"a\xFFFD" "b", "a\xEF\xBF\xBD" "b"},        // no UTF-8: U+FFFD
-        {"\xD0", u"\xFFFD", "\xEF\xBF\xBD"},                       // cut short at the end
+        {"a\xFF"
+         "b",
+         u"a\xFFFD"
+         "b",
+         "a\xEF\xBF\xBD"
+         "b"},                                // no UTF-8: U+FFFD
+        {"\xD0", u"\xFFFD", "\xEF\xBF\xBD"},  // cut short at the end
     };
     for (const Case &c : cases) {
         EXPECT_EQ(utf16_of(c.utf8), c.utf16) << c.utf8;
         EXPECT_EQ(utf8_of(c.utf16), c.back) << c.utf8;
     }
-    EXPECT_EQ(utf8_of(u"a\xD800" "b"), "a\xEF\xBF\xBD" "b");  // a lone surrogate
+    EXPECT_EQ(utf8_of(u"a\xD800"
+                      "b"),
+              "a\xEF\xBF\xBD"
+              "b");  // a lone surrogate
 
     char16_t out[4];
     EXPECT_TRUE(utf16_into("Жук", out, 4));
