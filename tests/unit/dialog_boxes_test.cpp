@@ -206,18 +206,13 @@ TEST_F(Boxes, FileBoxTakesTheSystemsCharacters)
 {
     Q_wndproc proc = [](q_ui32, q_ui32, q_ui32, q_si32) -> q_si32 { return 0; };
     const q_si32 f_down = key_lparam(sc_f, false, false);
-#ifdef _WIN32
-    const char32_t letter = U'u';  // names in the ANSI code page: a byte a letter (Dvorak's F key)
-    const std::string name = "u.txt";
-#else
     const char32_t letter = U'ф';  // the Russian layout's F key
-    const std::string name = "\xD1\x84.txt";
-#endif
+    const std::string name = "\xD1\x84.txt";  // names are UTF-8 on every system
     scope.fake.queue = {Q_msg{QM_KEYDOWN, 'F', f_down}, Q_msg{QM_UNICHAR, q_ui32(letter), f_down},
                         Q_msg{QM_KEYUP, 'F', key_lparam(sc_f, false, true)}};
     for (char c : std::string(".txt")) scope.fake.queue.push_back(Q_msg{QM_CHAR, q_ui32(c), 0});
     scope.fake.queue.push_back(Q_msg{QM_KEYDOWN, 0x0D, key_lparam(sc_enter, false, false)});
-    std::string path = (dir.path / "").string();
+    std::string path = dir.file("");
     ASSERT_TRUE(run_file_name_box(true, path, proc));
     ASSERT_GE(path.size(), name.size());
     EXPECT_EQ(path.substr(path.size() - name.size()), name) << path;
