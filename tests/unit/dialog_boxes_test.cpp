@@ -206,7 +206,7 @@ TEST_F(Boxes, FileBoxTakesTheSystemsCharacters)
 {
     Q_wndproc proc = [](q_ui32, q_ui32, q_ui32, q_si32) -> q_si32 { return 0; };
     const q_si32 f_down = key_lparam(sc_f, false, false);
-    const char32_t letter = U'ф';  // the Russian layout's F key
+    const char32_t letter = U'ф';             // the Russian layout's F key
     const std::string name = "\xD1\x84.txt";  // names are UTF-8 on every system
     scope.fake.queue = {Q_msg{QM_KEYDOWN, 'F', f_down}, Q_msg{QM_UNICHAR, q_ui32(letter), f_down},
                         Q_msg{QM_KEYUP, 'F', key_lparam(sc_f, false, true)}};
