@@ -21,17 +21,18 @@ void press(T_win &tw, std::uint8_t b)
     case 1: tw.in_chr(sc_a, std::uint8_t(arg & 1 ? 0xE0 + arg : 'a' + arg)); break;
     case 2: tw.in_chr(arg & 1 ? sc_delete : sc_backspace, 0); break;
     case 3: tw.in_upr_chr(sc_enter, 0, 0, 0); break;
-    case 4: tw.in_upr_chr(sc_y, 0, 1, 0); break;                    // delete the line
-    case 5: tw.in_upr_chr(sc_f7, arg & 1, 0, 0); break;             // mark: lines or columns
-    case 6: tw.in_upr_chr(arg & 1 ? sc_f9 : sc_f10, 0, 0, 0); break;  // copy or move the block
-    case 7: tw.in_upr_chr(sc_f9, 0, 1, 0); break;                   // unmark
+    case 4: tw.in_upr_chr(sc_y, 0, 1, 0); break;                          // delete the line
+    case 5: tw.in_upr_chr(sc_f7, arg & 1, 0, 0); break;                   // mark: lines or columns
+    case 6: tw.in_upr_chr(arg & 1 ? sc_f9 : sc_f10, 0, 0, 0); break;      // copy or move the block
+    case 7: tw.in_upr_chr(sc_f9, 0, 1, 0); break;                         // unmark
     case 8: tw.in_upr_chr(std::uint8_t(sc_1 + arg % 4), 0, 1, 0); break;  // convert
-    case 9: tw.in_upr_chr(arg & 1 ? sc_0 : sc_5, 0, 1, 0); break;  // guess the page, switch the form
-    case 10: tw.in_upr_chr(sc_f10, 0, 1, 0); break;                 // delete the block
+    case 9: tw.in_upr_chr(arg & 1 ? sc_0 : sc_5, 0, 1, 0); break;         // guess the page, switch the form
+    case 10: tw.in_upr_chr(sc_f10, 0, 1, 0); break;                       // delete the block
     case 11: tw.undo(); break;
     case 12: tw.redo(); break;
     default: {
-        const std::uint8_t moves[] = {sc_up, sc_down, sc_left, sc_right, sc_home, sc_end, sc_page_up, sc_page_down};
+        const std::uint8_t moves[] = {sc_up,   sc_down, sc_left,    sc_right,
+                                      sc_home, sc_end,  sc_page_up, sc_page_down};
         tw.in_upr_chr(moves[arg % 8], 0, 0, 0);
     }
     }
@@ -43,7 +44,7 @@ void press(T_win &tw, std::uint8_t b)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     quiet_host();
-    static T_win &tw = [] () -> T_win & {
+    static T_win &tw = []() -> T_win & {
         screen_fb().resize(640, 480);
         static T_win t;
         t.set_size(2, 31, 637, 463);
