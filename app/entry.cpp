@@ -69,7 +69,17 @@ int WinMain(q_ui32 hInstance, q_ui32 hPrevInstance, q_pchr lpszCmdLine, q_si32 n
     }
 
     Q_msg m;
-    while (host().get_message(m)) host().dispatch_message(m);
+    for (;;) {
+        // Idle work goes on in slices while no message waits.
+        while (mwin.idle_work() && !host().peek_message(m, 0, 0, false)) {
+            hide_arrow();
+            mwin.idle_slice();
+            show_arrow();
+            host().present();
+        }
+        if (!host().get_message(m)) break;
+        host().dispatch_message(m);
+    }
     mwin.remember_at_exit();
     mwin.tw.leave_text_at_exit();
     host().kill_timer(1);

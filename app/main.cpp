@@ -10,18 +10,24 @@
 #include "app/options.h"
 #include "fonts/font_sheet.h"
 #include "platform/crash_guard.h"
+#include "platform/speller.h"
 #include "hosts/headless/headless_host.h"
 #include "hosts/pdf/pdf_sink.h"
 #include "hosts/sdl/sdl_host.h"
+#include "hosts/spell/hunspell_speller.h"
 
 namespace {
 
 // The first file named is opened; the others wait for several texts.
 int run(const Options &o)
 {
+    Hunspell_speller spell(o.dictionaries);
+    set_speller(&spell);
     prepare_start(o);
     std::string first = o.files.empty() ? "" : o.files.front();
-    return WinMain(0, 0, reinterpret_cast<q_pchr>(first.data()), 1);
+    const int status = WinMain(0, 0, reinterpret_cast<q_pchr>(first.data()), 1);
+    set_speller(nullptr);
+    return status;
 }
 
 // Reads and parses the script: 0, or 2 with the reason on standard error.

@@ -106,6 +106,11 @@ public:
     // Timer.
     void tik();
 
+    // Spelling (main_window_spell.cpp): F8, and the checks of idle time.
+    void toggle_spelling();
+    bool idle_work() const;  // a slice of checks waits for a quiet moment
+    void idle_slice();
+
     // main_window_texts.cpp: the texts the editor holds. tw holds the
     // current one; every other waits in its place in texts, and the current
     // one's place holds a spare window, so a switch trades two texts and
@@ -143,6 +148,8 @@ private:
     void menu_chosen(q_ui16 item);  // of group_open
     void repaint_screen();          // the Refresh button
     void turn_page();               // the code-page button
+    const char *spelling_label();   // the menu item, saying why where spelling cannot run
+    std::string spell_label;
     void open_help();
     void help_key(q_ui8 sc);
     void open_goto();

@@ -36,6 +36,7 @@ void M_win::run_command(const Command &c, q_ui8 shift, q_ui8 cntrl, q_ui8 alt)
     case Cmd_action::redo: tw.redo(); break;
     case Cmd_action::repaint: repaint_screen(); break;
     case Cmd_action::turn_page: turn_page(); break;
+    case Cmd_action::spelling: toggle_spelling(); break;
     }
     // An undone conversion gives its page back: the button follows.
     if (tw.flg_code != code_before) view_code();
@@ -85,8 +86,9 @@ void M_win::open_group_menu(Menu_group g)
 {
     const q_ui16 n = menu_size(g);
     for (q_ui16 i = 0; i < n; ++i) {
-        menu_labels[i] = label_of(menu_command(g, q_ui16(i + 1))->menu_label);
-        menu_keys[i] = label_of(menu_command(g, q_ui16(i + 1))->menu_keys);
+        const Command *c = menu_command(g, q_ui16(i + 1));
+        menu_labels[i] = label_of(c->action == Cmd_action::spelling ? spelling_label() : c->menu_label);
+        menu_keys[i] = label_of(c->menu_keys);
     }
     group_open = g;
     open_menu(pop_command_group, n);

@@ -8,12 +8,13 @@
 #include <string>
 #include <system_error>
 #include "app/main_window.h"
+#include "editor/spelling.h"
 #include "platform/host.h"
 #include "platform/message_line.h"
 #include "platform/unicode_pages.h"
 
 namespace {
-const char find_key[] = "find", with_key[] = "replace", exact_key[] = "find_exact";
+const char find_key[] = "find", with_key[] = "replace", exact_key[] = "find_exact", spell_key[] = "spelling";
 const char wrap_key[] = "wrap";
 const char zoom_key[] = "zoom", dpi_key[] = "zoom_dpi", window_key[] = "window";
 const std::size_t shown_max = 48;  // a longer recent name loses its start
@@ -47,6 +48,10 @@ void M_win::start_memory(const std::string &dir, bool zoom_given)
     take(with_key, replace_with);
     find_exact = memory.get(exact_key) == "1";
     tw.set_wrap(memory.get(wrap_key) == "1");
+    if (memory.get(spell_key) == "1") {
+        const std::string why = spelling().turn_on();
+        if (!why.empty()) show_message("%s", why.c_str());
+    }
 }
 
 Recent_file M_win::recent_of(const T_win &t) const
@@ -116,5 +121,6 @@ void M_win::remember_at_exit()
         memory.set(dpi_key, std::to_string(m.dpi));
         memory.set(window_key, std::to_string(m.w) + "x" + std::to_string(m.h));
     }
+    memory.set(spell_key, spelling().on ? "1" : "0");
     memory.finish();
 }

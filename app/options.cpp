@@ -78,6 +78,9 @@ const Option_row option_rows[] = {
      [](Options &o, const std::string &, std::string &) { return o.no_settings = true; }},
     {"--settings", "DIR", "the settings file of DIR instead of the user's", true,
      [](Options &o, const std::string &v, std::string &) { o.settings_dir = v; return true; }},
+    {"--dictionaries", "DIR", "the spelling dictionaries of DIR (ru_RU, en_US)\n"
+                              "instead of /usr/share/hunspell", false,
+     [](Options &o, const std::string &v, std::string &) { o.dictionaries = v; return true; }},
     {"--zoom", "N", "show every pixel as N x N screen pixels, 1 to 16", false,
      [](Options &o, const std::string &v, std::string &why) { return o.zoom_given = take_scale("--zoom", v, o.zoom, why); }},
     {"--headless", nullptr, "run without a window, driven by a script\n(docs/headless-scripts.md)", false,

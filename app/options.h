@@ -20,8 +20,9 @@ struct Options {
     std::string font_sheet;   // --font-sheet OUT.png; empty: the editor runs
     std::string font = "8x14";
     int scale = 1;
-    bool no_settings = false;  // --no-settings: none read or written
-    std::string settings_dir;  // --settings DIR: the settings of DIR
+    bool no_settings = false;                          // --no-settings: none read or written
+    std::string settings_dir;                          // --settings DIR: the settings of DIR
+    std::string dictionaries = "/usr/share/hunspell";  // --dictionaries DIR (tamo only)
     // The files the arguments after the options name, in their order.
     std::vector<std::string> files;
 };

@@ -347,6 +347,9 @@ private:
 
     // text_window_display.cpp
     void draw_cell(bool cursor);
+    // The spelling's marks under the unknown words of the line s_tek in
+    // columns [from, to), in the row whose top is y.
+    void spell_marks(q_ui16 y, q_ui16 from, q_ui16 to);
     // The view moved d rows (1 down the text, -1 up) and the picture has
     // not: its rows' pixels move and the one new row is drawn, as
     // refresh_str would draw them. False when only a repaint will do.

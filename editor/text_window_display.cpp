@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <cstdint>
 #include "editor/display_glyph.h"
+#include "editor/spelling.h"
 #include "editor/text_window.h"
 #include "editor/text_window_consts.h"
 #include "fonts/builtin_fonts.h"
 #include "graphics/graphics.h"
 #include "platform/call_trace.h"
 #include "platform/memory.h"
+
+namespace {
+const Col_rgb c_spell(255, 70, 70);  // the wave under an unknown word, on either background
+}  // namespace
 
 void T_win::refresh()
 {
@@ -66,6 +71,9 @@ void T_win::put_str(q_ui16 ns, q_ui16 nc, q_ui8 flg_cl)
     Call_trace tr("void T_win::put_str(q_ui16 ns,q_ui16 nc,q_ui8 flg_cl)");
     if (wrap) return wrap_put_line(ns);
     if (ns > n_st || int(nc) - int(n_left) > int(n_c)) return;
+    // A change inside a word marks or unmarks it whole: the row is drawn
+    // again from its start.
+    if (spelling().on && flg_cl) nc = 0;
     q_ui16 x = nc > n_left ? q_ui16(wt.x1 + (nc - n_left) * xxt) : wt.x1;
     q_ui16 y = q_ui16(wt.y1 + ns * yyt);
     q_ui8 m = 0;
@@ -101,6 +109,21 @@ void T_win::put_str(q_ui16 ns, q_ui16 nc, q_ui8 flg_cl)
         f_8x14.put_char(display_glyph(flg_code, q_ui16(ch[col])));
         x += xxt;
     }
+    spell_marks(q_ui16(y - yt0), n_left, q_ui16(n_left + n_c));
+}
+
+void T_win::spell_marks(q_ui16 y, q_ui16 from, q_ui16 to)
+{
+    if (!spelling().on) return;
+    std::vector<Spell_word> unknown;
+    spelling().unknown_words(s_tek->get_char(0), s_tek->get_len(), flg_code, unknown);
+    if (unknown.empty()) return;
+    draw_set_col_rgb(c_spell);
+    for (const Spell_word &u : unknown) {
+        const q_ui16 c1 = std::max(u.col, from), c2 = std::min<q_ui16>(q_ui16(u.col + u.len), to);
+        if (c1 >= c2) continue;
+        wave(q_ui16(wt.x1 + (c1 - n_left) * xxt), q_ui16(wt.x1 + (c2 - n_left) * xxt), q_ui16(y + yyt - 3));
+    }
 }
 
 void T_win::draw_cell(bool cursor)
@@ -115,6 +138,7 @@ void T_win::draw_cell(bool cursor)
     f_8x14.set_xy(x + xt0, y + yt0);
     draw_set_col_rgb(cursor ? c_c5 : inblock ? c_c2 : c_c1);
     f_8x14.put_char(display_glyph(flg_code, q_ui16(*s_tek->get_char(cur_col()))));
+    spell_marks(y, q_ui16(cur_col()), q_ui16(cur_col() + 1));
 }
 
 void T_win::hide_cur()

@@ -89,3 +89,11 @@ void kvd_pat(q_ui16 x1, q_ui16 y1, q_ui16 x2, q_ui16 y2)
     if (y1 > y2) std::swap(y1, y2);
     for (q_si32 y = y1; y < y2; ++y) device_span(x1, x2, y, brush_rgb());
 }
+
+void wave(q_ui16 x1, q_ui16 x2, q_ui16 y)
+{
+    // Up and down a pixel a column, turning every second column: 0 1 2 1.
+    static constexpr q_ui8 rise[4] = {0, 1, 2, 1};
+    const q_ui32 rgb = pen_rgb();
+    for (q_si32 x = x1; x < x2; ++x) device_pixel(x, y + rise[x & 3], rgb);
+}

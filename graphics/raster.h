@@ -29,5 +29,9 @@ void get_viewport(q_ui16 &x1, q_ui16 &y1, q_ui16 &x2, q_ui16 &y2);
 // Box in the current colour: rows y1..y2 (either order), columns from x1
 // up to but not including x2. The pen position is kept.
 void kvd(q_ui16 x1, q_ui16 y1, q_ui16 x2, q_ui16 y2);
+// A thin wavy line in columns x1 up to but not including x2, within rows
+// y..y+2, in the current colour; its phase follows x, so pieces drawn
+// apart join into one wave.
+void wave(q_ui16 x1, q_ui16 x2, q_ui16 y);
 // Box in the brush colour: [x1, x2) x [y1, y2) after ordering both pairs.
 void kvd_pat(q_ui16 x1, q_ui16 y1, q_ui16 x2, q_ui16 y2);

@@ -10,6 +10,7 @@ build_packages=(
     libsdl2-dev
     libcairo2-dev
     libstb-dev
+    libhunspell-dev
 )
 test_packages=(
     libgtest-dev
@@ -25,6 +26,8 @@ test_packages=(
     printer-driver-cups-pdf
     fortunes-ru
     developers-reference-ru
+    hunspell-ru
+    hunspell-en-us
 )
 # The fuzzers of fuzz/ (tools/fuzz.sh): clang and its libFuzzer runtime.
 fuzz_packages=(

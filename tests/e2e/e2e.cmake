@@ -15,7 +15,7 @@ if(NOT WIN32)
     add_test(NAME e2e.${name}
       COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/run_case.sh
               $<TARGET_FILE:tamo> $<TARGET_FILE:tamo_png_compare> ${dir} ${CMAKE_BINARY_DIR}/e2e/${name})
-    set_tests_properties(e2e.${name} PROPERTIES LABELS e2e ENVIRONMENT XDG_STATE_HOME=${TEST_STATE}/e2e.${name})
+    set_tests_properties(e2e.${name} PROPERTIES LABELS e2e SKIP_RETURN_CODE 77 ENVIRONMENT XDG_STATE_HOME=${TEST_STATE}/e2e.${name})
   endforeach()
 
   file(GLOB CLI_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/cli/*.sh)

@@ -10,10 +10,21 @@ for tool in "$tamo" "$compare"; do
     [ -x "$tool" ] || { echo "FAIL: $tool is not built"; exit 1; }
 done
 
+# A case whose pictures were made with a package's data (a dictionary)
+# names it and its version in needs, a line each: another version may draw
+# otherwise, so the case is skipped (77).
+if [ -f "$case_dir/needs" ]; then
+    while read -r package version; do
+        [ -n "$package" ] || continue
+        have=$(dpkg-query -W -f '${Version}' "$package" 2>/dev/null)
+        [ "$have" = "$version" ] || { echo "SKIP: $package $version is needed, not '${have}'"; exit 77; }
+    done <"$case_dir/needs"
+fi
+
 rm -rf "$out"
 mkdir -p "$work"
 is_control_file() {
-    case "$1" in script.txt | args | expected | expected-status | expected-stderr) return 0 ;; esac
+    case "$1" in script.txt | args | needs | expected | expected-status | expected-stderr) return 0 ;; esac
     return 1
 }
 shopt -s nullglob dotglob
