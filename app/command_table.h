@@ -44,9 +44,10 @@ enum class Cmd_action : q_ui8 {
     recent_menu,  // the pop-up of the recent files
     undo,         // as the Undo and Redo buttons
     redo,
-    repaint,    // the Refresh button
-    turn_page,  // the code-page button: the text shown in the next page
-    spelling    // marking unknown words on or off
+    repaint,          // the Refresh button
+    turn_page,        // the code-page button: the text shown in the next page
+    spelling,         // marking unknown words on or off
+    next_misspelling  // to the next unknown word
 };
 
 // The command menu's groups, its top level in this order; each opens a

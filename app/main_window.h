@@ -108,7 +108,8 @@ public:
 
     // Spelling (main_window_spell.cpp): F8, and the checks of idle time.
     void toggle_spelling();
-    bool idle_work() const;  // a slice of checks waits for a quiet moment
+    void next_misspelling();  // turning spelling on first
+    bool idle_work() const;   // a slice of checks waits for a quiet moment
     void idle_slice();
 
     // main_window_texts.cpp: the texts the editor holds. tw holds the

@@ -27,6 +27,17 @@ void M_win::toggle_spelling()
     tw.light_cur();
 }
 
+void M_win::next_misspelling()
+{
+    if (!spelling().on) toggle_spelling();
+    if (!spelling().on) return;
+    switch (tw.next_misspelling()) {
+    case T_win::Find_result::not_found: show_note("No misspelling"); break;
+    case T_win::Find_result::wrapped: show_note("Wrapped"); break;
+    default: break;
+    }
+}
+
 bool M_win::idle_work() const { return spelling().on && spelling().waiting() && !flg_menu; }
 
 void M_win::idle_slice()

@@ -61,6 +61,15 @@ bool Spelling::check_some(double ms)
     return queue.empty();
 }
 
+bool Spelling::unknown_now(const Spell_word &w)
+{
+    const Mark m = mark(w);
+    if (m != Mark::waiting) return m == Mark::unknown;
+    const bool unknown = !speller().known(w.lang, w.utf8);
+    cache[key(w)] = unknown ? Mark::unknown : Mark::known;
+    return unknown;
+}
+
 void Spelling::ignore(const Spell_word &w) { kept.insert(key(w)); }
 
 void Spelling::add(const Spell_word &w)

@@ -30,6 +30,9 @@ public:
     // has emptied in this call (the rows can be drawn with their marks).
     bool check_some(double ms);
 
+    // Whether w is unknown, checked now when it has no answer yet.
+    bool unknown_now(const Spell_word &w);
+
     // Ignored for the rest of the run.
     void ignore(const Spell_word &w);
     // Known from now on (the personal word list's words).
@@ -42,7 +45,7 @@ private:
     std::unordered_map<std::string, Mark> cache;  // key: the language's digit, then the word
     std::vector<std::string> queue;
     std::unordered_set<std::string> kept;  // ignored and added: outlive a dropped cache
-    std::vector<Spell_word> words;  // scratch of unknown_words
+    std::vector<Spell_word> words;         // scratch of unknown_words
 };
 
 // The one spelling state of the editor.

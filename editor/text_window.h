@@ -195,6 +195,9 @@ public:
     // The first match from the cursor on, one that starts under it first
     // (a new find; F5 then goes on past it).
     Find_result find_first(const Find_request &rq);
+    // The next word after the cursor that the dictionaries do not know,
+    // going on from the top (text_window_spell.cpp).
+    Find_result next_misspelling();
     // A replace run: the first match from the cursor on, then each next one
     // after a replace or a skip, going on from the top up to where the run
     // began. Each shows the match it stops at; not_found ends the run.

@@ -23,11 +23,11 @@ TEST(Hunspell_speller, KnowsTheWordsOfBothLanguagesInUtf8)
         const char *word;
         bool known;
     } cases[] = {
-        {Spell_lang::russian, "мороз", true},   {Spell_lang::russian, "Мороз", true},
-        {Spell_lang::russian, "ёлка", true},    {Spell_lang::russian, "ещё", true},
-        {Spell_lang::russian, "кто-то", true},  {Spell_lang::russian, "праснись", false},
+        {Spell_lang::russian, "мороз", true},    {Spell_lang::russian, "Мороз", true},
+        {Spell_lang::russian, "ёлка", true},     {Spell_lang::russian, "ещё", true},
+        {Spell_lang::russian, "кто-то", true},   {Spell_lang::russian, "праснись", false},
         {Spell_lang::russian, "pусский", false}, {Spell_lang::english, "don't", true},
-        {Spell_lang::english, "world", true},   {Spell_lang::english, "wrold", false},
+        {Spell_lang::english, "world", true},    {Spell_lang::english, "wrold", false},
     };
     for (const auto &c : cases) EXPECT_EQ(s.known(c.lang, c.word), c.known) << c.word;
     const std::vector<std::string> v = s.suggest(Spell_lang::russian, "праснись");

@@ -87,8 +87,7 @@ TEST(Spelling, AWordIsUnmarkedUntilCheckedThenAskedOnceAndIgnoredOrAddedForGood)
     EXPECT_TRUE(unknown.empty());  // nothing checked yet: drawing did not wait
     EXPECT_TRUE(dict.asked.empty());
     EXPECT_TRUE(s.waiting());
-    while (!s.check_some(1)) {
-    }
+    while (!s.check_some(1)) {}
     s.unknown_words(line.data(), q_ui16(line.size()), page_win1251, unknown);
     ASSERT_EQ(unknown.size(), 2u);
     EXPECT_EQ(unknown[0].utf8, "и");
