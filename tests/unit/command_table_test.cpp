@@ -86,6 +86,7 @@ struct Command_keys : ::testing::Test {
         press(sc_down);
         press(sc_down);
         for (int i = 0; i < 3; ++i) press(sc_right);
+        message_end();  // the last row's message: a row that says the same must still be seen saying it
     }
     void TearDown() override
     {
