@@ -57,8 +57,11 @@ bool Spelling::check_some(double ms)
         if (it == cache.end() || it->second != Mark::waiting) continue;
         const Spell_lang l = Spell_lang(k[0] - '0');
         it->second = speller().known(l, k.substr(1)) ? Mark::known : Mark::unknown;
+        found_unknown |= it->second == Mark::unknown;
     } while (!queue.empty() && std::chrono::steady_clock::now() < end);
-    return queue.empty();
+    if (!queue.empty() || !found_unknown) return false;
+    found_unknown = false;
+    return true;
 }
 
 bool Spelling::unknown_now(const Spell_word &w)

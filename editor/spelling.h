@@ -27,7 +27,8 @@ public:
 
     bool waiting() const { return !queue.empty(); }
     // Checks queued words for about `ms` milliseconds; true once the queue
-    // has emptied in this call (the rows can be drawn with their marks).
+    // has emptied in this call with a word found unknown since it was last
+    // empty (the rows drawn unmarked meanwhile need their marks).
     bool check_some(double ms);
 
     // Whether w is unknown, checked now when it has no answer yet.
@@ -46,6 +47,7 @@ private:
     std::vector<std::string> queue;
     std::unordered_set<std::string> kept;  // ignored and added: outlive a dropped cache
     std::vector<Spell_word> words;         // scratch of unknown_words
+    bool found_unknown = false;            // since the queue was last empty
 };
 
 // The one spelling state of the editor.
