@@ -61,7 +61,7 @@ constinit const Command commands[] = {
     help(G::editing, "Ctrl+Z / Undo button", "undo the last change").on(sc_z, mod_ctrl, all).run(A::undo, R::box).in_menu(M::edit, 1, "Undo", "Ctrl+Z"),
     help(G::editing, "Ctrl+Shift+Z / Redo button", "redo what was undone").on(sc_z, mod_ctrl | mod_shift, all).run(A::redo, R::box).in_menu(M::edit, 2, "Redo", "Ctrl+Shift+Z"),
     help(G::editing, "Alt+D", "count the words, characters and lines of the block or the text").on(sc_d, mod_alt, all).run(A::text, R::character).in_menu(M::edit, 7, "Count", "Alt+D"),
-    help(G::editing, "F8", "spelling on or off: unknown words underlined in red").on(sc_f8, 0, all).run(A::spelling, R::box).in_menu(M::view, 3, "Spelling", "F8").labelled(8, layer(0), " F8-Spell"),
+    help(G::editing, "F8", "spelling on or off: unknown words underlined in red").on(sc_f8, 0, all).run(A::spelling, R::box).in_menu(M::view, 4, "Spelling", "F8").labelled(8, layer(0), " F8-Spell"),
     help(G::editing, "Shift+F8", "to the next unknown word (spelling on)").on(sc_f8, mod_shift, all).run(A::next_misspelling, R::box).in_menu(M::find, 6, "Next misspelling", "Shift+F8").labelled(8, layer(mod_shift), " F8-Next"),
     also(G::editing).on(sc_f8, 0, 0).run(A::none, R::slow),
     help(G::editing, "Caps Lock / Shift button", "Shift on or off"),

@@ -114,7 +114,8 @@ void T_win::put_str(q_ui16 ns, q_ui16 nc, q_ui8 flg_cl)
 
 void T_win::spell_marks(q_ui16 y, q_ui16 from, q_ui16 to)
 {
-    if (!spelling().on) return;
+    // Wrapped rows are drawn by the wrapping, which marks nothing yet.
+    if (!spelling().on || wrap) return;
     std::vector<Spell_word> unknown;
     spelling().unknown_words(s_tek->get_char(0), s_tek->get_len(), flg_code, unknown);
     if (unknown.empty()) return;
