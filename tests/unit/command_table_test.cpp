@@ -86,7 +86,6 @@ struct Command_keys : ::testing::Test {
         press(sc_down);
         press(sc_down);
         for (int i = 0; i < 3; ++i) press(sc_right);
-        message_end();  // the last row's message: a row that says the same must still be seen saying it
     }
     void TearDown() override
     {
@@ -132,6 +131,7 @@ void prepare(Command_keys &t, const Command &c)
             t.press(sc_n, mod_ctrl);
             for (int j = 0; j <= i; ++j) t.press(sc_x);  // each text other than the next
         }
+    if (c.sc == sc_f8) message_end();  // F8's message, shown again by Shift+F8 where spelling cannot run
     if (c.sc == sc_esc) t.press(sc_f, mod_ctrl);                                    // a box to close
     if (c.sc == sc_z && c.mods == (mod_ctrl | mod_shift)) t.press(sc_z, mod_ctrl);  // a change undone
     if (c.sc == sc_1 && c.mods == mod_ctrl) t.w->tw.flg_code = 1;
