@@ -49,6 +49,7 @@ void click(q_ui8 k)
 
 int WinMain(q_ui32 hInstance, q_ui32 hPrevInstance, q_pchr lpszCmdLine, q_si32 nCmdShow)
 {
+    mwin.recall_window();  // the window opens as the last run left it
     if (!std_init_grf(hInstance, hPrevInstance, lpszCmdLine, nCmdShow, MainWndProc, 640, 480, program_title, 1, 0,
                       1))
         return 0;

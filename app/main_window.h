@@ -15,6 +15,7 @@
 #include <vector>
 #include "editor/text_window.h"
 #include "platform/date_time.h"
+#include "platform/host.h"
 #include "platform/types.h"
 #include "app/command_table.h"
 #include "app/remembered.h"
@@ -135,8 +136,9 @@ public:
     // The window's zoom and size of the last run go to the host, its zoom
     // only when none is given.
     void start_memory(const std::string &dir, bool zoom_given);
-    void after_event();       // a file loaded or saved joins the recent files
-    void remember_at_exit();  // the places of the open files, the patterns
+    void recall_window() const;  // to the host, before its window is made
+    void after_event();          // a file loaded or saved joins the recent files
+    void remember_at_exit();     // the places of the open files, the patterns
 
 private:
     // main_window_commands.cpp
@@ -179,6 +181,7 @@ private:
     void open_recent_menu();
     void recent_chosen(std::size_t i);
     Remembered memory;
+    Window_memory kept_window;  // start_memory's, for recall_window
     // A command key to the text window, with the Working status when asked.
     void send_key(q_ui8 sc, q_ui8 shift, q_ui8 cntrl, q_ui8 alt, bool status);
     Help_screen help;        // the F1 pages while pop_help is open

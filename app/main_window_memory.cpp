@@ -27,7 +27,7 @@ std::string quoted(const q_ui8 *s, q_ui16 n) { return "\"" + page_to_utf8(0, s, 
 void M_win::start_memory(const std::string &dir, bool zoom_given)
 {
     memory.start(dir);
-    Window_memory m;
+    Window_memory &m = kept_window;
     unsigned w = 0, h = 0;
     if (std::sscanf(memory.get(window_key).c_str(), "%ux%u", &w, &h) == 2 && w <= 0xFFFF && h <= 0xFFFF)
         m = {0, 0, q_ui16(w), q_ui16(h)};
@@ -36,7 +36,6 @@ void M_win::start_memory(const std::string &dir, bool zoom_given)
         m.zoom = std::atoi(memory.get(zoom_key).c_str());
         m.dpi = std::atoi(memory.get(dpi_key).c_str());
     }
-    if (memory.on()) host().recall_window(m);
     const auto take = [this](const char *key, Find_text &t) {
         std::string v = memory.get(key);
         if (v.size() < 2 || v.front() != '"' || v.back() != '"') return;
@@ -53,6 +52,8 @@ void M_win::start_memory(const std::string &dir, bool zoom_given)
         if (!why.empty()) show_message("%s", why.c_str());
     }
 }
+
+void M_win::recall_window() const { host().recall_window(kept_window); }
 
 Recent_file M_win::recent_of(const T_win &t) const
 {

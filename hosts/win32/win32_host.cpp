@@ -64,9 +64,39 @@ Win32_host::~Win32_host()
     if (cursor) DestroyCursor(cursor);
 }
 
+namespace {
+int screen_dpi()
+{
+    HDC dc = GetDC(nullptr);
+    const int dpi = dc ? GetDeviceCaps(dc, LOGPIXELSX) : 0;
+    if (dc) ReleaseDC(nullptr, dc);
+    return dpi;
+}
+}  // namespace
+
+bool Win32_host::window_memory(Window_memory &m) const
+{
+    if (!hwnd) return false;
+    m = {zoom, screen_dpi(), cw, ch};
+    return true;
+}
+
+void Win32_host::recall_window(const Window_memory &m)
+{
+    if (m.zoom >= 1 && m.zoom <= max_zoom && m.dpi == screen_dpi()) zoom = m.zoom;
+    recalled = m;
+}
+
 q_ui32 Win32_host::create_window(q_ui16 w, q_ui16 h, const char *title, bool hide_cursor, Q_wndproc proc)
 {
     if (hwnd) return 0;
+    // The last run's size, as far as the desktop's work area holds it.
+    RECT room{};
+    if (recalled.w >= min_client_w && recalled.h >= min_client_h &&
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &room, 0)) {
+        w = q_ui16(std::min<long>(recalled.w, std::max<long>(min_client_w, (room.right - room.left) / zoom)));
+        h = q_ui16(std::min<long>(recalled.h, std::max<long>(min_client_h, (room.bottom - room.top) / zoom)));
+    }
     const std::string name = title ? title : "Q_win01";
     if (hide_cursor) cursor = make_invisible_cursor(inst);
     // A Unicode window: its character messages carry UTF-16, whatever the
@@ -82,7 +112,7 @@ q_ui32 Win32_host::create_window(q_ui16 w, q_ui16 h, const char *title, bool hid
     wc.lpszClassName = wname.c_str();  // the class is named after the title
     if (!RegisterClassW(&wc)) return 0;
     class_name = name;
-    RECT r{0, 0, w, h};
+    RECT r{0, 0, w * zoom, h * zoom};
     AdjustWindowRect(&r, WS_OVERLAPPEDWINDOW, FALSE);
     hwnd = CreateWindowExW(0, wname.c_str(), wname.c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
                            r.right - r.left, r.bottom - r.top, nullptr, nullptr, inst, this);

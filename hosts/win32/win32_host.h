@@ -15,6 +15,8 @@ public:
     q_ui32 create_window(q_ui16 w, q_ui16 h, const char *title, bool hide_cursor, Q_wndproc proc) override;
     void show_window() override;
     q_ui16 client_width() const override { return cw; }
+    bool window_memory(Window_memory &m) const override;
+    void recall_window(const Window_memory &m) override;
     q_ui16 client_height() const override { return ch; }
     void present() override;
     void set_title(const char *utf8) override;
@@ -63,7 +65,8 @@ private:
     HBITMAP dib = nullptr, dib_old = nullptr;
     void *dib_bits = nullptr;
     q_ui16 dib_w = 0, dib_h = 0;
-    q_ui16 cw = 0, ch = 0;  // the picture's size, not below the smallest layout
+    q_ui16 cw = 0, ch = 0;   // the picture's size, not below the smallest layout
+    Window_memory recalled;  // the size the window opens at, when kept
     static constexpr int max_zoom = 16;
     int zoom = 1;  // window pixels a picture pixel, each way
     Q_wndproc core_proc = nullptr;

@@ -31,10 +31,12 @@ fail() {
 
 . "$(dirname "${BASH_SOURCE[0]}")/../real_window.bash"
 
+# The settings of no test reach the next, as the prefix is shared: none,
+# unless a test names its own (settings_args=(--settings DIR)).
+settings_args=(--no-settings)
 # Starts tamo.exe in the scratch directory with the given command line.
 start_tamo() {
-    # The settings of no test reach the next: the prefix is shared.
-    (cd "$work" && exec wine "$exe" --no-settings "$@") >"$out/wine.log" 2>&1 &
+    (cd "$work" && exec wine "$exe" "${settings_args[@]}" "$@") >"$out/wine.log" 2>&1 &
     tamo_pid=$!
 }
 
