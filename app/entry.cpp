@@ -132,7 +132,7 @@ q_si32 MainWndProc(q_ui32 hWnd, q_ui32 msg, q_ui32 wParam, q_si32 lParam)
     case QM_TIMER:
         hide_arrow();
         if (wParam == journal_timer)
-            mwin.tw.journal_tick();
+            mwin.journal_tick();
         else
             mwin.tik();
         show_arrow();

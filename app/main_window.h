@@ -129,7 +129,8 @@ public:
     std::vector<std::string> more_files;
     int start_page = -1;
     void open_more_files();
-    void rescue_all();  // the emergency save of every changed text
+    void rescue_all();    // the emergency save of every changed text
+    void journal_tick();  // the recovery journal of every changed text, on its timer
 
     // main_window_memory.cpp: what the editor remembers between runs, read
     // from the settings of dir (none when empty).

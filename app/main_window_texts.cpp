@@ -151,6 +151,8 @@ bool M_win::all_may_close()
     std::string what = std::to_string(changed.size()) + " texts:";
     for (std::size_t i : changed) what += " " + shown_name(i == current ? tw : *texts[i]);
     const Unsaved_answer a = host().ask_unsaved(what.c_str());
+    if (a == Unsaved_answer::discard)
+        for (std::size_t i : changed) (i == current ? tw : *texts[i]).drop_journal();  // the changes are given up
     if (a != Unsaved_answer::save) return a == Unsaved_answer::discard;
     // Each shown in turn: an unnamed one is asked for its name.
     for (std::size_t i : changed) {
@@ -162,7 +164,12 @@ bool M_win::all_may_close()
 
 void M_win::exit_key(q_ui8 sc)
 {
-    if (sc == sc_q) {
+    if (sc != sc_q) {
+        // Leaving without saving: every text's changes are given up.
+        tw.drop_journal();
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            if (i != current) texts[i]->drop_journal();
+    } else {
         // The current text as the key saves it, then every other changed one.
         if (!tw.save_text()) return;
         for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -253,6 +260,13 @@ void M_win::open_popup(Popup which)
         flg_menu = 1;
         menu_fun = which;
     }
+}
+
+void M_win::journal_tick()
+{
+    tw.journal_tick();
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (i != current) texts[i]->journal_tick();
 }
 
 void M_win::rescue_all()

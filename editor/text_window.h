@@ -152,6 +152,9 @@ public:
     // written when the text changed since the last one, removed once the
     // text is unchanged.
     void journal_tick();
+    // The user leaves without saving (Alt+Z, Alt+X): the changes are given
+    // up, and their journal goes.
+    void drop_journal();
     // At start without a file: a journal of an unnamed text whose Tamo
     // ended is offered (R recover, D delete, Esc leave it).
     void recover_unnamed();
@@ -484,7 +487,6 @@ private:
     // text_window_journal.cpp
     std::string journal_place();  // where this text's journal goes
     bool write_journal_now();
-    void drop_journal();
     // After a load: a journal or an emergency save left for the file by a
     // Tamo that ended is offered; another's running Tamo is named.
     void offer_recovery(Key_pass &kp);

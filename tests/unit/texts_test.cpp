@@ -169,16 +169,21 @@ TEST_F(Texts, CloseAsksOnceForSeveralChangedTextsAndSSavesEach)
     EXPECT_EQ(dir.read("new.txt"), std::string("z") + native_line_end);  // a new text: the system's line end
 }
 
-TEST_F(Texts, AltQSavesEveryChangedTextAndAltZNone)
+TEST_F(Texts, AltQSavesEveryChangedTextAndAltZNoneDroppingTheJournals)
 {
     open("ab");
     type(sc_x);
     press(sc_tab, {sc_ctrl});
     type(sc_y);
     press(sc_tab, {sc_ctrl});
+    w->journal_tick();  // every changed text's journal, the one waiting too
+    EXPECT_TRUE(std::filesystem::exists(dir.file("a.txt.tamo-recover")));
+    EXPECT_TRUE(std::filesystem::exists(dir.file("b.txt.tamo-recover")));
     press(sc_z, {sc_alt});
     EXPECT_TRUE(fake.quit);
     EXPECT_EQ(dir.read("a.txt"), "a line 1\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("a.txt.tamo-recover"))) << "Alt+Z gives the changes up";
+    EXPECT_FALSE(std::filesystem::exists(dir.file("b.txt.tamo-recover")));
     fake.quit = false;
     press(sc_q, {sc_alt});
     EXPECT_TRUE(fake.quit);
