@@ -31,7 +31,7 @@ make_deb() {
     version=$(cache_value "$build" CMAKE_PROJECT_VERSION)
     arch=$(dpkg --print-architecture)
     work=$(mktemp -d)
-    trap 'rm -rf "$work"' RETURN
+    trap 'rm -rf "$work"; trap - RETURN' RETURN
     # dpkg-shlibdeps looks for the package's files where a Debian source
     # tree keeps them.
     stage=$work/debian/tamo
@@ -78,7 +78,7 @@ make_zip() {
     esac
     name=tamo-$version-$bits
     work=$(mktemp -d)
-    trap 'rm -rf "$work"' RETURN
+    trap 'rm -rf "$work"; trap - RETURN' RETURN
     cmake --install "$build" --prefix "$work/$name" --strip >/dev/null
     mkdir -p "$out"
     out=$(cd "$out" && pwd)
