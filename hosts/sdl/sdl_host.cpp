@@ -173,7 +173,17 @@ void Sdl_host::translate(const SDL_Event &e)
 {
     if (e.type != SDL_TEXTINPUT && e.type != SDL_TEXTEDITING) typing.other_event();
     switch (e.type) {
-    case SDL_QUIT: queue(QM_CLOSE, 0, 0); break;  // the frame's close button, the desktop's close
+    case SDL_QUIT:
+        queue(QM_CLOSE, 0, 0);
+        break;  // the frame's close button, the desktop's close
+    // A drop of several files comes as one SDL_DROPFILE each, then the end.
+    case SDL_DROPBEGIN: dropped.clear(); break;
+    case SDL_DROPFILE:
+    case SDL_DROPTEXT:
+        if (e.type == SDL_DROPFILE && e.drop.file) dropped.push_back(e.drop.file);
+        SDL_free(e.drop.file);
+        break;
+    case SDL_DROPCOMPLETE: queue(QM_DROPFILES, 0, 0); break;
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             take_client_size();

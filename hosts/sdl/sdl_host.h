@@ -9,6 +9,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
+#include <utility>
 #include "platform/focus_keys.h"
 #include "platform/host.h"
 #include "hosts/sdl/sdl_typing.h"
@@ -52,6 +54,7 @@ public:
     bool primary_set(const std::string &utf8) override;
 
     std::int64_t utc_millis() override;
+    std::vector<std::string> take_dropped_files() override { return std::exchange(dropped, {}); }
 
 private:
     struct Timer {
@@ -82,6 +85,7 @@ private:
     int quit_code = 0;
     std::map<q_ui32, std::unique_ptr<Timer>> timers;
     Uint32 timer_event = 0;
-    Focus_keys focus_keys;  // keys held since before the window had the focus
-    Sdl_typing typing;      // the text of the last key
+    std::vector<std::string> dropped;  // the last drop's paths, until the core takes them
+    Focus_keys focus_keys;             // keys held since before the window had the focus
+    Sdl_typing typing;                 // the text of the last key
 };

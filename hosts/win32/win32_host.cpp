@@ -118,6 +118,7 @@ q_ui32 Win32_host::create_window(q_ui16 w, q_ui16 h, const char *title, bool hid
                            r.right - r.left, r.bottom - r.top, nullptr, nullptr, inst, this);
     if (!hwnd) return 0;
     own_dc = GetDC(hwnd);
+    DragAcceptFiles(hwnd, TRUE);  // files dropped from Explorer open as F3 would
     RECT client;
     GetClientRect(hwnd, &client);
     fit_to_client(q_ui16(client.right), q_ui16(client.bottom));
@@ -232,6 +233,7 @@ LRESULT Win32_host::handle(HWND w, UINT msg, WPARAM wp, LPARAM lp)
     if (ending) return while_ending(w, msg, wp, lp);
     // The session ends (log off, shutdown) and the process with it, without
     // a question: unsaved changes go to the emergency save.
+    if (msg == WM_DROPFILES && core_proc) take_drop(HDROP(wp));
     if (msg == WM_ENDSESSION) {
         if (wp) rescue_now();
         return 0;
@@ -314,6 +316,18 @@ void Win32_host::change_zoom(int step)
     // The layout follows as after a resize.
     call_core(Q_msg{QM_SIZE, 0, q_si32(MAKELPARAM(cw, ch))});
     InvalidateRect(hwnd, nullptr, FALSE);
+}
+
+void Win32_host::take_drop(HDROP drop)
+{
+    dropped.clear();
+    const UINT n = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; i < n; ++i) {
+        std::wstring name(DragQueryFileW(drop, i, nullptr, 0) + 1, L'\0');
+        name.resize(DragQueryFileW(drop, i, name.data(), UINT(name.size())));
+        dropped.push_back(bytes_from(name, CP_UTF8));
+    }
+    DragFinish(drop);
 }
 
 bool Win32_host::get_message(Q_msg &m)

@@ -3,6 +3,9 @@
 // with the framebuffer shown through a DIB section, zoomed by Ctrl with =,
 // -, the keypad's + and - or the wheel (the core never sees those).
 #pragma once
+#include <string>
+#include <utility>
+#include <vector>
 #include "hosts/win32/win_api.h"
 #include "platform/focus_keys.h"
 #include "platform/host.h"
@@ -43,6 +46,7 @@ public:
     bool clipboard_set(const std::string &utf8) override;
 
     std::int64_t utc_millis() override;
+    std::vector<std::string> take_dropped_files() override { return std::exchange(dropped, {}); }
 
 private:
     static LRESULT CALLBACK native_proc(HWND w, UINT msg, WPARAM wp, LPARAM lp);
@@ -54,6 +58,7 @@ private:
     Q_msg to_core(UINT msg, WPARAM wp, LPARAM lp) const;  // mouse positions in picture pixels
     bool zoom_message(UINT msg, WPARAM wp);               // Ctrl with = - or the wheel: zooms, true
     void change_zoom(int step);
+    void take_drop(HDROP drop);                              // the dropped names into `dropped`; the drop is done
     static bool async_key_down(q_ui8 sc, bool distinguish);  // the keyboard's own state
 
     HINSTANCE inst;
@@ -75,4 +80,5 @@ private:
     bool ending = false;    // the fatal exit's box is open
     Focus_keys focus_keys;  // keys held since before the window had the focus
     std::string class_name;
+    std::vector<std::string> dropped;  // the last drop's paths, until the core takes them
 };

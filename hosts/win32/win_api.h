@@ -6,3 +6,4 @@
 #endif
 #include <windows.h>
 #include <commdlg.h>
+#include <shellapi.h>
