@@ -1,33 +1,53 @@
 #!/bin/bash
-# The editor against vim on big texts, in one run, pair by pair: each pair
-# runs tamo and then vim on the same input, and the figures are medians
-# (processor times, and the ratio tamo / vim of each pair). Per-key and per-page
-# figures are the difference between a script with the work and the same
-# script without it, over the count. Builds nothing.
+# The editor against its fastest peers (vim, mcedit, iconv) on big texts, in
+# one run: each figure runs tamo, the main build before the change (when
+# PEERS_BASE names it) and every peer on the same input in turn, RUNS times
+# over, and prints medians, the ratio to each peer (the median of the ratios
+# of the runs), each peer's command line, and PASS or FAIL against the goal
+# of the row. Why each peer's flags are as they are: docs/benchmarks.md.
+# Per-key figures are the difference between a script with the work and the
+# same script without it, over the count. Builds nothing; slow, so no test
+# runs it.
 #
-# usage: bench/peers.sh TAMO [RUNS]   (RUNS: pairs per figure, default 3)
-# environment: PEERS_BIG=0 leaves out the 1 GB text (it needs about 3 GB of
-# memory for tamo and as much for vim); PEERS_DIR keeps the generated texts
-# in that directory between runs (default: a fresh temporary one);
-# PEERS_PAGES=N prints about N pages instead of 1000; PEERS_ONLY=REGEX runs
-# only the figures whose label matches.
+# usage: bench/peers.sh TAMO [RUNS]   (RUNS: runs a figure, default 3)
+# environment: PEERS_BASE=TAMO of main before the change (adds "main" ratios);
+# PEERS_BIG=1 adds the 1 GB rows (about 3 GB of memory for each program) and
+# PEERS_HUGE=1 the 4 GB text under an 8 GiB address-space cap (4 GB of disk,
+# about 10 GB of memory): both are run by hand, not in CI; PEERS_DIR keeps
+# the generated texts in that directory between runs (default: a fresh
+# temporary one); PEERS_ONLY=REGEX runs only the figures whose label matches.
 set -euo pipefail
+here=$(dirname "$(realpath "$0")")
 tamo=$(realpath "${1:?usage: bench/peers.sh TAMO [RUNS]}")
 runs=${2:-3}
-big=${PEERS_BIG:-1}
-print_pages=${PEERS_PAGES:-1000}
+base=${PEERS_BASE:+$(realpath "$PEERS_BASE")}
+big=${PEERS_BIG:-0}
+huge=${PEERS_HUGE:-0}
 only=${PEERS_ONLY:-}
-vim=(vim -u NONE -N -es -i NONE -n)
-command -v vim >/dev/null || { echo "vim is missing (apt-get install vim)"; exit 1; }
-command -v python3 >/dev/null || { echo "python3 is missing"; exit 1; }
+for tool in vim mcedit iconv python3; do
+    command -v $tool >/dev/null || { echo "$tool is missing (tools/packages.sh lists it)"; exit 1; }
+done
 if [[ -n ${PEERS_DIR:-} ]]; then
-    dir=$PEERS_DIR
+    dir=$(realpath "$PEERS_DIR")
     mkdir -p "$dir"
 else
     dir=$(mktemp -d)
     trap 'rm -rf "$dir"' EXIT
 fi
 cd "$dir"
+
+# The peers, each where it does the work we do: an 8-bit text is kept byte
+# for byte under LC_ALL=C (in a UTF-8 locale vim reads it twice and converts
+# every byte); a UTF-8 text is read as UTF-8 under C.UTF-8.
+vim_flags=(vim -u NONE -N -es -i NONE -n)
+vim8=(env LC_ALL=C "${vim_flags[@]}")
+vimu=(env LC_ALL=C.UTF-8 "${vim_flags[@]}")
+# mcedit in a pseudo-terminal of our own, quit (F10) at its first screen;
+# its own settings, without the question before texts of over 64 MB.
+mkdir -p mc/mc
+printf '[Midnight-Commander]\neditor_filesize_threshold=64G\n' >mc/mc/ini
+mc8=(pty env LC_ALL=C XDG_CONFIG_HOME="$dir/mc" mcedit)
+mcu=(pty env LC_ALL=C.UTF-8 XDG_CONFIG_HOME="$dir/mc" mcedit)
 
 # Texts: CP866 random Russian words, lines of 20 to 100 characters, CR LF,
 # from a fixed seed; the 1 GB text is ten copies of the 100 MB one.
@@ -65,10 +85,11 @@ with open(path, 'wb') as f:
 EOF
 }
 [[ -s t100.txt ]] || gen text t100.txt 100000000
+[[ -s u185.txt ]] || iconv -f cp866 -t utf-8 t100.txt >u185.txt
 [[ $big == 0 || -s t1g.txt ]] || for _ in $(seq 10); do cat t100.txt; done >t1g.txt
+[[ $huge == 0 || -s t4g.txt ]] || for _ in $(seq 40); do cat t100.txt; done >t4g.txt
 [[ -s empty10m.txt ]] || gen empty empty10m.txt 20000000
-# About 4200 bytes a page in Normal at 300 dpi.
-head -c $((print_pages * 4200)) t100.txt >print.txt
+head -c 4200000 t100.txt >small.txt
 if [[ ! -s clip.scr ]]; then
     gen clip clip.txt 50000000
     python3 -c "
@@ -76,122 +97,217 @@ t = open('clip.txt', 'rb').read().replace(b'\\\\', b'\\\\\\\\').replace(b'\r', b
 open('clip.scr', 'wb').write(b'clipboard ' + t + b'\n')"
 fi
 : >none.scr
+: >empty.txt
 echo 'key F2' >save.scr
-# Ctrl+End and 20 PgUp, fifty times over, so that the keys outweigh the
-# noise of opening the text.
-for _ in $(seq 50); do echo 'key ctrl+End'; for _ in $(seq 20); do echo 'key PgUp'; done; done >end.scr
-for _ in $(seq 10000); do echo 'key Down'; done >down.scr
+echo 'key F11' >copy.scr
+for _ in $(seq 2000); do echo 'key Down'; done >down.scr
+for _ in $(seq 40); do echo 'type the quick brown fox jumps over the lazy dog'; done >type.scr
 { cat clip.scr; echo 'key F12'; } >paste.scr
-# The print button, " Normal", " 300 dpi" (two clicks each: light, choose).
-printf 'answer-print out.pdf\nclick 220 8\nclick 320 318\nclick 320 318\nclick 320 206\nclick 320 206\n' >print.scr
-for _ in $(seq 20); do echo paint; done >paint.scr
+# An edit, then a jump to the far end of the text, fifty times each way;
+# the same edits without the jumps are the baseline.
+for _ in $(seq 50); do printf 'type x\nkey ctrl+End\ntype x\nkey ctrl+Home\n'; done >jump.scr
+for _ in $(seq 50); do printf 'type x\ntype x\n'; done >nojump.scr
+echo 'sleep 3000' >hold.scr
 
 # One timed run: "milliseconds peak_kib" of the command. The time is the
 # processor time (user and system) of the command and its children, which a
-# machine busy with other work disturbs far less than the wall clock.
+# machine busy with other work disturbs far less than the wall clock. A
+# command that starts with "pty" runs in the pseudo-terminal driver, which
+# reports the editor's own figures.
 run() {
-    /usr/bin/time -f '%U %S %M' -o "$dir/rss" "$@" >/dev/null 2>>"$dir/errors" || true
+    if [[ $1 == pty ]]; then
+        shift
+        python3 "$here/first_screen.py" "$dir/rss" '\x1b[21~' "$@" >/dev/null 2>>"$dir/errors" || true
+    else
+        /usr/bin/time -f '%U %S %M' -o "$dir/rss" "$@" >/dev/null 2>>"$dir/errors" || true
+    fi
     # The last line: a failing command's status comes first.
     awk 'END { printf "%d %d\n", ($1 + $2) * 1000 + 0.5, $3 }' "$dir/rss"
 }
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-
-# pair LABEL BYTES -- TAMO ARGS -- VIM ARGS: medians of both and of the ratio;
-# BYTES (of the text, or 0) adds memory as a multiple of it.
 wanted() { [[ -z $only || $1 =~ $only ]]; }
+verdict() { awk -v v="$1" -v g="$2" 'BEGIN { print (v <= g) ? "PASS" : "FAIL" }'; }
+# main's command of a tamo command: the same with the base build.
+main_ratio() {  # TAMO_MS BASE_MS
+    [[ -n $base ]] && awk -v t="$1" -v b="$2" 'BEGIN { printf "   main %.3f s, tamo/main %.2f", b / 1000, b ? t / b : 0 }'
+    return 0
+}
 
-# split_commands A... -- B...: fills the caller's arrays a and b.
-split_commands() {
+# compare LABEL BYTES GOAL PEER -- tamo ARGS... -- NAME PEER ARGS... [-- NAME ...]:
+# GOAL is the most tamo / PEER may be, PEER a peer's NAME or "fastest"
+# ("-" for no goal of time); BYTES (of the text, or 0) adds memory as a
+# multiple of it. Leaves tamo's medians in t_ms and t_kib.
+compare() {
+    local label=$1 bytes=$2 goal=$3 goal_peer=$4
+    shift 4
+    wanted "$label" || return 0
+    local flat=() starts=() lens=() n=-1 w
+    for w in "$@"; do
+        if [[ $w == -- ]]; then n=$((n + 1)); starts[n]=${#flat[@]}; lens[n]=0; continue; fi
+        flat+=("$w"); lens[n]=$((lens[n] + 1))
+    done
+    local tamo_cmd=("${flat[@]:${starts[0]}:${lens[0]}}")
+    local ta=() ma=() tb=() i r t m u
+    local -A times=() mems=() ratios=()
+    for r in $(seq "$runs"); do
+        read -r t m < <(run "${tamo_cmd[@]}"); ta+=("$t"); ma+=("$m")
+        if [[ -n $base ]]; then read -r u _ < <(run "$base" "${tamo_cmd[@]:1}"); tb+=("$u"); fi
+        for i in $(seq "$n"); do
+            read -r u w < <(run "${flat[@]:$((starts[i] + 1)):$((lens[i] - 1))}")
+            times[$i]+="$u "; mems[$i]+="$w "
+            ratios[$i]+="$(awk -v x="$t" -v y="$u" 'BEGIN { print y ? x / y : 0 }') "
+        done
+    done
+    t_ms=$(printf '%s\n' "${ta[@]}" | median); t_kib=$(printf '%s\n' "${ma[@]}" | median)
+    local mem=""
+    [[ $bytes -gt 0 ]] && mem=$(awk -v m="$t_kib" -v b="$bytes" 'BEGIN { printf " (%.2f x the file)", m * 1024 / b }')
+    printf '%-36s tamo %7.3f s %6d MiB%s%s\n' "$label" "$(awk -v t="$t_ms" 'BEGIN { print t / 1000 }')" \
+        $((${t_kib%.*} / 1024)) "$mem" "$([[ -n $base ]] && main_ratio "$t_ms" "$(printf '%s\n' "${tb[@]}" | median)")"
+    local best="" best_ratio="" best_ms=""
+    for i in $(seq "$n"); do
+        local name=${flat[${starts[i]}]} pt pm pr
+        pt=$(printf '%s\n' ${times[$i]} | median); pm=$(printf '%s\n' ${mems[$i]} | median)
+        pr=$(printf '%s\n' ${ratios[$i]} | median)
+        printf '    %-8s %7.3f s %6d MiB   tamo/%s %.2f   $ %s\n' "$name" "$(awk -v t="$pt" 'BEGIN { print t / 1000 }')" \
+            $((${pm%.*} / 1024)) "$name" "$pr" "${flat[*]:$((starts[i] + 1)):$((lens[i] - 1))}"
+        if [[ $goal_peer == "$name" ]] || { [[ $goal_peer == fastest ]] &&
+            { [[ -z $best_ms ]] || awk -v a="$pt" -v b="$best_ms" 'BEGIN { exit !(a < b) }'; }; }; then
+            best=$name best_ratio=$pr best_ms=$pt
+        fi
+    done
+    if [[ $goal != - ]]; then
+        printf '    goal: tamo/%s <= %s: %.2f %s\n' "$best" "$goal" "$best_ratio" "$(verdict "$best_ratio" "$goal")"
+    fi
+}
+
+# per LABEL COUNT UNIT GOAL_MS -- WITH ... -- WITHOUT ...: the median
+# difference of the two runs of each pair over COUNT, in milliseconds a
+# UNIT, against GOAL_MS ("-" for none); main's figure too when the commands
+# are tamo's. Leaves the figure in per_ms.
+per() {
+    local label=$1 count=$2 unit=$3 goal=$4
+    shift 5
+    wanted "$label" || return 0
+    local a=() b=()
     while [[ $1 != -- ]]; do a+=("$1"); shift; done
     shift
     b=("$@")
-}
-
-pair() {
-    local label=$1 bytes=$2
-    wanted "$label" || return 0
-    shift 3
-    local a=() b=()
-    split_commands "$@"
-    local ta=() tb=() ma=() mb=() ratio=()
+    local d=() e=() t u
     for _ in $(seq "$runs"); do
-        read -r t m < <(run "${a[@]}"); ta+=("$t"); ma+=("$m")
-        read -r u n < <(run "${b[@]}"); tb+=("$u"); mb+=("$n")
-        ratio+=("$(awk -v x="$t" -v y="$u" 'BEGIN { print y ? x / y : 0 }')")
+        read -r t _ < <(run "${a[@]}"); read -r u _ < <(run "${b[@]}"); d+=("$((t - u))")
+        if [[ -n $base && ${a[0]} == "$tamo" ]]; then
+            read -r t _ < <(run "$base" "${a[@]:1}"); read -r u _ < <(run "$base" "${b[@]:1}"); e+=("$((t - u))")
+        fi
     done
-    local mta mtb mma mmb mr
-    mta=$(printf '%s\n' "${ta[@]}" | median); mtb=$(printf '%s\n' "${tb[@]}" | median)
-    mma=$(printf '%s\n' "${ma[@]}" | median); mmb=$(printf '%s\n' "${mb[@]}" | median)
-    mr=$(printf '%s\n' "${ratio[@]}" | median)
-    awk -v l="$label" -v ta="$mta" -v tb="$mtb" -v ma="$mma" -v mb="$mmb" -v r="$mr" -v by="$bytes" 'BEGIN {
-        mem = by > 0 ? sprintf("  memory %.2f x the file", ma * 1024 / by) : ""
-        printf "%-34s tamo %8.3f s %7.0f MiB   vim %8.3f s %7.0f MiB   time ratio %.3f%s\n",
-               l, ta / 1000, ma / 1024, tb / 1000, mb / 1024, r, mem }'
+    per_ms=$(printf '%s\n' "${d[@]}" | median | awk -v c="$count" '{ print $1 / c }')
+    local line
+    line=$(printf '%-36s %.4f ms a %s' "$label" "$per_ms" "$unit")
+    if [[ ${#e[@]} -gt 0 ]]; then
+        line+=$(printf '%s\n' "${e[@]}" | median | awk -v c="$count" -v t="$per_ms" \
+            '{ m = $1 / c; printf "   main %.4f ms, tamo/main %.2f", m, m ? t / m : 0 }')
+    fi
+    [[ $goal != - ]] && line+="   goal <= $goal ms: $(verdict "$per_ms" "$goal")"
+    echo "$line"
 }
 
-# per LABEL COUNT UNIT -- WITH ... -- WITHOUT ...: the median difference of
-# the two runs of each pair over COUNT, in milliseconds a UNIT.
-per() {
-    local label=$1 count=$2 unit=$3
-    wanted "$label" || return 0
-    shift 4
-    local a=() b=()
-    split_commands "$@"
-    local d=()
-    for _ in $(seq "$runs"); do
-        read -r t _ < <(run "${a[@]}")
-        read -r u _ < <(run "${b[@]}")
-        d+=("$((t - u))")
+# Wall-clock median in milliseconds of RUNS * 10 runs of a short command.
+wall_ms() {
+    local times=() s e
+    for _ in $(seq $((runs * 10))); do
+        s=$(date +%s%N); "$@" >/dev/null 2>&1 || true; e=$(date +%s%N)
+        times+=($(((e - s) / 1000)))
     done
-    printf '%s\n' "${d[@]}" | median | awk -v l="$label" -v c="$count" -v u="$unit" \
-        '{ printf "%-34s %.4f ms a %s\n", l, $1 / c, u }'
+    printf '%s\n' "${times[@]}" | median | awk '{ print $1 / 1000 }'
 }
 
-roundtrip() {  # original saved
-    if cmp -s "$1" "$2"; then echo "  round trip of $1: byte for byte"; else echo "  round trip of $1: DIFFERS"; fi
+# The peak address space and resident memory of a tamo run that holds the
+# text open (hold.scr sleeps), under an optional address-space cap in KiB.
+address_space() {  # CAP_KIB FILE
+    local pid peak=0 hwm=0 status
+    bash -c 'ulimit -v "$1"; shift; exec "$@"' _ "$1" "$tamo" --headless --script hold.scr "$2" >/dev/null 2>&1 &
+    pid=$!
+    while kill -0 "$pid" 2>/dev/null; do
+        read -r p h < <(awk '/^VmPeak/ { p = $2 } /^VmHWM/ { h = $2 } END { print p + 0, h + 0 }' \
+            "/proc/$pid/status" 2>/dev/null || echo "0 0")
+        [[ $p -gt 0 ]] && peak=$p hwm=$h
+        sleep 0.2
+    done
+    wait "$pid" && status=0 || status=$?
+    echo "$status $peak $hwm"
+}
+address_row() {  # LABEL CAP_KIB FILE
+    wanted "$1" || return 0
+    local status peak hwm
+    read -r status peak hwm < <(address_space "$2" "$3")
+    awk -v l="$1" -v s="$status" -v p="$peak" -v h="$hwm" 'BEGIN {
+        r = h ? p / h : 0
+        printf "%-36s %s   address space %d MiB, resident %d MiB: %.2f x   goal <= 1.2 x: %s\n",
+               l, s == 0 ? "opened" : "FAILED to open", p / 1024, h / 1024, r, (s == 0 && r <= 1.2) ? "PASS" : "FAIL" }'
 }
 
-echo "tamo: $tamo; vim: $(vim --version | head -1); $runs pairs a figure; $(nproc) processors"
+echo "tamo: $tamo${base:+; main before the change: $base}; $runs runs a figure; $(nproc) processors;" \
+    "load:$(uptime | sed 's/.*load average://')"
+echo "vim: $(vim --version | head -1); mcedit: $(mcedit --version | head -1)"
 headless=("$tamo" --headless --script)
-pair "open and quit, 100 MB" 100000000 -- "${headless[@]}" none.scr t100.txt -- "${vim[@]}" -c q t100.txt
+compare "open and quit, 100 MB CP866" 100000000 0.8 fastest -- "${headless[@]}" none.scr t100.txt \
+    -- vim "${vim8[@]}" -c q t100.txt -- mcedit "${mc8[@]}" t100.txt
+open_kib=${t_kib:-0}
+address_row "address space, 100 MB" unlimited t100.txt
 if wanted "load and save, 100 MB"; then
     cp t100.txt s100.txt
-    pair "load and save, 100 MB" 100000000 -- "${headless[@]}" save.scr s100.txt -- "${vim[@]}" -c 'w! v100.txt' -c q t100.txt
-    roundtrip t100.txt s100.txt
-    roundtrip t100.txt v100.txt
+    compare "load and save, 100 MB" 100000000 - fastest -- "${headless[@]}" save.scr s100.txt \
+        -- vim "${vim8[@]}" -c 'w! v100.txt' -c q t100.txt
+    cmp -s t100.txt s100.txt && echo "    round trip: byte for byte" || echo "    round trip: DIFFERS"
 fi
 if [[ $big != 0 ]]; then
-    pair "open and quit, 1 GB" 1000000000 -- "${headless[@]}" none.scr t1g.txt -- "${vim[@]}" -c q t1g.txt
-    if wanted "load and save, 1 GB"; then
-        cp t1g.txt s1g.txt
-        pair "load and save, 1 GB" 1000000000 -- "${headless[@]}" save.scr s1g.txt -- "${vim[@]}" -c 'w! v1g.txt' -c q t1g.txt
-        roundtrip t1g.txt s1g.txt
-        rm -f s1g.txt v1g.txt
-    fi
-    per "Ctrl+End, 20 PgUp at the end, 1 GB" 1050 key -- "${headless[@]}" end.scr t1g.txt -- "${headless[@]}" none.scr t1g.txt
-    per "  vim: G, 20 Ctrl+B, 1 GB" 1050 key -- "${vim[@]}" -c 'for i in range(50) | exe "normal G20\<C-B>" | endfor' -c q t1g.txt \
-        -- "${vim[@]}" -c q t1g.txt
+    compare "open and quit, 1 GB" 1000000000 0.8 fastest -- "${headless[@]}" none.scr t1g.txt \
+        -- vim "${vim8[@]}" -c q t1g.txt -- mcedit "${mc8[@]}" t1g.txt
+    wanted "open and quit, 1 GB" && echo "    goal: memory <= 1.5 x the file:" \
+        "$(verdict "$(awk -v m="$t_kib" 'BEGIN { print m * 1024 / 1e9 }')" 1.5)"
+    per "an edit then a far jump, 1 GB" 100 jump 5 -- "${headless[@]}" jump.scr t1g.txt \
+        -- "${headless[@]}" nojump.scr t1g.txt
 fi
-pair "open and quit, 10 M empty lines" 0 -- "${headless[@]}" none.scr empty10m.txt -- "${vim[@]}" -c q empty10m.txt
-if wanted "open and quit, 10 M empty lines"; then
-    read -r _ kib < <(run "${headless[@]}" none.scr empty10m.txt)
-    echo "  tamo: $((kib * 1024 / 10000000)) bytes a line"
+[[ $huge != 0 ]] && address_row "4 GB under an 8 GiB address-space cap" 8388608 t4g.txt
+per "Down that scrolls at 3840 x 2160" 2000 key 0.3 -- "$tamo" --headless --size 3840x2160 --script down.scr small.txt \
+    -- "$tamo" --headless --size 3840x2160 --script none.scr small.txt
+compare "open 10 M empty lines" 0 - fastest -- "${headless[@]}" none.scr empty10m.txt \
+    -- vim "${vim8[@]}" -c q empty10m.txt -- mcedit "${mc8[@]}" empty10m.txt
+if wanted "open 10 M empty lines"; then
+    awk -v t="$t_ms" -v m="$t_kib" 'BEGIN { b = m * 1024 / 1e7
+        printf "    goal: <= 0.15 s: %s; <= 24 bytes a line: %.0f %s\n", t <= 150 ? "PASS" : "FAIL", b, b <= 24 ? "PASS" : "FAIL" }'
 fi
-per "10 000 Down at 640 x 480, 100 MB" 10000 key -- "${headless[@]}" down.scr t100.txt -- "${headless[@]}" none.scr t100.txt
-: >empty.txt
-pair "paste 50 MB (tamo F12, vim :r)" 0 -- "${headless[@]}" paste.scr empty.txt -- "${vim[@]}" -c 'r clip.txt' -c 'q!' empty.txt
-per "  tamo: the paste alone" 1 paste -- "${headless[@]}" paste.scr empty.txt -- "${headless[@]}" clip.scr empty.txt
-if wanted "print"; then
-    rm -f out.pdf vim.pdf
-    pair "print $(wc -l <print.txt) lines (Normal, 300 dpi)" 0 -- "${headless[@]}" print.scr print.txt \
-        -- sh -c "vim -u NONE -N -es -i NONE -n -c 'hardcopy > out.ps' -c q print.txt && ps2pdf out.ps vim.pdf"
-    pages=$(pdfinfo out.pdf 2>/dev/null | awk '/^Pages:/ { print $2 }')
-    vpages=$(pdfinfo vim.pdf 2>/dev/null | awk '/^Pages:/ { print $2 }')
-    echo "  tamo: ${pages:-?} pages, $(($(stat -c %s out.pdf 2>/dev/null || echo 0) / 1024)) KiB;" \
-        "vim: ${vpages:-?} pages, $(($(stat -c %s vim.pdf 2>/dev/null || echo 0) / 1024)) KiB"
+if wanted "start to first frame"; then
+    s_tamo=$(wall_ms "$tamo" --headless --script none.scr empty.txt)
+    s_vim=$(wall_ms "${vim8[@]}" -c q empty.txt)
+    s_main=${base:+$(wall_ms "$base" --headless --script none.scr empty.txt)}
+    awk -v t="$s_tamo" -v v="$s_vim" -v m="$s_main" 'BEGIN {
+        printf "%-36s tamo %.1f ms (wall clock)%s\n", "start to first frame, empty file", t,
+               m ? sprintf("   main %.1f ms, tamo/main %.2f", m, t / m) : ""
+        printf "    vim      %.1f ms   tamo/vim %.2f\n", v, t / v }'
+    echo "    \$ ${vim8[*]} -c q empty.txt"
+    echo "    goal: tamo/vim <= 1.5: $(verdict "$(awk -v t="$s_tamo" -v v="$s_vim" 'BEGIN { print t / v }')" 1.5)"
 fi
-per "full repaint at 3840 x 2160" 20 paint -- "$tamo" --headless --size 3840x2160 --script paint.scr t100.txt \
-    -- "$tamo" --headless --size 3840x2160 --script none.scr t100.txt
+compare "open 185 MB UTF-8 Russian" "$(stat -c %s u185.txt)" 1.2 iconv -- "${headless[@]}" none.scr u185.txt \
+    -- iconv iconv -f utf-8 -t cp1251 u185.txt -- vim "${vimu[@]}" -c q u185.txt -- mcedit "${mcu[@]}" u185.txt
+compare "F11 copy of 100 MB" 100000000 1.5 vim -- "${headless[@]}" copy.scr t100.txt \
+    -- vim "${vim8[@]}" -c '%y' -c q t100.txt
+if wanted "F11 copy of 100 MB"; then
+    utf8_bytes=$(iconv -f cp866 -t utf-8 t100.txt | wc -c)
+    awk -v c="$t_kib" -v o="$open_kib" -v u="$utf8_bytes" 'BEGIN { x = (c - o) * 1024 / u
+        printf "    goal: extra memory <= 1.5 x the copy (%d MiB of UTF-8): %.2f x %s\n", u / 1048576, x,
+               (o > 0 && x <= 1.5) ? "PASS" : "FAIL" }'
+fi
+if wanted "F12 paste of 50 MB"; then
+    per "F12 paste of 50 MB" 1 paste - -- "${headless[@]}" paste.scr empty.txt -- "${headless[@]}" clip.scr empty.txt
+    p_tamo=$per_ms
+    per "    vim :0r" 1 paste - -- "${vimu[@]}" -c '0r clip.txt' -c 'q!' empty.txt -- "${vimu[@]}" -c 'q!' empty.txt
+    echo "    \$ ${vimu[*]} -c '0r clip.txt' -c 'q!' empty.txt (less the same without :0r)"
+    echo "    goal: tamo/vim <= 1.5: $(awk -v t="$p_tamo" -v v="$per_ms" 'BEGIN { printf "%.2f", v ? t / v : 0 }')" \
+        "$(verdict "$(awk -v t="$p_tamo" -v v="$per_ms" 'BEGIN { print v ? t / v : 99 }')" 1.5)"
+fi
+per "typing at 3840 x 2160" 1920 key 0.05 -- "$tamo" --headless --size 3840x2160 --script type.scr small.txt \
+    -- "$tamo" --headless --size 3840x2160 --script none.scr small.txt
+wanted replace && echo "replace-all, 40 matches a line: not measured here (the replace box is not scripted yet)"
 if [[ -s errors ]]; then
     echo "messages of the runs (first lines):"
     sort -u errors | head -5

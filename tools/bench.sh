@@ -9,7 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 [ $# -gt 0 ] && shift
 . "$root/tools/packages.sh"
-ensure_packages "${build_packages[@]}" libbenchmark-dev
+ensure_packages "${build_packages[@]}" "${bench_packages[@]}" libbenchmark-dev
 
 benches=()
 for src in "$root"/bench/*.cpp; do benches+=("$(basename "$src" .cpp)"); done

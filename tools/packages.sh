@@ -29,6 +29,11 @@ test_packages=(
     hunspell-ru
     hunspell-en-us
 )
+# The peers of bench/peers.sh (tools/bench.sh): vim and mcedit.
+bench_packages=(
+    vim
+    mc
+)
 # The fuzzers of fuzz/ (tools/fuzz.sh): clang and its libFuzzer runtime.
 fuzz_packages=(
     clang
