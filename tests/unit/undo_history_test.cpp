@@ -261,4 +261,5 @@ TEST_F(Undo_history_test, CheckHoldsThroughUndoAndSeesUnrecordedChanges)
     EXPECT_EQ(h.check(head), "step 6: the text has other lines than after it");
     Q_str other{nullptr};
     EXPECT_EQ(h.check(other), "bound to another text");
+    other.erase_all();
 }
