@@ -142,7 +142,11 @@ same_as_headless() {
     local ppm=$1 file=$2
     shift 2
     { printf '%s\n' "$@"; printf 'screenshot %s\n' "$out/headless.png"; } >"$out/script.txt"
-    (cd "$work" && "$native_tamo" --headless --script "$out/script.txt" -- "$file") ||
+    # A folder of its own, holding only the file: what the Wine run left beside
+    # it (its recovery journal) would be offered to the headless run.
+    local dir=$out/headless-work
+    rm -rf "$dir" && mkdir -p "$dir" && cp "$work/$file" "$dir/"
+    (cd "$dir" && "$native_tamo" --headless --script "$out/script.txt" -- "$file") ||
         fail "the headless run failed"
     pngtopnm "$out/headless.png" >"$out/headless.ppm"
     cmp -s <(pamcut -top 31 <"$ppm") <(pamcut -top 31 <"$out/headless.ppm")
