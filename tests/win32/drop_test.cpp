@@ -42,7 +42,8 @@ TEST(Drop, DroppedFilesReachTheCoreAsUtf8Names)
     EXPECT_TRUE(GetWindowLongW(w, GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
     SendMessageW(w, WM_DROPFILES, WPARAM(drop_block({L"C:\\Мои тексты\\Письмо.txt"})), 0);
     SendMessageW(w, WM_DROPFILES, WPARAM(drop_block({L"C:\\a.txt", L"C:\\b.txt"})), 0);
-    const std::vector<std::vector<std::string>> want = {{"C:\\Мои тексты\\Письмо.txt"}, {"C:\\a.txt", "C:\\b.txt"}};
+    const std::vector<std::vector<std::string>> want = {{"C:\\Мои тексты\\Письмо.txt"},
+                                                        {"C:\\a.txt", "C:\\b.txt"}};
     EXPECT_EQ(drops, want);
     EXPECT_TRUE(win.take_dropped_files().empty());  // each drop is taken once
     set_host(nullptr);

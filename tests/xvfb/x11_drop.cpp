@@ -94,7 +94,9 @@ int main(int argc, char **argv)
     bool dropped = false;
     while (std::time(nullptr) < end) {
         if (!XPending(d)) {
-            struct timespec pause{0, 10 * 1000 * 1000};
+            struct timespec pause {
+                0, 10 * 1000 * 1000
+            };
             nanosleep(&pause, nullptr);
             continue;
         }
