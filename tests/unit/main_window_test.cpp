@@ -114,7 +114,7 @@ TEST_F(Main_window, LaysOutTheScreenAt640x480)
         // Corners hold the fill; a label never reaches them.
         const q_ui32 fill = i == 15 ? fill_status : fill_other;
         EXPECT_EQ(px(r.x1, r.y1), fill) << i;
-        EXPECT_EQ(px(r.x2 == 639 ? 638 : r.x2 - 1, r.y2), fill) << i;
+        EXPECT_EQ(px(r.x2 - 1, r.y2), fill) << i;
     }
     for (int j = 0; j < 15; ++j) {
         const int x1 = 42 * j + 1, x2 = j == 14 ? 639 : 42 * j + 41;
