@@ -42,9 +42,7 @@ bool M_win::idle_work() const { return spelling().on && spelling().waiting() && 
 
 void M_win::idle_slice()
 {
-    if (!spelling().check_some(slice_ms) || flg_menu) return;
-    tw.refresh_str();
-    tw.light_cur();
+    if (spelling().check_some(slice_ms) && !flg_menu) tw.refresh_fresh_marks();
 }
 
 const char *M_win::spelling_label()

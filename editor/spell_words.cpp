@@ -21,6 +21,18 @@ void finish(std::vector<Spell_word> &out, Spell_word &w, bool has_digit, bool ha
 }
 }  // namespace
 
+void widen_to_words(const Q_char *line, q_ui16 n, q_ui8 page, q_ui16 &from, q_ui16 &to)
+{
+    const auto inside = [&](q_ui16 i) {
+        const char32_t u = page_to_unicode(page, q_ui8(line[i]));
+        return letter_or_digit(u) || u == '-' || apostrophe(u);
+    };
+    if (to > n) to = n;
+    if (from > to) from = to;
+    while (from > 0 && inside(q_ui16(from - 1))) --from;
+    while (to < n && inside(to)) ++to;
+}
+
 void spell_words(const Q_char *line, q_ui16 n, q_ui8 page, std::vector<Spell_word> &out)
 {
     out.clear();

@@ -19,3 +19,6 @@ struct Spell_word {
 
 // The words of n characters of a line in code page `page`.
 void spell_words(const Q_char *line, q_ui16 n, q_ui8 page, std::vector<Spell_word> &out);
+// Columns [from, to) of a line of n characters widened to whole words, so
+// that the part of a long line in view is split as the whole line is.
+void widen_to_words(const Q_char *line, q_ui16 n, q_ui8 page, q_ui16 &from, q_ui16 &to);

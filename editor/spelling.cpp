@@ -57,11 +57,9 @@ bool Spelling::check_some(double ms)
         if (it == cache.end() || it->second != Mark::waiting) continue;
         const Spell_lang l = Spell_lang(k[0] - '0');
         it->second = speller().known(l, k.substr(1)) ? Mark::known : Mark::unknown;
-        found_unknown |= it->second == Mark::unknown;
+        if (it->second == Mark::unknown) found.insert(k);
     } while (!queue.empty() && std::chrono::steady_clock::now() < end);
-    if (!queue.empty() || !found_unknown) return false;
-    found_unknown = false;
-    return true;
+    return queue.empty() && !found.empty();
 }
 
 bool Spelling::unknown_now(const Spell_word &w)
@@ -85,4 +83,5 @@ void Spelling::forget()
 {
     cache.clear();
     queue.clear();
+    found.clear();
 }

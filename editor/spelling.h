@@ -28,8 +28,11 @@ public:
     bool waiting() const { return !queue.empty(); }
     // Checks queued words for about `ms` milliseconds; true once the queue
     // has emptied in this call with a word found unknown since it was last
-    // empty (the rows drawn unmarked meanwhile need their marks).
+    // empty: the rows holding such a word (fresh) were drawn unmarked and
+    // need their marks, and clear_fresh follows their drawing.
     bool check_some(double ms);
+    bool fresh(const Spell_word &w) const { return found.count(key(w)) != 0; }
+    void clear_fresh() { found.clear(); }
 
     // Whether w is unknown, checked now when it has no answer yet.
     bool unknown_now(const Spell_word &w);
@@ -45,9 +48,9 @@ private:
     static std::string key(const Spell_word &w);
     std::unordered_map<std::string, Mark> cache;  // key: the language's digit, then the word
     std::vector<std::string> queue;
-    std::unordered_set<std::string> kept;  // ignored and added: outlive a dropped cache
-    std::vector<Spell_word> words;         // scratch of unknown_words
-    bool found_unknown = false;            // since the queue was last empty
+    std::unordered_set<std::string> kept;   // ignored and added: outlive a dropped cache
+    std::vector<Spell_word> words;          // scratch of unknown_words
+    std::unordered_set<std::string> found;  // found unknown since the queue was last empty
 };
 
 // The one spelling state of the editor.

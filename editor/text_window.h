@@ -50,8 +50,11 @@ public:
 
     // Geometry and drawing.
     void set_size(q_ui16 xx1, q_ui16 yy1, q_ui16 xx2, q_ui16 yy2);
-    void btt_resize();   // rebuilds the four status fields
-    void refresh();      // frame, status fields, text area and cursor
+    void btt_resize();  // rebuilds the four status fields
+    void refresh();     // frame, status fields, text area and cursor
+    // The rows holding a word the spelling has just found unknown, drawn
+    // again with their marks.
+    void refresh_fresh_marks();
     void refresh_str();  // text area only
     // Draws window row ns from text column nc with the line s_tek points to;
     // flg_cl clears the row's background first.

@@ -112,16 +112,43 @@ void T_win::put_str(q_ui16 ns, q_ui16 nc, q_ui8 flg_cl)
     spell_marks(q_ui16(y - yt0), n_left, q_ui16(n_left + n_c));
 }
 
+void T_win::refresh_fresh_marks()
+{
+    if (wrap) {
+        refresh_str();
+    } else {
+        Q_str *const cursor = s_tek;
+        s_tek = s_e;
+        std::vector<Spell_word> words;
+        const std::int64_t rows = std::min<std::int64_t>(n_st, std::int64_t(all_s) + 2 - n_est);
+        for (std::int64_t i = 0; i < rows; ++i, s_tek = s_tek->seek_str(1, 1)) {
+            spell_words(s_tek->get_char(0), s_tek->get_len(), flg_code, words);
+            for (const Spell_word &w : words)
+                if (spelling().fresh(w)) {
+                    put_str(q_ui16(i), 0, 1);
+                    break;
+                }
+        }
+        s_tek = cursor;
+    }
+    spelling().clear_fresh();
+    light_cur();
+}
+
 void T_win::spell_marks(q_ui16 y, q_ui16 from, q_ui16 to)
 {
     // Wrapped rows are drawn by the wrapping, which marks nothing yet.
     if (!spelling().on || wrap) return;
+    const Q_char *line = s_tek->get_char(0);
+    q_ui16 a = from, b = to;
+    widen_to_words(line, s_tek->get_len(), flg_code, a, b);
     std::vector<Spell_word> unknown;
-    spelling().unknown_words(s_tek->get_char(0), s_tek->get_len(), flg_code, unknown);
+    spelling().unknown_words(line + a, q_ui16(b - a), flg_code, unknown);
     if (unknown.empty()) return;
     draw_set_col_rgb(c_spell);
     for (const Spell_word &u : unknown) {
-        const q_ui16 c1 = std::max(u.col, from), c2 = std::min<q_ui16>(q_ui16(u.col + u.len), to);
+        const q_ui16 c1 = std::max<q_ui16>(q_ui16(a + u.col), from),
+                     c2 = std::min<q_ui16>(q_ui16(a + u.col + u.len), to);
         if (c1 >= c2) continue;
         wave(q_ui16(wt.x1 + (c1 - n_left) * xxt), q_ui16(wt.x1 + (c2 - n_left) * xxt), q_ui16(y + yyt - 3));
     }

@@ -75,6 +75,20 @@ TEST(Spelling, TheWordsOfALineGoAsUtf8ToTheirLanguageInEveryPage)
         }
 }
 
+TEST(Spelling, ThePartOfALineInViewWidensToWholeWords)
+{
+    const std::vector<Q_char> line = line_in(0, "мама мыла раму");
+    const struct {
+        q_ui16 from, to, a, b;
+    } cases[] = {{6, 8, 5, 9}, {4, 5, 0, 9}, {0, 99, 0, 14}, {12, 14, 10, 14}};
+    for (const auto &c : cases) {
+        q_ui16 a = c.from, b = c.to;
+        widen_to_words(line.data(), q_ui16(line.size()), 0, a, b);
+        EXPECT_EQ(a, c.a) << c.from;
+        EXPECT_EQ(b, c.b) << c.from;
+    }
+}
+
 TEST(Spelling, AWordIsUnmarkedUntilCheckedThenAskedOnceAndIgnoredOrAddedForGood)
 {
     Word_list dict({"мороз", "солнце"});
