@@ -28,6 +28,8 @@ test_packages=(
     developers-reference-ru
     hunspell-ru
     hunspell-en-us
+    tesseract-ocr
+    netpbm
 )
 # The peers of bench/peers.sh (tools/bench.sh): vim and mcedit.
 bench_packages=(

@@ -1,6 +1,7 @@
 #include "widgets/button.h"
 #include <algorithm>
 #include <cstring>
+#include "fonts/pixel_litt.h"
 #include "fonts/stroke_font.h"
 #include "fonts/text_output.h"
 #include "graphics/graphics.h"
@@ -13,11 +14,15 @@ namespace {
 // with the stretch, as a unit of the letter's grid does.
 int stroke_px(q_fl64 k) { return std::max(1, int(k * 0.75 + 0.5)); }
 
+// Cells narrower than this many pixels letter a label in LITT's small form.
+constexpr q_fl64 small_cell = 6.0;
+
+
 }  // namespace
 
 Button::Button()
     : col_f(0, 0, 0), col_t(0, 0, 0), p(nullptr), flg_reverse(0), mx(1.0), my(1.0), x0(5), y0(2), y00(2),
-      keys(nullptr)
+      keys(nullptr), small(0)
 {
     static const char p_name[] = "Button::Button(void)";
     qcheck(1, 0, p_name);
@@ -26,7 +31,7 @@ Button::Button()
 
 Button::Button(q_ui16 xx1, q_ui16 yy1, q_ui16 xx2, q_ui16 yy2, Col_rgb c_f, Col_rgb c_t, q_pchr pp)
     : Coord(xx1, yy1, xx2, yy2), col_f(c_f), col_t(c_t), p(nullptr), flg_reverse(0), mx(1.0), my(1.0), x0(5),
-      y0(2), y00(2), keys(nullptr)
+      y0(2), y00(2), keys(nullptr), small(0)
 {
     static const char p_name[] =
         "Button::Button(q_ui16 xx1,q_ui16 yy1,q_ui16 xx2,q_ui16 yy2,Col_rgb c_f,Col_rgb c_t,"
@@ -46,6 +51,10 @@ void Button::refresh()
     if (!p || !f) return;
     draw_set_col_rgb(flg_reverse ? col_f : col_t);
     f->set_scale(mx, my);
+    if (small) {
+        draw_small();
+        return;
+    }
     const q_ui16 ylin = f->ylin;
     f->ylin = y00;
     // Across, both ways: never more than the button's width allows (a
@@ -66,6 +75,24 @@ void Button::refresh()
             if (keys) out_txt(q_ui16(x1 + kx + i - (w - 1) / 2), q_ui16(y1 + y0 - j), keys);
         }
     f->ylin = ylin;
+}
+
+bool Button::fits_small(Font_chr &f) const
+{
+    if (!p || std::strchr(reinterpret_cast<const char *>(p), '\n')) return false;
+    q_si16 sw = 0, shs = 0;
+    f.get_standart_size('0', &sw, &shs);
+    if (sw * mx >= small_cell) return false;
+    // A pixel of the background stays round the letters, or the stroke form
+    // squeezes what does not fit.
+    const int w = pixel_litt::width(p);
+    return w >= 0 && w <= x2 - x1 - 1 && pixel_litt::height <= y2 - y1 - 1;
+}
+
+void Button::draw_small() const
+{
+    const int w = pixel_litt::width(p), room_x = x2 - x1 - 1, room_y = y2 - y1 - 1;
+    pixel_litt::draw(x1 + 1 + (room_x - w) / 2, y1 + 1 + (room_y - pixel_litt::height) / 2, p);
 }
 
 void Button::reverse()
@@ -93,6 +120,8 @@ void Button::set_str(q_pchr pp)
     x0 = q_si16(ox + mgx);
     y0 = q_si16(oy + mgy);
     y00 = gap;
+    small = 0;
+    if (Font_chr *f = Font_chr::p_chr) small = fits_small(*f) ? 1 : 0;
 }
 
 // Narrow buttons get a one-pixel margin so that the label keeps some room.
@@ -103,6 +132,7 @@ void Button::set_lettering(q_fl64 s, q_pchr right_label)
 {
     keys = right_label;
     mx = my = s;
+    small = 0;
     Font_chr *f = Font_chr::p_chr;
     if (!f || !p) return;
     f->set_scale(s, s);
@@ -128,4 +158,5 @@ void Button::set_mas(q_fl64 mmx, q_fl64 mmy)
     qcheck(1, 0, p_name);
     mx = mmx;
     my = mmy;
+    small = 0;  // the caller's own scale is drawn as it asks
 }

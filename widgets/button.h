@@ -5,6 +5,8 @@
 #include "platform/colour.h"
 #include "platform/types.h"
 
+class Font_chr;
+
 #pragma pack(push, 1)
 
 // A filled rectangle with a label stretched to fill it. The label is not
@@ -19,6 +21,7 @@ public:
     q_si16 x0, y0;      // label position relative to (x1, y1)
     q_ui16 y00;         // extra pixels between label lines
     q_pchr keys;        // a second label, right-aligned on the same line (a menu item's keys); null for none
+    q_ui8 small;        // 1 when the fitted label is lettered in LITT's small form
 
     Button();
     Button(q_ui16 xx1, q_ui16 yy1, q_ui16 xx2, q_ui16 yy2, Col_rgb c_f, Col_rgb c_t, q_pchr pp);
@@ -38,6 +41,10 @@ public:
 private:
     q_si16 margin_x() const;
     q_si16 margin_y() const;
+    // Whether the label fitted at (mx, my) takes LITT's small form: its
+    // cells too narrow for strokes, its pixel letters fitting the button.
+    bool fits_small(Font_chr &f) const;
+    void draw_small() const;
 };
 
 #pragma pack(pop)

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <vector>
+#include "fonts/pixel_litt.h"
 #include "fonts/text_output.h"
 #include "graphics/graphics.h"
 #include "tests/unit/widget_screen.h"
@@ -55,6 +56,49 @@ TEST_F(Button_screen, LabelFillsTheButtonCentred)
         EXPECT_GE(ink_box.y2 - ink_box.y1, (k.r.y2 - k.r.y1) * 7 / 10) << k.label;
         EXPECT_NEAR(ink_box.x1 - k.r.x1, k.r.x2 - ink_box.x2, k.slack) << k.label;
         EXPECT_NEAR(ink_box.y1 - k.r.y1, k.r.y2 - ink_box.y2, k.slack) << k.label;
+    }
+}
+
+TEST_F(Button_screen, NarrowCellsLetterTheSmallFormOnWholePixels)
+{
+    // A key label of the 640 x 480 bar, and the same label where its
+    // strokes have room: only the first takes the small form, whose
+    // letters keep a pixel of the button round them.
+    struct {
+        Coord r;
+        bool small;
+    } cases[] = {{Coord(463, 465, 503, 477), true}, {Coord(20, 20, 220, 60), false}};
+    for (auto &k : cases) {
+        Button b(k.r.x1, k.r.y1, k.r.x2, k.r.y2, fill, ink, text(" F10-Blmove"));
+        b.refresh();
+        const Box ink_box = find(k.r, rgb(ink));
+        ASSERT_FALSE(ink_box.empty());
+        EXPECT_EQ(ink_box.y2 - ink_box.y1 + 1 <= pixel_litt::height, k.small) << k.r.x2 - k.r.x1;
+        if (!k.small) continue;
+        EXPECT_EQ(ink_box.x2 - ink_box.x1 + 1, pixel_litt::width(text(" F10-Blmove")));
+        EXPECT_GT(ink_box.x1, k.r.x1);
+        EXPECT_LT(ink_box.x2, k.r.x2);
+    }
+}
+
+TEST_F(Button_screen, EverySmallGlyphDrawsInsideItsCell)
+{
+    // A row of a glyph longer or shorter than its first would throw the
+    // rows after it out of line.
+    draw_set_col_rgb(ink);
+    for (int c = 33; c < 127; ++c) {
+        char one[2] = {char(c), 0};
+        const int w = pixel_litt::width(text(one));
+        ASSERT_GT(w, 0) << char(c);
+        const Coord cell(100, 100, q_ui16(100 + w - 1), q_ui16(100 + pixel_litt::height - 1));
+        const int before = count(Coord(80, 80, 200, 200), rgb(ink));
+        pixel_litt::draw(100, 100, text(one));
+        const int drawn = count(Coord(80, 80, 200, 200), rgb(ink)) - before;
+        EXPECT_GT(drawn, 0) << char(c);
+        EXPECT_EQ(drawn, count(cell, rgb(ink))) << char(c);
+        draw_set_col_rgb(fill);
+        draw_kvd(80, 80, 200, 200);
+        draw_set_col_rgb(ink);
     }
 }
 
