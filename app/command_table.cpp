@@ -63,6 +63,7 @@ constinit const Command commands[] = {
     help(G::editing, "Alt+D", "count the words, characters and lines of the block or the text").on(sc_d, mod_alt, all).run(A::text, R::character).in_menu(M::edit, 7, "Count", "Alt+D"),
     help(G::editing, "F8", "spelling on or off: unknown words underlined in red").on(sc_f8, 0, all).run(A::spelling, R::box).in_menu(M::view, 4, "Spelling", "F8").labelled(8, layer(0), " F8-Spell"),
     help(G::editing, "Shift+F8", "to the next unknown word (spelling on)").on(sc_f8, mod_shift, all).run(A::next_misspelling, R::box).in_menu(M::find, 5, "Next misspelling", "Shift+F8").labelled(8, layer(mod_shift), " F8-Next"),
+    help(G::editing, "Ctrl+F8", "suggestions for the unknown word at the cursor; add it or ignore it").on(sc_f8, mod_ctrl, all).run(A::suggestions, R::box).in_menu(M::edit, 8, "Suggestions", "Ctrl+F8").labelled(8, layer(mod_ctrl), " F8-Sugg"),
     also(G::editing).on(sc_f8, 0, 0).run(A::none, R::slow),
     help(G::editing, "Caps Lock / Shift button", "Shift on or off"),
     help(G::editing, "Both Shift keys / English button", "English or Russian layout (in the boxes too)"),

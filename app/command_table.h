@@ -44,10 +44,11 @@ enum class Cmd_action : q_ui8 {
     recent_menu,  // the pop-up of the recent files
     undo,         // as the Undo and Redo buttons
     redo,
-    repaint,          // the Refresh button
-    turn_page,        // the code-page button: the text shown in the next page
-    spelling,         // marking unknown words on or off
-    next_misspelling  // to the next unknown word
+    repaint,           // the Refresh button
+    turn_page,         // the code-page button: the text shown in the next page
+    spelling,          // marking unknown words on or off
+    next_misspelling,  // to the next unknown word
+    suggestions        // the pop-up of suggestions for the word at the cursor
 };
 
 // The command menu's groups, its top level in this order; each opens a

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "editor/spell_words.h"
 #include "editor/text_window.h"
 #include "platform/date_time.h"
 #include "platform/host.h"
@@ -55,7 +56,8 @@ public:
         pop_command_menu = 10,  // its top level: the groups
         pop_texts = 11,
         pop_recent = 12,
-        pop_command_group = 13  // the commands of one group
+        pop_command_group = 13,  // the commands of one group
+        pop_suggest = 14         // the spelling's suggestions for a word
     };
 
     M_win();
@@ -110,6 +112,7 @@ public:
     // Spelling (main_window_spell.cpp): F8, and the checks of idle time.
     void toggle_spelling();
     void next_misspelling();  // turning spelling on first
+    void open_suggestions();  // for the unknown word at the cursor
     bool idle_work() const;   // a slice of checks waits for a quiet moment
     void idle_slice();
 
@@ -154,6 +157,13 @@ private:
     void turn_page();               // the code-page button
     const char *spelling_label();   // the menu item, saying why where spelling cannot run
     std::string spell_label;
+    void suggestion_chosen(std::size_t i);  // of popup_items
+    // The personal word list, words.txt in the settings folder: UTF-8, a
+    // word a line.
+    void read_personal_words();
+    void add_personal_word(const std::string &utf8);
+    Spell_word suggest_for;                // the word the suggestions are for
+    std::vector<std::string> suggestions;  // in the text's characters (CP866 display codes)
     void open_help();
     void help_key(q_ui8 sc);
     void open_goto();

@@ -38,6 +38,7 @@ void M_win::run_command(const Command &c, q_ui8 shift, q_ui8 cntrl, q_ui8 alt)
     case Cmd_action::turn_page: turn_page(); break;
     case Cmd_action::spelling: toggle_spelling(); break;
     case Cmd_action::next_misspelling: next_misspelling(); break;
+    case Cmd_action::suggestions: open_suggestions(); break;
     }
     // An undone conversion gives its page back: the button follows.
     if (tw.flg_code != code_before) view_code();

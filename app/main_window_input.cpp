@@ -339,6 +339,9 @@ void M_win::menu_choice(q_ui16 x, q_ui16 y)
             } else if (menu_fun == pop_recent) {
                 close_popup();
                 recent_chosen(i - 1u);
+            } else if (menu_fun == pop_suggest) {
+                close_popup();
+                suggestion_chosen(i - 1u);
             } else {
                 close_popup();
             }

@@ -47,6 +47,7 @@ void M_win::start_memory(const std::string &dir, bool zoom_given)
     take(with_key, replace_with);
     find_exact = memory.get(exact_key) == "1";
     tw.set_wrap(memory.get(wrap_key) == "1");
+    read_personal_words();
     if (memory.get(spell_key) == "1") {
         const std::string why = spelling().turn_on();
         if (!why.empty()) show_message("%s", why.c_str());

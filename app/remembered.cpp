@@ -47,7 +47,8 @@ void Remembered::start(const std::string &dir)
     files.clear();
     if (dir.empty()) return;
     std::string why;
-    if (!file.read(dir, why)) {
+    if (file.read(dir, why)) where = dir;
+    if (where.empty()) {
         show_message("Settings not used: %s", why.c_str());
         return;
     }

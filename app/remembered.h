@@ -23,6 +23,7 @@ public:
     // defaults and writes nothing.
     void start(const std::string &dir);
     bool on() const { return file.usable(); }
+    const std::string &folder() const { return where; }  // empty while not on
 
     // The recent files, newest first.
     const std::vector<Recent_file> &recent() const { return files; }
@@ -48,4 +49,5 @@ private:
     Settings_file file;
     std::vector<Recent_file> files;
     bool warned = false;
+    std::string where;
 };

@@ -28,6 +28,7 @@
 #include "editor/file_form.h"
 #include "editor/line_index.h"
 #include "editor/line_store.h"
+#include "editor/spell_words.h"
 #include "editor/text_search.h"
 #include "editor/undo_history.h"
 #include "platform/clipboard.h"
@@ -204,6 +205,11 @@ public:
     // The next word after the cursor that the dictionaries do not know,
     // going on from the top (text_window_spell.cpp).
     Find_result next_misspelling();
+    // The word the cursor is on, as the spelling splits its line.
+    bool word_at_cursor(Spell_word &w);
+    // w, on the cursor's line, replaced by n display-code characters: one
+    // step of the undo history.
+    void replace_word(const Spell_word &w, const q_ui8 *with, q_ui16 n);
     // A replace run: the first match from the cursor on, then each next one
     // after a replace or a skip, going on from the top up to where the run
     // began. Each shows the match it stops at; not_found ends the run.

@@ -40,3 +40,33 @@ T_win::Find_result T_win::next_misspelling()
     }
     return Find_result::not_found;
 }
+
+bool T_win::word_at_cursor(Spell_word &w)
+{
+    const Text_pos at = cursor_pos();
+    if (!at.s || at.s->is_sentinel()) return false;
+    std::vector<Spell_word> words;
+    spell_words(at.s->get_char(0), at.s->get_len(), flg_code, words);
+    for (Spell_word &x : words)
+        if (at.col >= x.col && at.col < x.col + x.len) {
+            w = std::move(x);
+            return true;
+        }
+    return false;
+}
+
+void T_win::replace_word(const Spell_word &w, const q_ui8 *with, q_ui16 n)
+{
+    Edit_pass ep(*this);
+    const Text_pos at = cursor_pos();
+    if (!at.s || at.s->is_sentinel() || w.col + w.len > at.s->get_len()) return;
+    Text_match m;
+    m.found = true;
+    m.first = Text_pos{at.s, at.line, w.col};
+    m.last = Text_pos{at.s, at.line, q_ui16(w.col + w.len - 1)};
+    bool done = false;
+    replace_match(m, replacement(with, n), true, done);
+    unmark();
+    refresh_str();
+    light_cur();
+}

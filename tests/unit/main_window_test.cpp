@@ -156,7 +156,7 @@ TEST_F(Main_window, FunctionKeyLabelsFollowTheModifiersAfterATick)
         {{sc_alt}, " F8-Goto", " F2-SvBl"},              // Alt alone
         {{sc_lshift, sc_ctrl}, " F8-    ", " F2-    "},  // Shift+Ctrl: blank labels
         {{sc_lshift, sc_ctrl, sc_alt}, " F8-    ", " F2-Dump"},
-        {{sc_ctrl}, " F8-    ", " F2-'b.b'"},
+        {{sc_ctrl}, " F8-Sugg", " F2-'b.b'"},
         {{}, " F8-Spell", " F2-Save"},
     };
     for (const Case &c : cases) {
