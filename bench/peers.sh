@@ -101,7 +101,8 @@ fi
 echo 'key F2' >save.scr
 echo 'key F11' >copy.scr
 for _ in $(seq 2000); do echo 'key Down'; done >down.scr
-for _ in $(seq 40); do echo 'type the quick brown fox jumps over the lazy dog'; done >type.scr
+# Lines of 48 letters, so that the view never moves sideways.
+for _ in $(seq 40); do echo 'type the quick brown fox jumps over the lazy dog'; echo 'key Enter'; done >type.scr
 { cat clip.scr; echo 'key F12'; } >paste.scr
 # An edit, then a jump to the far end of the text, fifty times each way;
 # the same edits without the jumps are the baseline.
@@ -305,7 +306,7 @@ if wanted "F12 paste of 50 MB"; then
     echo "    goal: tamo/vim <= 1.5: $(awk -v t="$p_tamo" -v v="$per_ms" 'BEGIN { printf "%.2f", v ? t / v : 0 }')" \
         "$(verdict "$(awk -v t="$p_tamo" -v v="$per_ms" 'BEGIN { print v ? t / v : 99 }')" 1.5)"
 fi
-per "typing at 3840 x 2160" 1920 key 0.05 -- "$tamo" --headless --size 3840x2160 --script type.scr small.txt \
+per "typing at 3840 x 2160" 1960 key 0.05 -- "$tamo" --headless --size 3840x2160 --script type.scr small.txt \
     -- "$tamo" --headless --size 3840x2160 --script none.scr small.txt
 wanted replace && echo "replace-all, 40 matches a line: not measured here (the replace box is not scripted yet)"
 if [[ -s errors ]]; then
