@@ -111,9 +111,10 @@ public:
 
     // Spelling (main_window_spell.cpp): F8, and the checks of idle time.
     void toggle_spelling();
-    void next_misspelling();  // turning spelling on first
-    void open_suggestions();  // for the unknown word at the cursor
-    bool idle_work() const;   // a slice of checks waits for a quiet moment
+    void next_misspelling();   // turning spelling on first
+    void open_suggestions();   // for the unknown word at the cursor
+    void suggest_if_marked();  // a right click: the suggestions when the word clicked is marked
+    bool idle_work() const;    // a slice of checks waits for a quiet moment
     void idle_slice();
 
     // main_window_texts.cpp: the texts the editor holds. tw holds the

@@ -243,6 +243,7 @@ void M_win::mouse(q_ui16 mx, q_ui16 my, q_ui8 k)
     } else if (tw.in(mx, my)) {
         tw.in_mouse(mx, my, k);
         if (k == 3) tw.paste_selection();  // the middle button
+        if (k == 2) suggest_if_marked();
     } else {
         int hit = -1;
         for (int i = 0; i < 32 && hit < 0; ++i)

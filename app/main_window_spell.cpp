@@ -66,6 +66,12 @@ void M_win::open_suggestions()
     open_popup(pop_suggest);
 }
 
+void M_win::suggest_if_marked()
+{
+    Spell_word w;
+    if (spelling().on && tw.word_at_cursor(w) && spelling().mark(w) == Spelling::Mark::unknown) open_suggestions();
+}
+
 void M_win::suggestion_chosen(std::size_t i)
 {
     if (i < suggestions.size()) {
