@@ -109,6 +109,17 @@ int write_font_sheet(const std::string &out_png, const std::string &font, int sc
         return 1;
     }
     Font_chr *f = font == "8x14" ? &f_8x14 : font == "sans" ? &f_sans : font == "litt" ? &f_litt : nullptr;
+    // However the sheet ends, the built-in fonts are left as the editor
+    // draws with them: scale 1 and LITT current (a font loaded here is gone
+    // by then, and it was current).
+    struct Restore {
+        Font_chr *built_in;
+        ~Restore()
+        {
+            if (built_in) built_in->set_scale(1.0, 1.0);
+            f_litt.set_active();
+        }
+    } restore{f};
     std::unique_ptr<Font_chr> loaded;
     if (!f) {
         loaded = std::make_unique<Font_chr>(bytes(font.c_str()));
@@ -219,7 +230,6 @@ int write_font_sheet(const std::string &out_png, const std::string &font, int sc
         by += bh + 4;
     }
     f->set_scale(1.0, 1.0);
-    f_litt.set_active();
 
     if (!png_write(out_png, fb.w, fb.h, fb.px.data())) {
         std::fprintf(stderr, "tamo: cannot write %s\n", out_png.c_str());
