@@ -52,6 +52,7 @@ listed() {  # MODULE NAME: the table names NAME in MODULE's rows, or in a header
 constant() {  # SOURCE NAME: defined with const in its source
     grep -qE "^[[:space:]]*(static |inline )*const(expr)? [^;=]*[ ,*]$2[[:space:]]*[({=;[,]" "$root/$1" 2>/dev/null
 }
+# The sanitizer build adds an __odr_asan.NAME marker beside each global: not state of its own.
 while read -r src name; do
     listed "$src" "$name" && continue
     constant "$src" "$name" && continue
@@ -62,6 +63,6 @@ done < <(for o in "${objects[@]}" "$@"; do
     [ "$src" = "$o" ] && src=${o#"$root"/}
     objdump -t "$o" | awk -v src="${src%.o}" '/ O / && $4 ~ /^\.(bss|data|tbss|tdata)/ && $4 !~ /^\.data\.rel\.ro/ {
         print src, $NF }'
-done | c++filt | grep -v ' DW\.ref\.\| guard variable' | sed -E 's/\[abi:[a-z0-9]+\]//g; s/\([^()]*\)//g; s/ .*::/ /' | sort -u)
+done | c++filt | grep -v ' DW\.ref\.\| guard variable\| __odr_asan\.' | sed -E 's/\[abi:[a-z0-9]+\]//g; s/\([^()]*\)//g; s/ .*::/ /' | sort -u)
 [ "$bad" -eq 0 ] && echo "the state table names every global of the objects"
 exit "$bad"
