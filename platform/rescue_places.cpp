@@ -48,7 +48,7 @@ void find_state_dir()
     if (!base || !*base || !add(dir, sizeof dir, at, base) || !add(dir, sizeof dir, at, "\\Tamo")) dir[0] = 0;
 #else
     const char *xdg = std::getenv("XDG_STATE_HOME"), *home = std::getenv("HOME");
-    // A relative XDG_STATE_HOME is to be ignored, as the specification says.
+    // A relative XDG_STATE_HOME is ignored, as the XDG base-directory rules have it.
     bool ok = xdg && xdg[0] == '/'
                   ? add(dir, sizeof dir, at, xdg)
                   : home && *home && add(dir, sizeof dir, at, home) && add(dir, sizeof dir, at, "/.local/state");

@@ -35,7 +35,7 @@ std::string Settings_file::default_dir()
     return base && *base ? std::string(base) + "\\Tamo" : std::string();
 #else
     const char *xdg = std::getenv("XDG_CONFIG_HOME"), *home = std::getenv("HOME");
-    // A relative XDG_CONFIG_HOME is to be ignored, as the specification says.
+    // A relative XDG_CONFIG_HOME is ignored, as the XDG base-directory rules have it.
     if (xdg && xdg[0] == '/') return std::string(xdg) + "/tamo";
     return home && *home ? std::string(home) + "/.config/tamo" : std::string();
 #endif
