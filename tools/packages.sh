@@ -25,6 +25,8 @@ test_packages=(
     cups-client
     printer-driver-cups-pdf
     fortunes-ru
+    enca
+    libenca-dev
     developers-reference-ru
     hunspell-ru
     hunspell-en-us
