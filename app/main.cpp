@@ -65,7 +65,7 @@ int run_headless(Options &o)
 
 int run_desktop(Options &o)
 {
-    Sdl_host h(o.zoom);
+    Sdl_host h(o.zoom_given ? o.zoom : 0);
     std::string why;
     if (!h.open_display(why)) {
         std::fprintf(

@@ -22,5 +22,5 @@ int main()
     // The first file named is opened; the others wait for several texts.
     return run_on_win32_host([](q_ui32 inst, q_pchr cmd_line,
                                 q_si32 cmd_show) { return WinMain(inst, 0, cmd_line, cmd_show); },
-                             o.files.empty() ? std::string() : o.files.front());
+                             o.files.empty() ? std::string() : o.files.front(), o.zoom_given ? o.zoom : 0);
 }

@@ -81,7 +81,7 @@ const Option_row option_rows[] = {
     {"--dictionaries", "DIR", "the spelling dictionaries of DIR (ru_RU, en_US)\n"
                               "instead of /usr/share/hunspell", false,
      [](Options &o, const std::string &v, std::string &) { o.dictionaries = v; return true; }},
-    {"--zoom", "N", "show every pixel as N x N screen pixels, 1 to 16", false,
+    {"--zoom", "N", "show every pixel as N x N screen pixels, 1 to 16", true,
      [](Options &o, const std::string &v, std::string &why) { return o.zoom_given = take_scale("--zoom", v, o.zoom, why); }},
     {"--headless", nullptr, "run without a window, driven by a script\n(docs/headless-scripts.md)", false,
      [](Options &o, const std::string &, std::string &) { return o.headless = true; }},
@@ -198,13 +198,13 @@ std::vector<Option_line> option_lines(Program p)
 
 std::string usage_text(Program p)
 {
-    if (p == Program::tamo_exe)
-        return "usage: tamo [--code-page PAGE] [--] [FILE...]\n"
-               "       tamo --help | --version\n";
-    return "usage: tamo [--zoom N] [--code-page PAGE] [--] [FILE...]\n"
+    const std::string editor = "usage: tamo [--zoom N] [--code-page PAGE] [--] [FILE...]\n",
+                      info = "       tamo --help | --version\n";
+    if (p == Program::tamo_exe) return editor + info;
+    return editor +
            "       tamo --headless --script SCRIPT [--size WxH] [--code-page PAGE] [FILE...]\n"
-           "       tamo --font-sheet OUT.png [--font FONT] [--scale N]\n"
-           "       tamo --help | --version\n";
+           "       tamo --font-sheet OUT.png [--font FONT] [--scale N]\n" +
+           info;
 }
 
 std::string help_text(Program p)

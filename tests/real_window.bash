@@ -40,13 +40,15 @@ find_tamo_window() {
 # client connecting meanwhile, such as the editor starting, is refused.
 # Display numbers are drawn at random from a high range, and the server must
 # take a client before it is used: servers of other runs on this machine
-# start and stop at the low numbers. The screen is 1024 x 768, or $1 (WxH).
+# start and stop at the low numbers. The screen is 1024 x 768, or $1 (WxH),
+# at Xvfb's own DPI or $2.
 start_xvfb() {
-    local n screen=${1:-1024x768}
+    local n screen=${1:-1024x768} dpi=()
+    [ -n "${2:-}" ] && dpi=(-dpi "$2")
     for _ in $(seq 20); do
         n=$((100 + RANDOM % 800))
         : >"$out/display"
-        Xvfb ":$n" -displayfd 3 -noreset -screen 0 "${screen}x24" -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
+        Xvfb ":$n" -displayfd 3 -noreset -screen 0 "${screen}x24" "${dpi[@]}" -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
         xvfb_pid=$!
         for _ in $(seq 100); do
             [ -s "$out/display" ] || ! kill -0 "$xvfb_pid" 2>/dev/null && break
@@ -76,3 +78,9 @@ wait_tamo_exit() {
 # Waits until the editor's window ($win) is titled exactly $1.
 titled() { [ "$(xdotool getwindowname "$win" 2>/dev/null)" = "$1" ]; }
 wait_title() { poll 0.1 titled "$1" || fail "the title is '$(xdotool getwindowname "$win")', not '$1'"; }
+
+# The client size of window $win as WxH, and waiting until it is $1 ($2
+# says after what, for the failure).
+window_size() { xwininfo -id "$win" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}'; }
+sized() { [ "$(window_size)" = "$1" ]; }
+wait_size() { poll 0.1 sized "$1" || fail "the window is $(window_size), not $1, $2"; }

@@ -59,6 +59,7 @@ win32_test_packages=(
     x11-apps
     netpbm
     locales
+    libxml2-utils
 )
 # The packages and their checks (tools/package.sh, tools/make_icon.sh):
 # the icon's renderer and .ico maker, the Debian tools and the zips.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include "graphics/framebuffer.h"
 #include "graphics/window.h"
+#include "graphics/zoom.h"
 #include "platform/key_codes.h"
 #include "platform/scan_codes.h"
 #include "hosts/sdl/sdl_keys.h"
@@ -18,7 +19,7 @@ q_si32 xy_lparam(int x, int y) { return q_si32(q_ui32(q_ui16(x)) | q_ui32(q_ui16
 
 }  // namespace
 
-Sdl_host::Sdl_host(int zoom_) : zoom(zoom_ < 1 ? 1 : zoom_) {}
+Sdl_host::Sdl_host(int zoom_) : zoom(std::clamp(zoom_, 0, max_zoom)) {}
 
 Sdl_host::~Sdl_host()
 {
@@ -72,17 +73,33 @@ bool Sdl_host::window_memory(Window_memory &m) const
 
 void Sdl_host::recall_window(const Window_memory &m)
 {
-    if (m.zoom >= 1 && m.zoom <= max_zoom && m.dpi == display_dpi(0)) zoom = m.zoom;
+    if (zoom == 0 && m.zoom >= 1 && m.zoom <= max_zoom && m.dpi == display_dpi(0)) zoom = m.zoom;
     recalled = m;
 }
 
+namespace {
+// A high-DPI display doubles the picture, never the display's size alone
+// (so a large plain screen stays at 1). A desktop that scales windows
+// itself (Wayland's compositor) has done so already.
+int dpi_zoom()
+{
+    const char *driver = SDL_GetCurrentVideoDriver();
+    if (driver && SDL_strcmp(driver, "wayland") == 0) return 1;
+    return display_dpi(0) >= 144 ? 2 : 1;
+}
+}  // namespace
+
 q_ui32 Sdl_host::create_window(q_ui16 w, q_ui16 h, const char *title, bool hide_cursor, Q_wndproc proc_)
 {
+    if (zoom == 0) {
+        const SDL_Rect r = room();
+        zoom = fitting_zoom(dpi_zoom(), w, h, r.w, r.h);
+    }
     // The last run's size, as far as the display holds it.
-    SDL_Rect room{0, 0, 0, 0};
-    if (recalled.w >= min_client_w && recalled.h >= min_client_h && SDL_GetDisplayUsableBounds(0, &room) == 0) {
-        w = q_ui16(std::min(int(recalled.w), std::max(int(min_client_w), room.w / zoom)));
-        h = q_ui16(std::min(int(recalled.h), std::max(int(min_client_h), room.h / zoom)));
+    SDL_Rect usable{0, 0, 0, 0};
+    if (recalled.w >= min_client_w && recalled.h >= min_client_h && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        w = q_ui16(std::min(int(recalled.w), std::max(int(min_client_w), usable.w / zoom)));
+        h = q_ui16(std::min(int(recalled.h), std::max(int(min_client_h), usable.h / zoom)));
     }
     window = SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, w * zoom, h * zoom,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
@@ -127,19 +144,46 @@ bool Sdl_host::zoom_key(const SDL_Keysym &k)
     }
 }
 
+// The usable bounds of the window's display less the window manager's
+// frame; while maximized, what the window has.
+SDL_Rect Sdl_host::room() const
+{
+    SDL_Rect r{0, 0, 0, 0};
+    if (window && (SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED)) {
+        SDL_GetWindowSize(window, &r.w, &r.h);
+        return r;
+    }
+    const int display = window ? std::max(SDL_GetWindowDisplayIndex(window), 0) : 0;
+    if (SDL_GetDisplayUsableBounds(display, &r) != 0) SDL_GetDisplayBounds(display, &r);
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (window && SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0) {
+        r.w -= left + right;
+        r.h -= top + bottom;
+    }
+    return r;
+}
+
 void Sdl_host::change_zoom(int step)
 {
-    // The window keeps its size and the picture grows in it: no larger than
-    // leaves room for the smallest layout.
+    // The window grows with the zoom where the display has room; the
+    // layout shrinks only so far as it must, never below 640 x 480.
+    const SDL_Rect r = room();
     int w, h;
-    SDL_GetWindowSize(window, &w, &h);
-    const int most = std::clamp(std::min(w / min_client_w, h / min_client_h), 1, max_zoom);
-    const int z = zoom + step;
-    if (z < 1 || (step > 0 && z > most)) return;
-    zoom = z;
+    if (!zoomed_client(zoom + step, cw, ch, r.w, r.h, w, h)) return;
+    zoom += step;
     SDL_SetWindowMinimumSize(window, min_client_w * zoom, min_client_h * zoom);
-    take_client_size();
-    // The layout follows as after a resize.
+    if (!(SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED)) {
+        // A window grown past the display's edge moves back onto it.
+        int x, y;
+        SDL_GetWindowPosition(window, &x, &y);
+        SDL_SetWindowSize(window, w, h);
+        const int nx = std::max(r.x, std::min(x, r.x + r.w - w)), ny = std::max(r.y, std::min(y, r.y + r.h - h));
+        if (nx != x || ny != y) SDL_SetWindowPosition(window, nx, ny);
+    }
+    // The layout the window is asked for; its size change, when the window
+    // manager grants another, follows as any resize.
+    cw = q_ui16(std::max(w / zoom, int(min_client_w)));
+    ch = q_ui16(std::max(h / zoom, int(min_client_h)));
     queue(QM_SIZE, 0, xy_lparam(cw, ch));
     queue(QM_PAINT, 0, 0);
 }

@@ -17,6 +17,7 @@
 
 class Sdl_host : public Host {
 public:
+    // zoom 0: the last run's, else as the display's DPI asks.
     explicit Sdl_host(int zoom);
     ~Sdl_host() override;
     // Connects to the display; false, with why, when there is none.
@@ -70,10 +71,9 @@ private:
     void take_client_size();
     bool zoom_key(const SDL_Keysym &k);  // Ctrl with = - or the keypad's + -: zooms, true
     void change_zoom(int step);          // one step larger or smaller, within the limits
-
-    static constexpr int max_zoom = 16;  // as --zoom allows
-    int zoom;
-    Window_memory recalled;  // the size the window opens at, when kept
+    SDL_Rect room() const;               // the most window the display has room for
+    int zoom;                            // 0 until the window is made
+    Window_memory recalled;              // the size the window opens at, when kept
     bool video_up = false;
     SDL_Window *window = nullptr;
     SDL_Renderer *renderer = nullptr;

@@ -92,16 +92,16 @@ private:
 
 Print_sink *printer_sink(HDC dc, q_ui16 dpi) { return new Printer_sink(dc, dpi ? dpi : 300); }
 
-Print_sink *open_printer_job(HWND owner, const char *doc_name, q_ui16 dpi)
+Print_sink *open_printer_job(HWND owner, const char *doc_name, q_ui16 dpi, Print_dialog dialog)
 {
-    PRINTDLGA pd{};
+    PRINTDLGW pd{};
     pd.lStructSize = sizeof(pd);
     pd.hwndOwner = owner;
     // Copies go to the driver (the dialog offers them only where it can);
     // the whole text is printed, so there is no selection to choose.
     pd.Flags = PD_RETURNDC | PD_USEDEVMODECOPIESANDCOLLATE | PD_NOSELECTION;
     pd.nCopies = 1;
-    if (!PrintDlgA(&pd)) return nullptr;
+    if (!dialog(&pd)) return nullptr;
     // The printer choice is not kept from one job to the next.
     if (pd.hDevMode) GlobalFree(pd.hDevMode);
     if (pd.hDevNames) GlobalFree(pd.hDevNames);

@@ -4,9 +4,12 @@
 #include "graphics/print_sink.h"
 #include "hosts/win32/win_api.h"
 
+// The print dialog: the system's, or a test's stand-in.
+using Print_dialog = BOOL(WINAPI *)(PRINTDLGW *);
+
 // Null when the user cancels, no printer context comes back or the document
 // cannot be started.
-Print_sink *open_printer_job(HWND owner, const char *doc_name, q_ui16 dpi);
+Print_sink *open_printer_job(HWND owner, const char *doc_name, q_ui16 dpi, Print_dialog dialog = PrintDlgW);
 
 // The job over a context whose document and first page are started; it
 // takes the context over. Units of dpi are scaled to the device's own, so a

@@ -5,9 +5,11 @@
 #include <vector>
 #include "graphics/framebuffer.h"
 #include "graphics/window.h"
+#include "graphics/zoom.h"
 #include "hosts/win32/clipboard.h"
 #include "hosts/win32/file_dialog.h"
 #include "hosts/win32/print_job.h"
+#include "hosts/win32/resource_ids.h"
 #include "hosts/win32/text_code.h"
 #include "platform/crash_guard.h"
 #include "platform/scan_codes.h"
@@ -49,7 +51,10 @@ bool composes_alt_keypad(LPARAM lp)
 
 }  // namespace
 
-Win32_host::Win32_host(HINSTANCE inst, int cmd_show) : inst(inst), cmd_show(cmd_show) {}
+Win32_host::Win32_host(HINSTANCE inst, int cmd_show, int zoom)
+    : inst(inst), cmd_show(cmd_show), zoom(std::clamp(zoom, 0, max_zoom))
+{
+}
 
 Win32_host::~Win32_host()
 {
@@ -72,6 +77,34 @@ int screen_dpi()
     if (dc) ReleaseDC(nullptr, dc);
     return dpi;
 }
+
+// The DPI of the monitor the window is on. GetDpiForWindow is found at run
+// time: Windows before 10 lack it, and there every monitor has the
+// system's DPI.
+int window_dpi(HWND w)
+{
+    using Get_dpi = UINT(WINAPI *)(HWND);
+    const auto get = reinterpret_cast<Get_dpi>(
+        reinterpret_cast<void *>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    const int dpi = get && w ? int(get(w)) : 0;
+    return dpi > 0 ? dpi : screen_dpi();
+}
+
+// The program's icon at size x size pixels, the system's where the program
+// has none; shared, so never destroyed.
+HICON program_icon(HINSTANCE inst, int size)
+{
+    HANDLE icon = LoadImageW(inst, MAKEINTRESOURCEW(TAMO_ICON_ID), IMAGE_ICON, size, size, LR_SHARED);
+    return icon ? HICON(icon) : LoadIcon(nullptr, IDI_APPLICATION);
+}
+
+// The outer size of a window of client size w x h.
+SIZE frame_size(int w, int h)
+{
+    RECT r{0, 0, w, h};
+    AdjustWindowRect(&r, WS_OVERLAPPEDWINDOW, FALSE);
+    return SIZE{r.right - r.left, r.bottom - r.top};
+}
 }  // namespace
 
 bool Win32_host::window_memory(Window_memory &m) const
@@ -83,40 +116,53 @@ bool Win32_host::window_memory(Window_memory &m) const
 
 void Win32_host::recall_window(const Window_memory &m)
 {
-    if (m.zoom >= 1 && m.zoom <= max_zoom && m.dpi == screen_dpi()) zoom = m.zoom;
+    if (zoom == 0 && m.zoom >= 1 && m.zoom <= max_zoom && m.dpi == screen_dpi()) zoom = m.zoom;
     recalled = m;
 }
 
 q_ui32 Win32_host::create_window(q_ui16 w, q_ui16 h, const char *title, bool hide_cursor, Q_wndproc proc)
 {
     if (hwnd) return 0;
+    // Neither --zoom nor the last run's: as the screen's DPI asks, where
+    // the work area has room.
+    const bool by_dpi = zoom == 0;
+    const SIZE room = client_room();
+    if (by_dpi) zoom = fitting_zoom(zoom_for_dpi(screen_dpi()), w, h, room.cx, room.cy);
     // The last run's size, as far as the desktop's work area holds it.
-    RECT room{};
-    if (recalled.w >= min_client_w && recalled.h >= min_client_h &&
-        SystemParametersInfoW(SPI_GETWORKAREA, 0, &room, 0)) {
-        w = q_ui16(std::min<long>(recalled.w, std::max<long>(min_client_w, (room.right - room.left) / zoom)));
-        h = q_ui16(std::min<long>(recalled.h, std::max<long>(min_client_h, (room.bottom - room.top) / zoom)));
+    if (recalled.w >= min_client_w && recalled.h >= min_client_h) {
+        w = q_ui16(std::min<long>(recalled.w, std::max<long>(min_client_w, room.cx / zoom)));
+        h = q_ui16(std::min<long>(recalled.h, std::max<long>(min_client_h, room.cy / zoom)));
     }
     const std::string name = title ? title : "Q_win01";
     if (hide_cursor) cursor = make_invisible_cursor(inst);
     // A Unicode window: its character messages carry UTF-16, whatever the
     // ANSI code page (a Western one has no Cyrillic).
     const std::wstring wname = wide_from(name, CP_UTF8);
-    WNDCLASSW wc{};
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
     wc.style = CS_HREDRAW | CS_VREDRAW | CS_OWNDC;
     wc.lpfnWndProc = native_proc;
     wc.hInstance = inst;
-    wc.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
+    wc.hIcon = program_icon(inst, GetSystemMetrics(SM_CXICON));
+    wc.hIconSm = program_icon(inst, GetSystemMetrics(SM_CXSMICON));  // the title bar's and the task bar's
     wc.hCursor = cursor ? cursor : LoadCursor(nullptr, IDC_ARROW);
     wc.hbrBackground = HBRUSH(GetStockObject(LTGRAY_BRUSH));
     wc.lpszClassName = wname.c_str();  // the class is named after the title
-    if (!RegisterClassW(&wc)) return 0;
+    if (!RegisterClassExW(&wc)) return 0;
     class_name = name;
-    RECT r{0, 0, w * zoom, h * zoom};
-    AdjustWindowRect(&r, WS_OVERLAPPEDWINDOW, FALSE);
+    const SIZE outer = frame_size(w * zoom, h * zoom);
     hwnd = CreateWindowExW(0, wname.c_str(), wname.c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
-                           r.right - r.left, r.bottom - r.top, nullptr, nullptr, inst, this);
+                           outer.cx, outer.cy, nullptr, nullptr, inst, this);
     if (!hwnd) return 0;
+    if (by_dpi) {  // the monitor it opened on may have a DPI of its own
+        const SIZE there = client_room();
+        const int z = fitting_zoom(zoom_for_dpi(window_dpi(hwnd)), w, h, there.cx, there.cy);
+        if (z != zoom) {
+            zoom = z;
+            const SIZE o = frame_size(w * z, h * z);
+            SetWindowPos(hwnd, nullptr, 0, 0, o.cx, o.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
     own_dc = GetDC(hwnd);
     DragAcceptFiles(hwnd, TRUE);  // files dropped from Explorer open as F3 would
     RECT client;
@@ -211,9 +257,12 @@ LRESULT CALLBACK Win32_host::native_proc(HWND w, UINT msg, WPARAM wp, LPARAM lp)
 LRESULT Win32_host::handle(HWND w, UINT msg, WPARAM wp, LPARAM lp)
 {
     if (msg == WM_GETMINMAXINFO) {
-        RECT r{0, 0, min_client_w * zoom, min_client_h * zoom};
-        AdjustWindowRect(&r, WS_OVERLAPPEDWINDOW, FALSE);
-        reinterpret_cast<MINMAXINFO *>(lp)->ptMinTrackSize = POINT{r.right - r.left, r.bottom - r.top};
+        const SIZE least = frame_size(min_client_w * std::max(zoom, 1), min_client_h * std::max(zoom, 1));
+        reinterpret_cast<MINMAXINFO *>(lp)->ptMinTrackSize = POINT{least.cx, least.cy};
+        return 0;
+    }
+    if (msg == WM_DPICHANGED) {
+        dpi_changed(LOWORD(wp), *reinterpret_cast<const RECT *>(lp));
         return 0;
     }
     if (msg == WM_SIZE) {
@@ -302,19 +351,68 @@ bool Win32_host::zoom_message(UINT msg, WPARAM wp)
     }
 }
 
+// The work area of the window's monitor (before the window: the primary's).
+RECT Win32_host::work_area() const
+{
+    MONITORINFO mi{};
+    mi.cbSize = sizeof mi;
+    const HMONITOR m = hwnd ? MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST)
+                            : MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
+    if (GetMonitorInfoW(m, &mi)) return mi.rcWork;
+    RECT work{0, 0, 640, 480};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    return work;
+}
+
+// The most client area the window can have: the work area less the frame;
+// while maximized, what it has.
+SIZE Win32_host::client_room() const
+{
+    RECT r;
+    if (hwnd && IsZoomed(hwnd) && GetClientRect(hwnd, &r)) return SIZE{r.right, r.bottom};
+    const RECT work = work_area();
+    const SIZE frame = frame_size(0, 0);
+    return SIZE{(work.right - work.left) - frame.cx, (work.bottom - work.top) - frame.cy};
+}
+
 void Win32_host::change_zoom(int step)
 {
-    // The window keeps its size and the picture grows in it: no larger than
-    // leaves room for the smallest layout.
+    // The window grows with the zoom where the work area has room; the
+    // layout shrinks only so far as it must, never below 640 x 480.
+    const SIZE room = client_room();
+    int w, h;
+    if (!zoomed_client(zoom + step, cw, ch, room.cx, room.cy, w, h)) return;
+    zoom += step;
+    if (!IsZoomed(hwnd)) {
+        // Grown past the work area's edge, the window moves back into it.
+        const SIZE outer = frame_size(w, h);
+        const RECT work = work_area();
+        RECT at;
+        GetWindowRect(hwnd, &at);
+        const long x = std::max(work.left, std::min(at.left, work.right - outer.cx));
+        const long y = std::max(work.top, std::min(at.top, work.bottom - outer.cy));
+        SetWindowPos(hwnd, nullptr, x, y, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    zoom_followed();
+}
+
+// The window moved to a monitor of another DPI, or the monitor's DPI
+// changed: the zoom follows it, in the rectangle Windows suggests.
+void Win32_host::dpi_changed(int dpi, const RECT &suggested)
+{
+    zoom = zoom_for_dpi(dpi);
+    SetWindowPos(hwnd, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    zoom_followed();
+}
+
+// The picture and the layout follow a new zoom, as after a resize.
+void Win32_host::zoom_followed()
+{
     RECT r;
     GetClientRect(hwnd, &r);
-    const int most = std::clamp(std::min<int>(r.right / min_client_w, r.bottom / min_client_h), 1, max_zoom);
-    const int z = zoom + step;
-    if (z < 1 || (step > 0 && z > most)) return;
-    zoom = z;
     fit_to_client(q_ui16(r.right), q_ui16(r.bottom));
-    // The layout follows as after a resize.
-    call_core(Q_msg{QM_SIZE, 0, q_si32(MAKELPARAM(cw, ch))});
+    if (core_proc) call_core(Q_msg{QM_SIZE, 0, q_si32(MAKELPARAM(cw, ch))});
     InvalidateRect(hwnd, nullptr, FALSE);
 }
 

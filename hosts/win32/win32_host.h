@@ -12,7 +12,8 @@
 
 class Win32_host : public Host {
 public:
-    Win32_host(HINSTANCE inst, int cmd_show);
+    // zoom 0: the last run's, else as the monitor's DPI asks.
+    Win32_host(HINSTANCE inst, int cmd_show, int zoom = 0);
     ~Win32_host() override;
 
     q_ui32 create_window(q_ui16 w, q_ui16 h, const char *title, bool hide_cursor, Q_wndproc proc) override;
@@ -58,6 +59,10 @@ private:
     Q_msg to_core(UINT msg, WPARAM wp, LPARAM lp) const;  // mouse positions in picture pixels
     bool zoom_message(UINT msg, WPARAM wp);               // Ctrl with = - or the wheel: zooms, true
     void change_zoom(int step);
+    void dpi_changed(int dpi, const RECT &suggested);
+    void zoom_followed();  // the picture and the layout follow a new zoom
+    RECT work_area() const;
+    SIZE client_room() const;                                // the most client area the work area has room for
     void take_drop(HDROP drop);                              // the dropped names into `dropped`; the drop is done
     static bool async_key_down(q_ui8 sc, bool distinguish);  // the keyboard's own state
 
@@ -72,8 +77,7 @@ private:
     q_ui16 dib_w = 0, dib_h = 0;
     q_ui16 cw = 0, ch = 0;   // the picture's size, not below the smallest layout
     Window_memory recalled;  // the size the window opens at, when kept
-    static constexpr int max_zoom = 16;
-    int zoom = 1;  // window pixels a picture pixel, each way
+    int zoom;                // window pixels a picture pixel, each way; 0 until the window is made
     Q_wndproc core_proc = nullptr;
     MSG last{};  // the native message behind the last Q_msg taken
     bool last_valid = false;

@@ -3,14 +3,14 @@
 #include <string>
 #include "hosts/win32/win32_host.h"
 
-q_si32 run_on_win32_host(Core_entry core, const std::string &file)
+q_si32 run_on_win32_host(Core_entry core, const std::string &file, int zoom)
 {
     HINSTANCE inst = GetModuleHandleA(nullptr);
     STARTUPINFOA start{};
     start.cb = sizeof start;
     GetStartupInfoA(&start);
     const int cmd_show = (start.dwFlags & STARTF_USESHOWWINDOW) ? start.wShowWindow : SW_SHOWDEFAULT;
-    Win32_host win(inst, cmd_show);
+    Win32_host win(inst, cmd_show, zoom);
     set_host(&win);
     std::string name = file;
     // Handles are passed on as the core's 32-bit values; it only keeps them.

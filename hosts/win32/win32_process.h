@@ -8,6 +8,7 @@
 // the core only keeps), the file to open and the window's show mode.
 using Core_entry = q_si32 (*)(q_ui32 inst, q_pchr cmd_line, q_si32 cmd_show);
 
-// Opens the Win32 host, installs it, runs `core` with the file to open at
-// start (empty: none) and returns its exit code.
-q_si32 run_on_win32_host(Core_entry core, const std::string &file);
+// Opens the Win32 host at `zoom` (0: the last run's, else as the monitor's
+// DPI asks), installs it, runs `core` with the file to open at start
+// (empty: none) and returns its exit code.
+q_si32 run_on_win32_host(Core_entry core, const std::string &file, int zoom);

@@ -146,7 +146,6 @@ TEST(Options, BadOptionsSayWhy)
         {{"--font-sheet", "o.png", "a.txt"}, "--font-sheet takes no file names"},
         {{"--font", "sans"}, "go with --font-sheet"},
         {{"--headless", "--script", "s"}, "unknown option: --headless", Program::tamo_exe},
-        {{"--zoom", "2"}, "unknown option: --zoom", Program::tamo_exe},
         {{"--font-sheet", "o.png"}, "unknown option: --font-sheet", Program::tamo_exe},
     };
     for (const auto &c : cases) {
@@ -160,11 +159,12 @@ TEST(Options, BadOptionsSayWhy)
 TEST(Options, HelpListsEachProgramsOptionsAndTheMenuKeys)
 {
     const std::string linux_help = help_text(Program::tamo), exe_help = help_text(Program::tamo_exe);
-    for (const char *s : {"usage: tamo", "--code-page PAGE", "--help", "--version", "F3", "Alt+Q", "Ctrl+F"}) {
+    for (const char *s :
+         {"usage: tamo", "--code-page PAGE", "--zoom N", "--help", "--version", "F3", "Alt+Q", "Ctrl+F"}) {
         EXPECT_NE(linux_help.find(s), std::string::npos) << s;
         EXPECT_NE(exe_help.find(s), std::string::npos) << s;
     }
-    for (const char *s : {"--headless", "--zoom N", "--font-sheet OUT.png", "--scale N"}) {
+    for (const char *s : {"--headless", "--font-sheet OUT.png", "--scale N"}) {
         EXPECT_NE(linux_help.find(s), std::string::npos) << s;
         EXPECT_EQ(exe_help.find(s), std::string::npos) << s;
     }

@@ -63,3 +63,25 @@ TEST_F(Page, FineJobUnitsNeverVanish)
 }
 
 }  // namespace
+
+namespace {
+PRINTDLGW asked{};  // what the dialog was opened with
+BOOL WINAPI cancelled_dialog(PRINTDLGW *pd)
+{
+    asked = *pd;
+    return FALSE;
+}
+}  // namespace
+
+// The driver makes the copies the dialog offers (the job is drawn once),
+// and there is no selection to print: the whole text is.
+TEST(PrintDialog, LeavesCopiesToTheDriverAndOffersNoSelection)
+{
+    EXPECT_EQ(open_printer_job(nullptr, "Tamo_print", 300, cancelled_dialog), nullptr);
+    EXPECT_EQ(asked.lStructSize, sizeof(PRINTDLGW));
+    EXPECT_EQ(asked.Flags & PD_USEDEVMODECOPIESANDCOLLATE, DWORD(PD_USEDEVMODECOPIESANDCOLLATE));
+    EXPECT_EQ(asked.Flags & PD_NOSELECTION, DWORD(PD_NOSELECTION));
+    EXPECT_EQ(asked.Flags & PD_RETURNDC, DWORD(PD_RETURNDC));  // a context made with the copies chosen
+    EXPECT_EQ(asked.Flags & (PD_SELECTION | PD_PAGENUMS), 0u);
+    EXPECT_EQ(asked.nCopies, 1);
+}

@@ -12,7 +12,7 @@ start_xvfb
 got=$(wine "$exe" --version 2>"$out/wine.log") || fail "--version ended with $?"
 [ "$got" = "Tamo editor $version"$'\r' ] || fail "--version printed '$got'"
 got=$(wine "$exe" --help 2>"$out/wine.log") || fail "--help ended with $?"
-[[ "$got" == "usage: tamo [--code-page PAGE] [--] [FILE...]"* && "$got" == *"Alt+Q"* ]] || fail "--help printed '$got'"
+[[ "$got" == "usage: tamo [--zoom N] [--code-page PAGE] [--] [FILE...]"* && "$got" == *"Alt+Q"* ]] || fail "--help printed '$got'"
 [[ "$got" == *--headless* ]] && fail "--help offers --headless, which tamo.exe has not"
 err=$(wine "$exe" -z 2>&1 >/dev/null)
 status=$?

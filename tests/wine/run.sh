@@ -32,10 +32,10 @@ export WINEPREFIX=$root/build-win32/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES=
 # peer"), as the first run of a fresh clone showed. Its services start here,
 # so that no test's output stays open in them.
 # The host's own tests make its window: they get a display of their own,
-# on a number Xvfb picks.
+# on a number Xvfb picks, with room for a window at zoom 2.
 wineserver -w
 rm -f "$root/build-win32/unit-display"
-Xvfb -displayfd 4 -noreset -nolisten tcp 4>"$root/build-win32/unit-display" 2>/dev/null &
+Xvfb -displayfd 4 -noreset -screen 0 1600x1200x24 -nolisten tcp 4>"$root/build-win32/unit-display" 2>/dev/null &
 unit_xvfb=$!
 trap 'wineserver -k 2>/dev/null || true; kill "$unit_xvfb" 2>/dev/null || true' EXIT
 for _ in $(seq 100); do

@@ -135,12 +135,11 @@ snap() {
     xwd -silent -id "$1" | xwdtopnm 2>/dev/null >"$2"
 }
 
-# Whether picture $1 agrees with the headless host's of the same file $2
-# after the script lines $3...: below the top two button rows, which hold
-# the clock and the auto-save countdown.
-same_as_headless() {
-    local ppm=$1 file=$2
-    shift 2
+# The headless host's picture of file $1 after the script lines $2..., in
+# $out/headless.ppm.
+headless_picture() {
+    local file=$1
+    shift
     { printf '%s\n' "$@"; printf 'screenshot %s\n' "$out/headless.png"; } >"$out/script.txt"
     # A folder of its own, holding only the file: what the Wine run left beside
     # it (its recovery journal) would be offered to the headless run.
@@ -149,5 +148,14 @@ same_as_headless() {
     (cd "$dir" && "$native_tamo" --headless --script "$out/script.txt" -- "$file") ||
         fail "the headless run failed"
     pngtopnm "$out/headless.png" >"$out/headless.ppm"
+}
+
+# Whether picture $1 agrees with the headless host's of the same file $2
+# after the script lines $3...: below the top two button rows, which hold
+# the clock and the auto-save countdown.
+same_as_headless() {
+    local ppm=$1
+    shift
+    headless_picture "$@"
     cmp -s <(pamcut -top 31 <"$ppm") <(pamcut -top 31 <"$out/headless.ppm")
 }

@@ -1,10 +1,11 @@
 #!/bin/bash
-# Ctrl+= and Ctrl+- (and Ctrl with the wheel) zoom the window's picture at
-# run time: the window keeps its size and the layout follows, so the picture
-# at zoom 2 is the one of a 320 x 240 client area, pixel for pixel doubled.
+# Ctrl+= and Ctrl+- (and Ctrl with the wheel) zoom at run time: the window
+# grows and shrinks with the zoom where the screen has room, so the picture
+# at zoom 2 is the 640 x 480 one, pixel for pixel doubled; a zoom that would
+# shrink the layout below 640 x 480 is refused.
 . "$(dirname "$0")/xvfb_lib.bash"
 printf 'zoom me\r\n' >"$out/t.txt"
-start_xvfb
+start_xvfb 1600x1200
 cd "$out" || fail "no scratch directory"
 start_tamo t.txt
 wait_window
@@ -21,25 +22,21 @@ snap_halved() {
     xwd -silent -root | xwdtopnm 2>/dev/null | pamcut -left "$x" -top "$y" -width "$w" -height "$h" |
         pamscale -reduce 2 2>/dev/null | pamdepth 255 | pamcut -top 31 >"$1"
 }
-headless() {
-    printf 'screenshot %s\n' "$out/h.png" >"$out/script.txt"
-    "$tamo" --headless --script "$out/script.txt" --size "$1" -- t.txt || fail "the headless run failed"
-    pngtopnm "$out/h.png" | pamcut -top 31 >"$2"
+printf 'screenshot %s\n' "$out/h.png" >"$out/script.txt"
+"$tamo" --headless --script "$out/script.txt" -- t.txt || fail "the headless run failed"
+pngtopnm "$out/h.png" | pamcut -top 31 >"$out/want2.ppm"
+doubled() {
+    snap_halved "$out/zoom2.ppm"
+    cmp -s "$out/zoom2.ppm" "$out/want2.ppm"
 }
-headless 320x240 "$out/want2.ppm"
 xdotool key ctrl+equal
-sleep 0.5
-snap_halved "$out/zoom2.ppm"
-cmp -s "$out/zoom2.ppm" "$out/want2.ppm" || fail "Ctrl+= does not show the 320 x 240 layout doubled"
+wait_size 1280x960 "after Ctrl+="
+poll 0.2 doubled || fail "Ctrl+= does not show the 640 x 480 layout doubled"
+xdotool key ctrl+equal  # zoom 3 leaves no room for 640 x 480 on the screen
 xdotool key ctrl+minus
-sleep 0.3
+wait_size 640x480 "after Ctrl+= without room, then Ctrl+-"
 xdotool keydown ctrl click 4 keyup ctrl  # the wheel away from the user
-sleep 0.5
-snap_halved "$out/wheel2.ppm"
-cmp -s "$out/wheel2.ppm" "$out/want2.ppm" || fail "Ctrl+wheel does not zoom in"
-xdotool key ctrl+minus
-sleep 0.5
-size=$(xwininfo -id "$win" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
-[ "$size" = 640x480 ] || fail "the window changed its size to $size"
+wait_size 1280x960 "after Ctrl+wheel"
+poll 0.2 doubled || fail "Ctrl+wheel does not show the 640 x 480 layout doubled"
 kill -0 "$tamo_pid" 2>/dev/null || fail "the editor ended"
 echo ok
