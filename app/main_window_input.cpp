@@ -54,8 +54,6 @@ void M_win::key(q_ui8 sc, q_ui8 c, bool char_follows)
     key_test(0);
     // Letting go of Ctrl after Ctrl+0 must not take its note away.
     if (!is_modifier_key(sc)) clear_note();
-    // Alt+F4 is the desktop's own close on every system.
-    if (sc == sc_f4 && flg_alt && !flg_cntrl && !tw.flg_shift_key) return close_request();
     // The system's character types, also with AltGr (Ctrl and Alt held):
     // the key is no command then.
     if (char_follows && !buttons_on()) {
