@@ -8,16 +8,6 @@ Line_block *Line_block::create()
     return p ? ::new (p) Line_block : nullptr;
 }
 
-Q_pstr Line_block::carve(q_ui16 n)
-{
-    q_ui32 need = line_bytes(n);
-    if (bytes - q_ui32(sizeof(Line_block)) - used < need) return nullptr;
-    unsigned char *at = reinterpret_cast<unsigned char *>(this + 1) + used;
-    used += need;
-    ++live;
-    return ::new (at) Q_str(reinterpret_cast<Q_char *>(at + sizeof(Q_str)), n);
-}
-
 void Line_block::release()
 {
     if (--live == 0) {
@@ -35,7 +25,7 @@ Q_pstr Line_chain::add(const void *p, q_ui16 n, q_ui8 flg)
         block = b;
         s = b->carve(n);
     }
-    Q_str::copy_chars(s->buf, p, n, flg);
+    Q_str::copy_chars(s->buf(), p, n, flg);
     if (last) {
         last->down = s;
         s->up = last;

@@ -3,6 +3,7 @@
 // back to the heap with the last of its lines.
 #pragma once
 #include <cstdint>
+#include <new>
 #include "editor/line_store.h"
 
 class alignas(16) Line_block {
@@ -19,11 +20,21 @@ public:
         return reinterpret_cast<Line_block *>(reinterpret_cast<std::uintptr_t>(s) & ~std::uintptr_t(bytes - 1));
     }
     // Bytes a line of n characters takes in a block: the node and its n
-    // characters, or one slot for an empty line (get_char still points at
-    // one), rounded so that the next node's pointers stay aligned.
-    static constexpr q_ui32 line_bytes(q_ui16 n) { return (q_ui32(sizeof(Q_str)) + 2u * (n ? n : 1u) + 7u) & ~7u; }
-    // A detached compact line of n characters, left to fill; null when full.
-    Q_pstr carve(q_ui16 n);
+    // characters, unpadded (the node is packed), so an empty line is its
+    // node alone.
+    static constexpr q_ui32 line_bytes(q_ui16 n) { return q_ui32(sizeof(Q_str)) + 2u * n; }
+    // A detached line of n characters, left to fill; null when full. The
+    // block's last bytes stay free, so the character an empty line's
+    // get_char points at is always in the block.
+    Q_pstr carve(q_ui16 n)
+    {
+        const q_ui32 need = line_bytes(n);
+        if (bytes - q_ui32(sizeof(Line_block)) - sizeof(Q_char) - used < need) return nullptr;
+        unsigned char *at = reinterpret_cast<unsigned char *>(this + 1) + used;
+        used += need;
+        ++live;
+        return ::new (at) Q_str(n);
+    }
     // A line of the block was destroyed.
     void release();
 
@@ -32,7 +43,7 @@ private:
     q_ui32 live = 0;  // lines carved and not yet destroyed
     q_ui32 used = 0;  // bytes carved after this header
 };
-static_assert(Line_block::line_bytes(Q_str::size_max) <= Line_block::bytes - sizeof(Line_block),
+static_assert(Line_block::line_bytes(Q_str::size_max) <= Line_block::bytes - sizeof(Line_block) - sizeof(Q_char),
               "the longest piece fits a block");
 
 // Lines made one after another into blocks, linked to each other but not

@@ -35,22 +35,26 @@ Q_pstr with_room(Q_pstr line, q_ui32 need, const char *p_name, bool &ready)
         s = s->expand(q_ui16(need));
         if (need > s->size) return s;
     }
-    ready = s->hold(need, p_name);
-    return s;
+    Q_pstr held = s->hold(need, p_name);
+    ready = held != nullptr;
+    return held ? held : s;
 }
 }  // namespace
 
-bool Q_str::hold(q_ui32 need, const char *p_name)
+Q_pstr Q_str::hold(q_ui32 need, const char *p_name)
 {
-    if (!is_compact() || need <= len) return true;
-    Q_char *room = static_cast<Q_char *>(q_malloc(q_ui16(2 * size + 5)));
-    if (!room) {
+    if (!in_block || need <= len) return this;
+    Q_pstr s = make(nullptr, 0, 0, size);
+    if (!s) {
         qwarning(p_name, "No memory for string 1", "", "", "", 0, 0);
-        return false;
+        return nullptr;
     }
-    std::memcpy(room, buf, std::size_t(len) * sizeof(Q_char));
-    buf = room;
-    return true;
+    if (s->size != size) {  // its buffer failed, already reported
+        destroy(s);
+        return nullptr;
+    }
+    s->take_place_of(this);
+    return s;
 }
 
 Q_pstr Q_str::expand(q_ui16 n)
@@ -68,18 +72,23 @@ Q_pstr Q_str::expand(q_ui16 n)
         destroy(s);
         return this;
     }
-    s->len = len;
-    s->flg_end = flg_end;
-    s->flg_unicode = flg_unicode;
-    std::memcpy(s->buf, buf, std::size_t(len) * sizeof(Q_char));
-    Q_pstr above = up, below = down;
-    destroy(this);
-    ++relink_count;
-    s->up = above;
-    s->down = below;
-    if (above) above->down = s;
-    if (below) below->up = s;
+    s->take_place_of(this);
     return s;
+}
+
+void Q_str::take_place_of(Q_pstr old)
+{
+    len = old->len;
+    flg_end = old->flg_end;
+    flg_unicode = old->flg_unicode;
+    std::memcpy(buf(), old->buf(), std::size_t(len) * sizeof(Q_char));
+    Q_pstr above = old->up, below = old->down;
+    destroy(old);
+    ++relink_count;
+    up = above;
+    down = below;
+    if (above) above->down = this;
+    if (below) below->up = this;
 }
 
 Q_pstr Q_str::right(q_ui16 n)
@@ -92,9 +101,12 @@ Q_pstr Q_str::right(q_ui16 n)
         s = expand(q_ui16(len + 5 < len_max ? len + 5 : len_max));
         if (s->len >= s->size) return s;
     }
-    if (!s->hold(s->len + 1u, p_name)) return s;
-    std::memmove(s->buf + n + 1, s->buf + n, std::size_t(s->len - n) * sizeof(Q_char));
-    s->buf[n] = Q_char(q_ui8(' '));
+    Q_pstr held = s->hold(s->len + 1u, p_name);
+    if (!held) return s;
+    s = held;
+    Q_char *b = s->buf();
+    std::memmove(b + n + 1, b + n, std::size_t(s->len - n) * sizeof(Q_char));
+    b[n] = Q_char(q_ui8(' '));
     ++s->len;
     return s;
 }
@@ -103,7 +115,8 @@ void Q_str::left(q_ui16 n)
 {
     Call_trace t("void Q_str::left(q_ui16 n)");
     if (n >= len) return;
-    std::memmove(buf + n, buf + n + 1, std::size_t(len - n - 1) * sizeof(Q_char));
+    Q_char *b = buf();
+    std::memmove(b + n, b + n + 1, std::size_t(len - n - 1) * sizeof(Q_char));
     --len;
 }
 
@@ -117,7 +130,7 @@ Q_pstr Q_str::append()
     Q_pstr s = with_room(this, total, p_name, ready);
     if (!ready) return s;
     Q_pstr next = s->down;
-    std::memcpy(s->buf + s->len, next->buf, std::size_t(next->len) * sizeof(Q_char));
+    std::memcpy(s->buf() + s->len, next->buf(), std::size_t(next->len) * sizeof(Q_char));
     s->len = q_ui16(total);
     // The joined line ends as its lower part did.
     s->flg_end = next->flg_end;
@@ -130,7 +143,8 @@ void Q_str::del_c(q_ui16 n, q_ui16 num)
     Call_trace t("void Q_str::del_c(q_ui16 n,q_ui16 num)");
     if (is_sentinel() || n >= len) return;
     q_ui16 k = num < len - n ? num : q_ui16(len - n);
-    std::memmove(buf + n, buf + n + k, std::size_t(len - n - k) * sizeof(Q_char));
+    Q_char *b = buf();
+    std::memmove(b + n, b + n + k, std::size_t(len - n - k) * sizeof(Q_char));
     len = q_ui16(len - k);
 }
 
@@ -142,12 +156,13 @@ Q_pstr Q_str::ins_c(q_ui16 n, const void *p, q_ui8 flg, q_ui16 num)
     bool ready = false;
     Q_pstr s = with_room(this, need, p_name, ready);
     if (!ready || !p) return s;
+    Q_char *b = s->buf();
     if (n >= s->len) {
-        blanks(s->buf, s->len, n);
+        blanks(b, s->len, n);
     } else {
-        std::memmove(s->buf + n + num, s->buf + n, std::size_t(s->len - n) * sizeof(Q_char));
+        std::memmove(b + n + num, b + n, std::size_t(s->len - n) * sizeof(Q_char));
     }
-    copy_chars(s->buf + n, p, num, flg);
+    copy_chars(b + n, p, num, flg);
     s->len = q_ui16(need);
     return s;
 }
@@ -160,8 +175,9 @@ Q_pstr Q_str::set_c(q_ui16 n, const void *p, q_ui8 flg, q_ui16 num)
     bool ready = false;
     Q_pstr s = with_room(this, need, p_name, ready);
     if (!ready || !p) return s;
-    blanks(s->buf, s->len, n);
-    copy_chars(s->buf + n, p, num, flg);
+    Q_char *b = s->buf();
+    blanks(b, s->len, n);
+    copy_chars(b + n, p, num, flg);
     if (s->len < n + num) s->len = q_ui16(n + num);
     return s;
 }
@@ -178,5 +194,5 @@ Q_char *Q_str::get_char(q_ui16 n)
 {
     qcheck(1, 0, "Q_char *Q_str::get_char(q_ui16 n)");
     if (n >= len) n = len ? q_ui16(len - 1) : 0;
-    return buf + n;
+    return buf() + n;
 }

@@ -275,7 +275,7 @@ template <class Out> void Q_str::write_lines(Out &out, Q_pstr from, q_ui8 width,
     Text_writer<Out> w(out, width, form);
     for (Q_pstr s = from; s; s = s->down) {
         if (s->is_sentinel()) continue;
-        w.chars(s->buf, s->len);
+        w.chars(s->buf(), s->len);
         w.line_end(s, is_last(s));
     }
 }
@@ -337,10 +337,10 @@ q_ui16 Q_str::save_blk(const char *fname, q_ui16 x1, q_ui32 y1, q_ui16 x2, q_ui3
                 // Exactly x2 - x1 + 1 characters, blanks past the line's end.
                 q_ui32 from = x1, to = q_ui32(x2) + 1;
                 q_ui32 end = s->len < to ? s->len : to;
-                if (from < end) w.chars(s->buf + from, q_ui16(end - from));
+                if (from < end) w.chars(s->buf() + from, q_ui16(end - from));
                 if (from < to) w.blanks(to - (from > end ? from : end));
             } else {
-                w.chars(s->buf, s->len);
+                w.chars(s->buf(), s->len);
             }
             w.line_end(s, y == y2 || is_last(s));
         }
@@ -369,10 +369,10 @@ void Q_str::print_all(const char *fname)
         int n = std::snprintf(text, sizeof text,
                               "\r\n this=%08" PRIXPTR "  up=%08" PRIXPTR "  down=%08" PRIXPTR "  buf=%08" PRIXPTR
                               "  size=%5.5d  len=%5.5d  flg_end=%3.3d\r\n'",
-                              addr(s), addr(s->up), addr(s->down), addr(s->buf), int(s->size), int(s->len),
+                              addr(s), addr(s->up), addr(s->down), addr(s->buf()), int(s->size), int(s->len),
                               int(s->flg_end));
         out.write(text, std::size_t(n));
-        eight_bit.chars(s->buf, s->len);
+        eight_bit.chars(s->buf(), s->len);
         out.write("'", 1);
     }
     if (!out.commit()) qwarning(p_name, "Can't open dump file", "", "", "", 0, 0);

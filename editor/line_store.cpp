@@ -3,6 +3,9 @@
 #include <cstring>
 #include <new>
 #include <utility>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include "editor/line_block.h"
 #include "platform/call_trace.h"
 #include "platform/diagnostics.h"
@@ -13,24 +16,37 @@ const char Q_str::bottom[19] = "< Bottom of File >";
 std::uint64_t Q_str::relink_count = 0;
 
 namespace {
-// The buffer of a line whose own could not be allocated: never written,
-// long enough for a sentinel's reads.
+// The buffer of a heap line whose own could not be allocated: never
+// written, long enough for a sentinel's reads.
 Q_char no_room[18];
 
+// Where a heap line keeps its buffer's address: right behind its node.
+void set_heap_buf(Q_str *s, Q_char *p) { std::memcpy(reinterpret_cast<unsigned char *>(s + 1), &p, sizeof p); }
 }  // namespace
+
+Q_char *Q_str::head_label()
+{
+    static Q_char label[15] = {};
+    static const bool made = [] {
+        copy_chars(label, top, 15, 0);
+        return true;
+    }();
+    (void)made;
+    return label;
+}
 
 void Q_str::init()
 {
     Call_trace t("void Q_str::init(void)");
     up = down = nullptr;
-    buf = nullptr;
     size = len = 0;
     flg_end = 1;
     flg_unicode = 0;
     in_block = 0;
+    is_head = 0;
 }
 
-Q_str::Q_str(const void *p, q_ui16 n, q_ui8 flg)
+Q_str::Q_str(const void *p, q_ui16 n, q_ui8 flg, q_ui16 room)
 {
     static const char p_name[] = "Q_str::Q_str(void q_huge *p,q_ui16 n,q_ui8 flg)";
     Call_trace t(p_name);
@@ -40,25 +56,24 @@ Q_str::Q_str(const void *p, q_ui16 n, q_ui8 flg)
         qwarning(p_name, "Line too long", "", "", "", 0, 0);
         n = len_max;
     }
-    q_ui16 room = label ? n : Q_str::capacity(n);
-    buf = static_cast<Q_char *>(q_malloc(q_ui16(2 * room + 5)));
-    if (!buf) {
+    if (label) room = n;
+    Q_char *b = static_cast<Q_char *>(q_malloc(q_ui16(2 * room + 5)));
+    if (!b) {
         // An empty line that grows through expand like any other.
         qwarning(p_name, "No memory for string 1", "", "", "", 0, 0);
-        buf = no_room;
+        set_heap_buf(this, no_room);
         size = label ? n : 0;
         return;
     }
+    set_heap_buf(this, b);
     size = room;
     len = n;
-    if (p) copy_chars(buf, p, n, flg);
+    if (p) copy_chars(b, p, n, flg);
 }
 
-Q_str::Q_str(Q_char *room, q_ui16 n)
+Q_str::Q_str(q_ui16 n)
 {
-    Call_trace t("Q_str::Q_str(Q_char *room,q_ui16 n)");
     init();
-    buf = room;
     size = Q_str::capacity(n);
     len = n;
     in_block = 1;
@@ -69,15 +84,8 @@ Q_str::Q_str(Q_pstr)
     static const char p_name[] = "Q_str::Q_str(Q_pstr s)";
     Call_trace t(p_name);
     init();
-    buf = static_cast<Q_char *>(q_malloc(2 * 15 + 5));
-    size = 15;
-    if (buf) {
-        len = 15;
-        copy_chars(buf, top, 15, 0);
-    } else {
-        qwarning(p_name, "No memory for string 2", "", "", "", 0, 0);
-        buf = no_room;
-    }
+    is_head = 1;
+    size = len = 15;
     Q_pstr b = make(bottom, 18, 0);
     if (!b) {
         qwarning(p_name, "No memory for string 3", "", "", "", 0, 0);
@@ -93,8 +101,7 @@ Q_str::~Q_str()
     if (up) up->down = down;
     if (down) down->up = up;
     up = down = nullptr;
-    if (!is_compact() && buf != no_room) q_mfree(buf);
-    buf = nullptr;
+    if (!in_block && !is_head && buf() != no_room) q_mfree(buf());
     size = len = 0;
 }
 
@@ -107,6 +114,16 @@ void Q_str::copy_chars(Q_char *d, const void *p, q_ui16 n, q_ui8 flg)
     const q_ui8 *s = static_cast<const q_ui8 *>(p);
     q_ui8 *o = reinterpret_cast<q_ui8 *>(d);
     q_ui16 i = 0;
+#ifdef __SSE2__
+    // Sixteen bytes at a time: interleaved with zeros, each byte becomes the
+    // low (second) byte of its character.
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(o + 2 * i), _mm_unpacklo_epi8(zero, x));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(o + 2 * i + 16), _mm_unpackhi_epi8(zero, x));
+    }
+#endif
     // Four bytes at a time become four characters: each byte moves to the
     // low (second) byte of its character.
     for (; i + 4 <= n; i += 4) {
@@ -121,10 +138,10 @@ void Q_str::copy_chars(Q_char *d, const void *p, q_ui16 n, q_ui8 flg)
     for (; i < n; ++i) d[i] = Q_char(s[i]);
 }
 
-Q_pstr Q_str::make(const void *p, q_ui16 n, q_ui8 flg)
+Q_pstr Q_str::make(const void *p, q_ui16 n, q_ui8 flg, q_ui16 room)
 {
-    void *room = q_malloc(sizeof(Q_str));
-    return room ? ::new (room) Q_str(p, n, flg) : nullptr;
+    void *node = q_malloc(sizeof(Q_str) + sizeof(Q_char *));
+    return node ? ::new (node) Q_str(p, n, flg, room) : nullptr;
 }
 
 void Q_str::destroy(Q_pstr s)
@@ -140,12 +157,15 @@ void Q_str::destroy(Q_pstr s)
 void Q_str::trade_heads(Q_str &a, Q_str &b)
 {
     ++relink_count;
+    // Both are list heads: their characters are the one label.
     std::swap(a.down, b.down);
-    std::swap(a.buf, b.buf);
     std::swap(a.size, b.size);
     std::swap(a.len, b.len);
-    std::swap(a.flg_end, b.flg_end);
-    std::swap(a.flg_unicode, b.flg_unicode);
+    const q_ui8 end = a.flg_end, unicode = a.flg_unicode;
+    a.flg_end = b.flg_end;
+    a.flg_unicode = b.flg_unicode;
+    b.flg_end = end;
+    b.flg_unicode = unicode;
     if (a.down) a.down->up = &a;
     if (b.down) b.down->up = &b;
 }
@@ -253,7 +273,7 @@ Q_pstr Q_str::split(q_ui16 n)
 {
     Call_trace t("Q_pstr Q_str::split(q_ui16 n)");
     if (is_sentinel() || n > len) n = len;
-    Q_pstr s = ins(buf + n, q_ui16(len - n), 1);
+    Q_pstr s = ins(buf() + n, q_ui16(len - n), 1);
     if (s == this) return this;  // no memory: the line stays whole
     // The cut gives the upper part a line end of its own; the lower part
     // ends as the whole line did.
@@ -311,7 +331,7 @@ void Q_str::unlink_chain(Q_pstr first, Q_pstr last)
 
 Q_pstr Q_str::clone() const
 {
-    Q_pstr s = make(buf, len, 1);
+    Q_pstr s = make(buf(), len, 1);
     if (s && s->len != len) {  // its buffer failed, already reported
         destroy(s);
         return nullptr;

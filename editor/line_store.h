@@ -11,6 +11,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include "editor/file_form.h"
 #include "platform/diagnostics.h"
@@ -61,18 +62,28 @@ public:
     static const char top[16];     // "< Top of File >"
     static const char bottom[19];  // "< Bottom of File >"
 
-    Q_str *up;          // previous line, null at the head
-    Q_str *down;        // next line, null at the tail
-    Q_char *buf;        // the characters: its own heap buffer, or room in block
-    q_ui16 size;        // capacity of buf in characters
-    q_ui16 len;         // characters in the line
-    q_ui8 flg_end;      // 0: a piece of a longer file line, continued by the next line
-    q_ui8 flg_unicode;  // 1: two bytes per character in files
-    q_ui8 in_block;     // 1: the node lives in a large block (Line_block::of finds it)
+    Q_str *up;              // previous line, null at the head
+    Q_str *down;            // next line, null at the tail
+    q_ui16 size;            // capacity of buf() in characters
+    q_ui16 len;             // characters in the line
+    q_ui8 flg_end : 1;      // 0: a piece of a longer file line, continued by the next line
+    q_ui8 flg_unicode : 1;  // 1: two bytes per character in files
+    q_ui8 in_block : 1;     // 1: the node lives in a large block (Line_block::of finds it)
+    q_ui8 is_head : 1;      // 1: a list head, whose characters are the top label
 
-    // A detached line of n characters copied from p (bytes when flg is 0,
-    // Q_char values otherwise), or left to fill when p is null.
-    Q_str(const void *p, q_ui16 n, q_ui8 flg);
+    // The characters. A line in a block keeps them right behind its node,
+    // with no room to grow; a heap line behind a pointer that follows its
+    // node, so an empty loaded line costs its node alone.
+    Q_char *buf()
+    {
+        if (in_block) return reinterpret_cast<Q_char *>(this + 1);
+        if (is_head) return head_label();
+        Q_char *p;
+        std::memcpy(&p, reinterpret_cast<const unsigned char *>(this + 1), sizeof p);
+        return p;
+    }
+    const Q_char *buf() const { return const_cast<Q_str *>(this)->buf(); }
+
     // A new list: this node becomes the top sentinel, above a heap bottom
     // sentinel. s is always null.
     explicit Q_str(Q_pstr s);
@@ -99,14 +110,12 @@ public:
     // Room for n characters; the node that holds the line (this one, a new
     // one, or this one unchanged after a warning when it cannot grow).
     Q_pstr expand(q_ui16 n);
-    // A loaded line keeps its characters compactly behind its node in the
-    // block, with no room to grow; `size` still tells the capacity the line
-    // has to grow into.
-    bool is_compact() const { return in_block && buf == reinterpret_cast<const Q_char *>(this + 1); }
-    // Makes buf hold need characters (need <= size): a compact line moves to
-    // a buffer of its full capacity, keeping its node. False, with a warning
-    // under p_name, when memory is short.
-    bool hold(q_ui32 need, const char *p_name);
+    // A line of a block (a loaded one) has no room behind its characters;
+    // `size` still tells the capacity the line has to grow into. The node
+    // that holds room for need characters (need <= size): this one, or for
+    // a line of a block a heap node of its full capacity in its place; null,
+    // with a warning under p_name, when memory is short.
+    Q_pstr hold(q_ui32 need, const char *p_name);
     Q_pstr right(q_ui16 n);  // opens a blank at n (n < len)
     void left(q_ui16 n);     // removes the character at n (n < len)
 
@@ -193,12 +202,22 @@ private:
     static std::uint64_t relink_count;
     friend class Line_block;
     friend class Line_chain;
+    // A detached line of n characters copied from p (bytes when flg is 0,
+    // Q_char values otherwise), or left to fill when p is null, with room
+    // for room characters (the capacity rule's, or the label's length);
+    // built by make only, with its buffer pointer behind it.
+    Q_str(const void *p, q_ui16 n, q_ui8 flg, q_ui16 room);
+    static Q_char *head_label();  // the top sentinel's characters
     template <class Out> static void write_lines(Out &out, Q_str *from, q_ui8 width, const Write_form &form);
-    Q_str(Q_char *room, q_ui16 n);  // a line inside a large block
-    // A detached heap line as the first constructor builds it; null when the
-    // node cannot be allocated.
-    static Q_pstr make(const void *p, q_ui16 n, q_ui8 flg);
+    explicit Q_str(q_ui16 n);  // a line of n characters inside a large block
+    // A detached heap line of n characters from p (as copy_chars) with
+    // room for room characters; null when the node cannot be allocated.
+    static Q_pstr make(const void *p, q_ui16 n, q_ui8 flg, q_ui16 room);
+    static Q_pstr make(const void *p, q_ui16 n, q_ui8 flg) { return make(p, n, flg, capacity(n)); }
     static void destroy(Q_pstr s);  // unlinks and frees a heap or block line
+    // This new heap line takes old's characters, flags and place in its
+    // list; old is destroyed.
+    void take_place_of(Q_pstr old);
     // Copies n characters from p: bytes when flg is 0, Q_char values otherwise.
     static void copy_chars(Q_char *d, const void *p, q_ui16 n, q_ui8 flg);
     Q_pstr head();

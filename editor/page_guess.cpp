@@ -98,7 +98,7 @@ int confident_page_of(const Q_str *first, const Q_str *last, q_ui32 n)
     q_ui32 i = 0;
     for (const Q_str *s = first; s; s = s->down, ++i) {
         if (i % step == 0) {
-            g.add(s->buf, s->len);
+            g.add(s->buf(), s->len);
             if (s->flg_end) g.line_end();
         }
         if (s == last) break;

@@ -69,7 +69,7 @@ void add_change(std::string &out, q_ui32 first, q_ui32 cut, const Q_str *from, q
     out += "op " + std::to_string(first) + " " + std::to_string(cut) + " " + std::to_string(put) + "\n";
     for (q_ui32 i = 0; i < put && from && !from->is_bottom(); ++i, from = from->down) {
         out += "line " + std::to_string(from->len) + " " + std::to_string(int(from->flg_end)) + "\n";
-        out.append(reinterpret_cast<const char *>(from->buf), 2u * from->len);
+        out.append(reinterpret_cast<const char *>(from->buf()), 2u * from->len);
     }
 }
 

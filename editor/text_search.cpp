@@ -40,7 +40,7 @@ bool Text_search::match_at(Q_str *s, q_ui32 line, q_ui16 col, Text_pos &last) co
             ++line;
             i = 0;
         }
-        if (!same(s->buf[i], pat[j], fold)) return false;
+        if (!same(s->buf()[i], pat[j], fold)) return false;
     }
     last.s = s;
     last.line = line;
@@ -52,7 +52,7 @@ bool Text_search::scan(Q_str *s, q_ui32 line, q_ui32 from, q_ui32 to, bool backw
 {
     if (to > s->len) to = s->len;
     if (from >= to) return false;
-    const Q_char *b = s->buf;
+    const Q_char *b = s->buf();
     const q_ui8 c0 = pat[0];
     for (q_ui32 k = 0; k < to - from; ++k) {
         const q_ui32 i = backwards ? to - 1 - k : from + k;

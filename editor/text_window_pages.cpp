@@ -105,7 +105,7 @@ q_ui8 T_win::text_pages()
 {
     std::array<bool, 256> seen{};
     for (Q_str *s = str_top.down; s && !s->is_bottom(); s = s->down)
-        for (q_ui16 i = 0; i < s->len; ++i) seen[s->buf[i].c[1]] = true;
+        for (q_ui16 i = 0; i < s->len; ++i) seen[s->buf()[i].c[1]] = true;
     q_ui8 fit = pages_all;
     for (int v = 0x80; v < 256; ++v)
         if (seen[v]) fit &= pages_holding(page_to_unicode(flg_code, q_ui8(v)));
@@ -123,7 +123,7 @@ int T_win::convert_inserted(Q_str *first, q_ui32 n, q_ui8 text_fit)
     if (text_fit) {
         std::array<bool, 256> seen{};
         for (Q_str *s = first;; s = s->down) {
-            for (q_ui16 i = 0; i < s->len; ++i) seen[s->buf[i].c[1]] = true;
+            for (q_ui16 i = 0; i < s->len; ++i) seen[s->buf()[i].c[1]] = true;
             if (s == last) break;
         }
         q_ui8 needed = pages_all;
@@ -136,8 +136,8 @@ int T_win::convert_inserted(Q_str *first, q_ui32 n, q_ui8 text_fit)
     q_ui32 lost = 0;
     for (Q_str *s = first;; s = s->down) {
         for (q_ui16 i = 0; i < s->len; ++i) {
-            lost += t.blanked[s->buf[i].c[1]];
-            s->buf[i] = Q_char(t.to[s->buf[i].c[1]]);
+            lost += t.blanked[s->buf()[i].c[1]];
+            s->buf()[i] = Q_char(t.to[s->buf()[i].c[1]]);
         }
         if (s == last) break;
     }

@@ -21,7 +21,7 @@ void map_lines(Q_str *s, const Recode_range &r, const std::array<q_ui8, 256> &t,
         q_ui16 from = r.cols ? std::min(r.c1, len) : 0;
         q_ui16 to = r.cols ? q_ui16(std::min<q_ui32>(r.c2 + 1u, len)) : len;
         for (q_ui16 j = from; j < to; ++j) {
-            Q_char &c = s->buf[j];
+            Q_char &c = s->buf()[j];
             q_ui8 v = t[c.c[1]];
             if (c.c[0] || back[v] != c.c[1]) odd(i, j, q_ui16(c));
             c = Q_char(v);
@@ -299,7 +299,7 @@ void Undo_history::apply(Record &r, Walk &w)
         q_ui32 at = 0;
         for (const Codes::Odd &o : c.odd) {
             for (; at < o.line; ++at) s = s->down;
-            s->buf[o.col] = Q_char(o.was);
+            s->buf()[o.col] = Q_char(o.was);
         }
         return;
     }

@@ -22,8 +22,8 @@ template <class Put, class End> bool walk(Q_str *first, Q_str *last, Put put, En
     for (Q_str *s = first;; s = s->down) {
         const q_ui16 len = s->len;
         for (q_ui16 i = 0; i < len; ++i) {
-            if (s->buf[i].c[0]) return false;
-            bytes[carry + i] = s->buf[i].c[1];
+            if (s->buf()[i].c[0]) return false;
+            bytes[carry + i] = s->buf()[i].c[1];
         }
         const std::size_t n = carry + len;
         std::size_t i = 0;
@@ -120,7 +120,7 @@ void decode(Q_str *first, Q_str *last, q_ui8 page, bool drop_bom)
                 drop_bom = false;
                 return;
             }
-            s->buf[out++] = Q_char(u < 0x800 ? two.byte[u] : page_byte(page, u));
+            s->buf()[out++] = Q_char(u < 0x800 ? two.byte[u] : page_byte(page, u));
         },
         [&](Q_str *s) {
             s->len = out;

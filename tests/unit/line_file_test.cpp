@@ -261,9 +261,9 @@ TEST(TextFile, TwoByteCharacters)
     EXPECT_EQ(t.head.load(dir.file("in").c_str()), 3u);
     Q_str *first = t.line(1);
     ASSERT_EQ(first->len, 1);
-    EXPECT_EQ(q_ui16(first->buf[0]), 0x0410);
+    EXPECT_EQ(q_ui16(first->buf()[0]), 0x0410);
     EXPECT_EQ(t.line(2)->len, 7500);
-    EXPECT_EQ(q_ui16(t.line(2)->buf[0]), 0x0D41);  // a CR as the high byte is text
+    EXPECT_EQ(q_ui16(t.line(2)->buf()[0]), 0x0D41);  // a CR as the high byte is text
     EXPECT_EQ(t.line(2)->flg_end, 0);
     EXPECT_EQ(t.line(3)->len, 2);
     EXPECT_TRUE(t.line(4)->is_bottom());
@@ -370,8 +370,9 @@ TEST(TextFile, AFileThatShrinksWhileReadIsReadToItsNewEnd)
 }
 #endif
 
-// A loaded line holds only its characters, yet grows as any line: in its
-// own node up to the capacity the rule gives it, then into a new node.
+// A loaded line holds only its characters, yet grows as any line: its
+// first growth moves it to a node of the capacity the rule gave it, a
+// longer one to a larger node.
 TEST(TextFile, LoadedLinesGrowAsAnyLine)
 {
     Fake_host_scope h;
@@ -385,9 +386,12 @@ TEST(TextFile, LoadedLinesGrowAsAnyLine)
     EXPECT_EQ(xs->size, 400);
 
     const std::string more(100, 'm');
-    EXPECT_EQ(abc->ins_c(1, more.data(), 0, 100), abc);  // within its capacity: same node
-    EXPECT_EQ(empty->set_c(3, "e", 0, 1), empty);
-    EXPECT_EQ(xs->right(0), xs);
+    abc = abc->ins_c(1, more.data(), 0, 100);
+    EXPECT_EQ(abc, t.line(1));
+    EXPECT_EQ(abc->size, 120);                // its capacity, now on the heap
+    EXPECT_EQ(abc->ins_c(1, "", 0, 0), abc);  // nothing more: the same node
+    EXPECT_EQ(empty->set_c(3, "e", 0, 1)->size, 120);
+    EXPECT_EQ(xs->right(0)->size, 400);
     EXPECT_EQ(t.line(4)->append(), t.line(4));          // the last line: nothing joins
     Q_str *grown = abc->ins_c(0, more.data(), 0, 100);  // past 120: a new node
     EXPECT_NE(grown, abc);

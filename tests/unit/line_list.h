@@ -8,7 +8,7 @@
 inline std::string line_text(Q_str *s)
 {
     std::string t;
-    for (q_ui16 i = 0; i < s->len; ++i) t += char(s->buf[i].c[1]);
+    for (q_ui16 i = 0; i < s->len; ++i) t += char(s->buf()[i].c[1]);
     return s->flg_end ? t : t + "~";
 }
 

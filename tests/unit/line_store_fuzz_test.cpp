@@ -23,7 +23,7 @@ void check_invariants(Q_str &head)
         ASSERT_EQ(s->up, prev);
         ASSERT_LE(s->len, s->size);
         ASSERT_LE(s->len, Q_str::len_max);
-        ASSERT_NE(s->buf, nullptr);
+        ASSERT_NE(s->buf(), nullptr);
         if (!s->down) {
             ASSERT_TRUE(s->is_bottom());
         } else {

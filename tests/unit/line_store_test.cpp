@@ -86,7 +86,7 @@ TEST(LineStore, CharacterEdits)
     Text_list t({"ab"});
     const Q_char wide[2] = {Q_char(q_ui16(0x1234)), Q_char(q_ui8('z'))};
     Q_str *s = t.line(1)->ins_c(1, wide, 1, 2);
-    EXPECT_EQ(q_ui16(s->buf[1]), 0x1234);
+    EXPECT_EQ(q_ui16(s->buf()[1]), 0x1234);
     EXPECT_EQ(line_text(s).substr(2), "zb");
 }
 
@@ -196,7 +196,7 @@ TEST(LineStore, SizesAndCharacterAccess)
     Text_list four({"wxyz"});
     EXPECT_EQ(q_ui8(*four.line(1)->get_char(50)), 'z');
     EXPECT_EQ(q_ui8(*four.line(1)->get_char(0)), 'w');
-    EXPECT_EQ(t.line(2)->get_char(9), t.line(2)->buf);
+    EXPECT_EQ(t.line(2)->get_char(9), t.line(2)->buf());
     Q_char c(q_ui16(0xABCD));
     EXPECT_EQ(q_ui8(c), 0xCD);
     EXPECT_EQ(q_ui16(c), 0xABCD);

@@ -10,9 +10,10 @@ namespace {
 
 std::vector<q_ui16> rows(const std::string &s, q_ui16 width)
 {
-    Q_str line(s.data(), q_ui16(s.size()), 0);
+    std::vector<Q_char> line(s.size() + 1);  // an empty line's first character is still read
+    for (std::size_t i = 0; i < s.size(); ++i) line[i] = Q_char(q_ui8(s[i]));
     std::vector<q_ui16> starts;
-    wrap_rows(line.get_char(0), line.get_len(), width, starts);
+    wrap_rows(line.data(), q_ui16(s.size()), width, starts);
     return starts;
 }
 

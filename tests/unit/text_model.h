@@ -49,7 +49,7 @@ inline Model model_of(Q_str &head)
     for (Q_str *s = head.down; s && !s->is_bottom(); s = s->down) {
         Model_line &l = m.emplace_back();
         l.text.resize(s->len);
-        for (q_ui16 i = 0; i < s->len; ++i) l.text[i] = char(s->buf[i].c[1]);
+        for (q_ui16 i = 0; i < s->len; ++i) l.text[i] = char(s->buf()[i].c[1]);
         l.end = s->flg_end;
     }
     return m;

@@ -126,6 +126,6 @@ TEST(TextSearch, EmptyPatternAndEmptyTextFindNothing)
 TEST(TextSearch, WideCharactersDoNotMatchTheirLowByte)
 {
     Text_list t({"xax"});
-    t.line(1)->buf[1].c[0] = 1;
+    t.line(1)->buf()[1].c[0] = 1;
     EXPECT_FALSE(searcher(0, "a", false).forward(t.head, Text_pos(), false).found);
 }
