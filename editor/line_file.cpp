@@ -8,6 +8,7 @@
 #include <vector>
 #include "editor/line_block.h"
 #include "editor/line_store.h"
+#include "editor/utf8_file.h"
 #include "platform/call_trace.h"
 #include "platform/diagnostics.h"
 #include "platform/file_names.h"
@@ -34,8 +35,9 @@ public:
     // Reads `size` bytes, the size found at open, so a file that grows
     // meanwhile is not chased; 0 reads to the end (files that report no
     // size, as those of /proc).
-    Text_reader(FILE *f, Line_chain &c, std::uint64_t size)
-        : f(f), chain(c), in(read_chunk + (limit + 2) * W + W), left(size), bounded(size != 0)
+    // scan, when given, is fed the bytes of each line (8-bit texts only).
+    Text_reader(FILE *f, Line_chain &c, std::uint64_t size, Utf8_scan *scan)
+        : f(f), chain(c), in(read_chunk + (limit + 2) * W + W), left(size), bounded(size != 0), scan(scan)
     {
     }
 
@@ -135,6 +137,8 @@ private:
     {
         Q_pstr s = chain.add(in.data() + from * W, q_ui16(n), W == 2);
         if (!s) return false;
+        if constexpr (W == 1)
+            if (scan) scan->piece(in.data() + from, n, flg_end);
         s->flg_end = flg_end;
         s->flg_unicode = W == 2;
         return true;
@@ -145,6 +149,7 @@ private:
     std::vector<q_ui8> in;
     std::uint64_t left;  // bytes still to read when bounded
     bool bounded;
+    Utf8_scan *scan;
 };
 
 // A file name that can be read as a text: an ordinary file (devices,
@@ -156,7 +161,7 @@ bool readable_file(const char *fname)
 }
 }  // namespace
 
-q_ui32 Q_str::load(const char *fname, Line_ends *ends)
+q_ui32 Q_str::load(const char *fname, Line_ends *ends, Utf8_scan *scan)
 {
     static const char p_name[] = "q_ui16 Q_str::load(q_pchr fname)";
     Call_trace t(p_name);
@@ -177,9 +182,9 @@ q_ui32 Q_str::load(const char *fname, Line_ends *ends)
         if (ends) *ends = r.ends;
     };
     if (flg_unicode)
-        read(Text_reader<2>(f, chain, size));
+        read(Text_reader<2>(f, chain, size, nullptr));
     else
-        read(Text_reader<1>(f, chain, size));
+        read(Text_reader<1>(f, chain, size, scan));
     std::fclose(f);
     if (result != done) {
         // A part of the file is no text to edit: a save would cut the file

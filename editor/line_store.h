@@ -49,6 +49,7 @@ struct Q_char {
 };
 
 class Line_block;
+class Utf8_scan;    // editor/utf8_file.h
 class Rescue_file;  // platform/rescue_file.h
 class Q_str;
 typedef Q_str *Q_pstr;
@@ -166,11 +167,12 @@ public:
     std::uint64_t get_size();
 
     // The text file format. load returns the lines read (and in ends, when
-    // given, the line ends it met); save and save_blk
+    // given, the line ends it met; in scan, the bytes of an 8-bit text
+    // scanned as UTF-8); save and save_blk
     // return 0 when written, 1 when the file cannot be opened or written,
     // save_blk 2 when y2 is below y1. They write in the 8-bit form unless
     // given another.
-    q_ui32 load(const char *fname, Line_ends *ends = nullptr);
+    q_ui32 load(const char *fname, Line_ends *ends = nullptr, Utf8_scan *scan = nullptr);
     q_ui16 save(const char *fname, const Write_form &form = Write_form());
     q_ui16 save_blk(const char *fname, q_ui16 x1, q_ui32 y1, q_ui16 x2, q_ui32 y2, q_ui8 flg_b_t,
                     const Write_form &form = Write_form());
@@ -183,9 +185,9 @@ public:
     // on any failure, the file then as it was.
     bool save_framed(const char *fname, const std::string &before, const std::string &after,
                      const Write_form &form);
-    q_ui32 load(const q_ui8 *fname, Line_ends *ends = nullptr)
+    q_ui32 load(const q_ui8 *fname, Line_ends *ends = nullptr, Utf8_scan *scan = nullptr)
     {
-        return load(reinterpret_cast<const char *>(fname), ends);
+        return load(reinterpret_cast<const char *>(fname), ends, scan);
     }
     q_ui16 save(const q_ui8 *fname, const Write_form &form = Write_form())
     {

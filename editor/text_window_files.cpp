@@ -274,13 +274,14 @@ bool T_win::load_file(Key_pass &kp, q_pui8 name, bool keep_page)
     Q_str fresh(nullptr);
     Q_str *fresh_bottom = fresh.down;  // the load goes above it: no walk to find it
     Line_ends ends;
-    q_ui32 n = fresh.load(name, &ends);
+    Utf8_scan scanned;
+    q_ui32 n = fresh.load(name, &ends, &scanned);
     if (n == 0 && !readable_empty_file(reinterpret_cast<const char *>(name))) {
         fresh.erase_all();
         return false;
     }
     if (!fresh_bottom) fresh_bottom = fresh.seek_str(0, 2);  // its sentinel was never made
-    const Utf8_reading u = n ? read_utf8(fresh.down, fresh_bottom->up, flg_code, false)
+    const Utf8_reading u = n ? read_utf8(fresh.down, fresh_bottom->up, flg_code, false, &scanned)
                              : Utf8_reading{File_form(), flg_code, false};
     // An 8-bit file is shown in the page its Russian letters are plainly
     // in, unless the user gave the page for it.
@@ -343,14 +344,15 @@ void T_win::insert_file(Key_pass &kp, q_pui8 name)
 {
     // The pages that hold a UTF-8 text, known before the file's lines join it.
     const q_ui8 text_fit = form.utf8 && !form.raw ? text_pages() : 0;
-    const q_ui32 at = below_cursor(), n = s_tek->load(name);
+    Utf8_scan scanned;
+    const q_ui32 at = below_cursor(), n = s_tek->load(name, nullptr, &scanned);
     int moves = -1;
     // A text kept as UTF-8 bytes takes a file's bytes as they are.
     if (n && !(form.utf8 && form.raw)) {
         // The file's lines went below the current line, or above it when
         // that is the bottom sentinel; the text keeps its page and form.
         Q_str *first = s_tek->is_bottom() ? s_tek->seek_str(-q_si32(n), 1) : s_tek->down;
-        const Utf8_reading u = read_utf8(first, first->seek_str(q_si32(n - 1), 1), flg_code, true);
+        const Utf8_reading u = read_utf8(first, first->seek_str(q_si32(n - 1), 1), flg_code, true, &scanned);
         if (!u.form.utf8) moves = convert_inserted(first, n, text_fit);
         if (u.no_page)
             qwarning(p_insert_file, "UTF-8 text that the code page lacks: inserted as bytes",

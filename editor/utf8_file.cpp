@@ -1,56 +1,98 @@
 // Recognising and decoding UTF-8 files after they are loaded as bytes.
 #include "editor/utf8_file.h"
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <vector>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include "editor/page_guess.h"
-#include "platform/unicode_pages.h"
 
 namespace {
-constexpr char32_t bom = 0xFEFF;
+constexpr char32_t byte_order_mark = 0xFEFF;
 
-// Walks the characters of lines first to last as UTF-8, the pieces of a
-// long file line joined: put(s, u) for each character, with s the line its
-// last byte is in, and end(s) after each line. False at the first malformed
-// sequence (a sequence cut by a line end included) or a character that is
-// no byte.
-template <class Put, class End> bool walk(Q_str *first, Q_str *last, Put put, End end)
+// The characters of bytes [i, n), told to put as runs of ASCII bytes
+// (put.ascii(p, k)), two-byte characters (put.two(u): all of Cyrillic) and
+// others (put.other(u, at), at the sequence's first byte). Stops with i at
+// a sequence that n cuts (true) or at a malformed one (false). The work is
+// done on a copy of put, whose state stays in registers, since the bytes
+// may alias any memory.
+template <class Put> bool chars_of(const q_ui8 *b, std::size_t n, std::size_t &i, Put &put)
 {
-    std::vector<q_ui8> bytes(Q_str::len_max + 4);
-    std::size_t carry = 0;  // the start of a sequence the previous piece ended with
-    for (Q_str *s = first;; s = s->down) {
-        const q_ui16 len = s->len;
-        for (q_ui16 i = 0; i < len; ++i) {
-            if (s->buf()[i].c[0]) return false;
-            bytes[carry + i] = s->buf()[i].c[1];
-        }
-        const std::size_t n = carry + len;
-        std::size_t i = 0;
-        while (i < n) {
-            const q_ui8 b = bytes[i];
-            if (b < 0x80) {
-                put(s, char32_t(b));
-                ++i;
-                continue;
+    constexpr std::uint64_t highs = 0x8080808080808080u;
+    Put p = put;
+    std::size_t k = i;
+    bool whole = true;
+    while (k < n) {
+        const q_ui8 c = b[k];
+        if (c < 0x80) {
+            // Then eight ASCII bytes at a time while they last.
+            p.ascii(b + k, 1);
+            ++k;
+            std::uint64_t x;
+            while (k + 8 <= n && (std::memcpy(&x, b + k, 8), !(x & highs))) {
+                p.ascii(b + k, 8);
+                k += 8;
             }
-            // Two-byte sequences (all of Cyrillic) without a call.
-            if (b >= 0xC2 && b <= 0xDF && i + 1 < n && (bytes[i + 1] & 0xC0) == 0x80) {
-                put(s, char32_t((b & 0x1F) << 6 | (bytes[i + 1] & 0x3F)));
-                i += 2;
-                continue;
-            }
-            char32_t u = next_utf8(bytes.data(), n, i);
-            if (u == utf8_short) break;
-            if (u == utf8_bad) return false;
-            put(s, u);
+            continue;
         }
-        carry = n - i;
-        if (carry && (s->flg_end || s == last)) return false;
-        std::memmove(bytes.data(), bytes.data() + i, carry);
-        end(s);
-        if (s == last) return true;
+        if (q_ui8(c - 0xC2) <= 0xDF - 0xC2 && k + 1 < n && (b[k + 1] & 0xC0) == 0x80) {
+            p.two(char32_t((c & 0x1F) << 6 | (b[k + 1] & 0x3F)));
+            k += 2;
+            continue;
+        }
+        const std::size_t at = k;
+        const char32_t u = next_utf8(b, n, k);
+        if (u == utf8_short) break;
+        if (u == utf8_bad) {
+            whole = false;
+            break;
+        }
+        p.other(u, at);
     }
+    put = p;
+    i = k;
+    return whole;
+}
+
+// Feeds the bytes of a piece, completing first a sequence the piece before
+// cut (carry, carried bytes long): false at a malformed sequence. At the
+// end the bytes of a sequence this piece cuts are in carry.
+template <class Put> bool feed(const q_ui8 *p, std::size_t n, q_ui8 (&carry)[4], std::size_t &carried, Put &put)
+{
+    std::size_t i = 0;
+    if (carried) {
+        q_ui8 joined[4];
+        std::memcpy(joined, carry, carried);
+        const std::size_t take = std::min(n, 4 - carried);
+        std::memcpy(joined + carried, p, take);
+        std::size_t j = 0;
+        const std::size_t had = carried;
+        carried = 0;
+        if (!chars_of(joined, had + take, j, put)) return false;
+        if (j < had) {  // still cut: the whole piece joins the carry
+            std::memcpy(carry, joined, had + take);
+            carried = had + take;
+            return true;
+        }
+        i = j - had;
+    }
+    if (!chars_of(p, n, i, put)) return false;
+    carried = n - i;
+    std::memcpy(carry, p + i, carried);
+    return true;
+}
+
+// Characters of the blocks a Russian or English text may hold: Latin,
+// Greek, Cyrillic, punctuation and symbols, box drawing, emoji. A page's
+// bytes that happen to be UTF-8 give others (CP866's "рак" is U+082A
+// Samaritan, "Ёлка" U+2BAA0 of the CJK extensions).
+bool plausible(char32_t u)
+{
+    return u < 0x0530 || (u >= 0x1D00 && u < 0x2C00) || (u >= 0xFE00 && u < 0xFE10) || u == 0xFEFF ||
+           u == 0xFFFD || (u >= 0x1F000 && u < 0x1FB00);
 }
 
 // The masks and bytes of the characters below U+0800 (all two-byte
@@ -66,75 +108,149 @@ struct Two_byte_chars {
     }
 };
 
-struct Scan {
-    bool valid = false, bom = false, non_ascii = false;
-    bool odd = false;  // a character Russian and English texts never use
-    q_ui8 pages = pages_all;
-    q_ui32 lines = 0;
-};
-
-// Characters of the blocks a Russian or English text may hold: Latin,
-// Greek, Cyrillic, punctuation and symbols, box drawing, emoji. A page's
-// bytes that happen to be UTF-8 give others (CP866's "рак" is U+082A
-// Samaritan, "Ёлка" U+2BAA0 of the CJK extensions).
-bool plausible(char32_t u)
+// Each two-byte character's pages, with what it tells of the text.
+enum : q_ui8 { beyond_ascii = 0x10, never_used = 0x20 };
+const std::array<q_ui8, 0x800> &two_byte_marks()
 {
-    return u < 0x0530 || (u >= 0x1D00 && u < 0x2C00) || (u >= 0xFE00 && u < 0xFE10) || u == 0xFEFF ||
-           u == 0xFFFD || (u >= 0x1F000 && u < 0x1FB00);
+    static const std::array<q_ui8, 0x800> t = [] {
+        std::array<q_ui8, 0x800> m{};
+        for (char32_t u = 0; u < 0x800; ++u)
+            m[u] = q_ui8(pages_holding(u) | (u >= 0x80 ? beyond_ascii : 0) | (plausible(u) ? 0 : never_used));
+        return m;
+    }();
+    return t;
 }
 
-Scan scan(Q_str *first, Q_str *last)
-{
-    Scan r;
-    bool at_start = true;
-    const Two_byte_chars two(0);
-    r.valid = walk(
-        first, last,
-        [&](Q_str *, char32_t u) {
-            if (at_start && u == bom) {
-                r.bom = true;
-            } else if (u >= 0x80) {
-                r.non_ascii = true;
-                r.pages &= u < 0x800 ? two.pages[u] : pages_holding(u);
-                r.odd = r.odd || !plausible(u);
-            }
-            at_start = false;
-        },
+struct Scanning {
+    const std::array<q_ui8, 0x800> *marks;
+    bool first;                 // the text's first byte is this piece's first
+    q_ui8 all = 0xFF, any = 0;  // the marks of every character, and together
+    bool non_ascii = false, odd = false, bom = false;
+    q_ui8 pages = pages_all;
+    void ascii(const q_ui8 *, std::size_t) {}
+    void two(char32_t u)
+    {
+        all &= (*marks)[u];
+        any |= (*marks)[u];
+    }
+    void other(char32_t u, std::size_t at)
+    {
         // A mark after an empty line is no byte-order mark: it counts only
-        // as the file's very first character.
-        [&](Q_str *) {
-            at_start = false;
-            ++r.lines;
-        });
+        // as the text's very first character.
+        if (first && at == 0 && u == byte_order_mark) {
+            bom = true;
+            return;
+        }
+        non_ascii = true;
+        pages &= pages_holding(u);
+        odd = odd || !plausible(u);
+    }
+};
+
+// The low bytes of a line's characters into bytes; false when one has a
+// high byte (no byte of a file).
+bool bytes_of(const Q_str *s, q_ui8 *bytes)
+{
+    const Q_char *c = s->buf();
+    q_ui8 high = 0;
+    q_ui16 i = 0;
+#ifdef __SSE2__
+    // Sixteen characters at a time: their low (second) bytes packed, their
+    // high bytes gathered.
+    const __m128i lows = _mm_set1_epi16(0x00FF);
+    __m128i highs = _mm_setzero_si128();
+    for (; i + 16 <= s->len; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(c + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(c + i + 8));
+        highs = _mm_or_si128(highs, _mm_or_si128(_mm_and_si128(a, lows), _mm_and_si128(b, lows)));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(bytes + i),
+                         _mm_packus_epi16(_mm_srli_epi16(a, 8), _mm_srli_epi16(b, 8)));
+    }
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(highs, _mm_setzero_si128())) != 0xFFFF) return false;
+#endif
+    for (; i < s->len; ++i) {
+        high |= c[i].c[0];
+        bytes[i] = c[i].c[1];
+    }
+    return high == 0;
+}
+
+Utf8_scan scan(Q_str *first, Q_str *last)
+{
+    Utf8_scan r;
+    std::vector<q_ui8> bytes(Q_str::len_max);
+    for (Q_str *s = first;; s = s->down) {
+        if (!bytes_of(s, bytes.data())) {
+            r.valid = false;
+            return r;
+        }
+        r.piece(bytes.data(), s->len, s->flg_end);
+        if (!r.valid || s == last) break;
+    }
+    r.finish();
     return r;
 }
 
+// A text with a mark starts with it: drop_bom drops the first character.
+struct Decoding {
+    const Two_byte_chars *table;
+    q_ui8 page;
+    bool drop_bom;
+    Q_char *out;
+    void ascii(const q_ui8 *p, std::size_t k)
+    {
+        for (std::size_t j = 0; j < k; ++j) *out++ = Q_char(p[j]);
+    }
+    void two(char32_t u) { *out++ = Q_char(table->byte[u]); }
+    void other(char32_t u, std::size_t)
+    {
+        if (drop_bom) {
+            drop_bom = false;
+            return;
+        }
+        *out++ = Q_char(page_byte(page, u));
+    }
+};
+
+// Each line's characters are put into the line its last byte is in; the
+// text is known valid.
 void decode(Q_str *first, Q_str *last, q_ui8 page, bool drop_bom)
 {
-    q_ui16 out = 0;
     const Two_byte_chars two(page);
-    walk(
-        first, last,
-        [&](Q_str *s, char32_t u) {
-            if (drop_bom) {
-                drop_bom = false;
-                return;
-            }
-            s->buf()[out++] = Q_char(u < 0x800 ? two.byte[u] : page_byte(page, u));
-        },
-        [&](Q_str *s) {
-            s->len = out;
-            out = 0;
-        });
+    Decoding d{&two, page, drop_bom, nullptr};
+    std::vector<q_ui8> bytes(Q_str::len_max);
+    q_ui8 carry[4];
+    std::size_t carried = 0;
+    for (Q_str *s = first;; s = s->down) {
+        bytes_of(s, bytes.data());
+        d.out = s->buf();
+        feed(bytes.data(), s->len, carry, carried, d);
+        s->len = q_ui16(d.out - s->buf());
+        if (s == last) return;
+    }
 }
 }  // namespace
 
-Utf8_reading read_utf8(Q_str *first, Q_str *last, q_ui8 page, bool keep_page)
+void Utf8_scan::piece(const q_ui8 *p, std::size_t n, bool line_end)
+{
+    if (!valid) return;
+    Scanning put{&two_byte_marks(), lines == 0};
+    valid = feed(p, n, carry, carried, put) && !(carried && line_end);
+    bom = bom || put.bom;
+    non_ascii = non_ascii || put.non_ascii || (put.any & beyond_ascii);
+    odd = odd || put.odd || (put.any & never_used);
+    pages &= put.pages & (put.all | q_ui8(~pages_all));
+    ++lines;
+}
+
+void Utf8_scan::finish() { valid = valid && !carried; }
+
+Utf8_reading read_utf8(Q_str *first, Q_str *last, q_ui8 page, bool keep_page, const Utf8_scan *scanned)
 {
     Utf8_reading r;
     r.page = page;
     if (!first || !last || first->flg_unicode) return r;
-    const Scan sc = scan(first, last);
+    const Utf8_scan sc = scanned ? *scanned : scan(first, last);
     if (!sc.valid || !(sc.non_ascii || sc.bom)) return r;
     // Valid UTF-8 of characters no Russian or English text uses, whose
     // bytes read as Russian words in a page, is that page's text.

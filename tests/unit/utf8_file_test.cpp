@@ -2,8 +2,11 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+#include "editor/utf8_file.h"
 #include "platform/line_end.h"
 #include "platform/unicode_pages.h"
+#include "tests/unit/line_list.h"
+#include "tests/unit/scratch_dir.h"
 #include "tests/unit/text_window_probe.h"
 
 namespace {
@@ -115,7 +118,10 @@ TEST_F(Text_window_test, BytesThatAreUtf8OnlyByAccidentLoadAsTheirPage)
         {"KOI8-R", in_page(page_koi8r, prose), false, page_koi8r},
         {"ISO 8859-5", in_page(page_iso8859_5, prose), false, page_iso8859_5},
         // Odd characters alone, or bytes that read as no Russian: UTF-8.
-        {"Samaritan in UTF-8", "\xE0\xA0\xAA\n", true, page_cp866},
+        {"Samaritan in UTF-8",
+         "\xE0\xA0\xAA"
+         "\n",
+         true, page_cp866},
         {"CP866 bytes with a mark", "\xEF\xBB\xBF" + in_page(page_cp866, "Ёлка сон сад рак сок том\n"), true,
          page_cp866},
         {"Russian in UTF-8", prose, true, page_cp866},
@@ -305,6 +311,57 @@ TEST_F(Text_window_test, ATextKeptAsUtf8BytesTakesTypingAndFilesAsUtf8)
     tw.replace_next(rq, reinterpret_cast<const q_ui8 *>(with.data()), q_ui16(with.size()), true);
     key(sc_f2);
     EXPECT_EQ(read_file("t.txt"), "😀 ж\nуже\n");
+}
+
+}  // namespace
+
+namespace {
+
+// The scan the loader makes as it reads agrees with a scan of the loaded
+// lines, where sequences run across the pieces of long lines too.
+TEST(Utf8Scan, TheLoadersScanAgreesWithTheLines)
+{
+    Fake_host_scope h;
+    Scratch_dir dir;
+    // Byte 15000 starts the second piece of a long line.
+    auto cut_at_piece = [](const std::string &seq, std::size_t into) {
+        return std::string(15000 - into, 'a') + seq + "b\n";
+    };
+    const struct {
+        const char *what;
+        std::string file;
+    } cases[] = {
+        {"two bytes cut", cut_at_piece("ж", 1)},
+        {"three bytes cut after one", cut_at_piece("€", 1)},
+        {"three bytes cut after two", cut_at_piece("€", 2)},
+        {"four bytes cut", cut_at_piece("😀", 3)},
+        {"malformed across the cut", cut_at_piece("\xD0"
+                                                  "a",
+                                                  1)},
+        {"cut by a line end", "\xD0\nж\n"},
+        {"cut by the end", "ж\xE2\x82"},
+        {"a mark after an empty line", "\n\xEF\xBB\xBFж\n"},
+        {"a mark, then ASCII", "\xEF\xBB\xBF"
+                               "abc"},
+        {"odd characters", "\xE0\xA0\xAA"
+                           "\n"},
+        {"8-bit bytes", "\xAF\xE0\xA8\xA2\xA5\xE2\n"},
+        {"ASCII", "abc\n\ndef"},
+    };
+    for (const auto &c : cases) {
+        dir.write("in", c.file);
+        Text_list scanned, plain;
+        Utf8_scan scan;
+        const q_ui32 n = scanned.head.load(dir.file("in").c_str(), nullptr, &scan);
+        ASSERT_EQ(plain.head.load(dir.file("in").c_str()), n) << c.what;
+        const Utf8_reading a = read_utf8(scanned.line(1), scanned.line(q_si32(n)), page_koi8r, false, &scan);
+        const Utf8_reading b = read_utf8(plain.line(1), plain.line(q_si32(n)), page_koi8r, false);
+        EXPECT_EQ(a.form.utf8, b.form.utf8) << c.what;
+        EXPECT_EQ(a.form.bom, b.form.bom) << c.what;
+        EXPECT_EQ(a.page, b.page) << c.what;
+        EXPECT_EQ(a.no_page, b.no_page) << c.what;
+        EXPECT_EQ(scanned.lines(), plain.lines()) << c.what;
+    }
 }
 
 }  // namespace
