@@ -56,7 +56,26 @@ public:
     // A compact line of n characters (at most Q_str::size_max) copied from
     // p (bytes when flg is 0, Q_char values otherwise) added at the end;
     // null when memory is short.
-    Q_pstr add(const void *p, q_ui16 n, q_ui8 flg);
+    Q_pstr add(const void *p, q_ui16 n, q_ui8 flg)
+    {
+        Q_pstr s = block ? block->carve(n) : nullptr;
+        if (!s) {
+            Line_block *b = Line_block::create();
+            if (!b) return nullptr;
+            block = b;
+            s = b->carve(n);
+        }
+        if (n) Q_str::copy_chars(s->buf(), p, n, flg);
+        if (last) {
+            last->down = s;
+            s->up = last;
+        } else {
+            first = s;
+        }
+        last = s;
+        ++count;
+        return s;
+    }
 
 private:
     Line_block *block = nullptr;

@@ -71,14 +71,6 @@ Q_str::Q_str(const void *p, q_ui16 n, q_ui8 flg, q_ui16 room)
     if (p) copy_chars(b, p, n, flg);
 }
 
-Q_str::Q_str(q_ui16 n)
-{
-    init();
-    size = Q_str::capacity(n);
-    len = n;
-    in_block = 1;
-}
-
 Q_str::Q_str(Q_pstr)
 {
     static const char p_name[] = "Q_str::Q_str(Q_pstr s)";

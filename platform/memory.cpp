@@ -3,6 +3,8 @@
 #include <cstdlib>
 #ifdef _WIN32
 #include <malloc.h>
+#else
+#include <sys/mman.h>
 #endif
 #include "platform/diagnostics.h"
 
@@ -67,17 +69,32 @@ void *q_alloc_aligned(q_ui32 size)
 #ifdef _WIN32
     return _aligned_malloc(size, size);
 #else
-    void *p = nullptr;
-    return posix_memalign(&p, size, size) == 0 ? p : nullptr;
+    // Twice the size mapped, then all but the aligned run given back, so the
+    // address space is the memory the block uses (posix_memalign would keep
+    // the rest reserved: twice the resident size in all).
+    const std::uintptr_t twice = std::uintptr_t(size) * 2;
+    void *m = mmap(nullptr, twice, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (m == MAP_FAILED) return nullptr;
+    const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(m),
+                         start = (at + size - 1) & ~std::uintptr_t(size - 1);
+    if (start > at) munmap(m, start - at);
+    if (start + size < at + twice) munmap(reinterpret_cast<void *>(start + size), at + twice - start - size);
+#ifdef MADV_POPULATE_WRITE
+    // A block is filled at once: one call makes its pages rather than a
+    // fault for each (older kernels refuse it, and the faults come as ever).
+    madvise(reinterpret_cast<void *>(start), size, MADV_POPULATE_WRITE);
+#endif
+    return reinterpret_cast<void *>(start);
 #endif
 }
 
-void q_free_aligned(void *p)
+void q_free_aligned(void *p, q_ui32 size)
 {
 #ifdef _WIN32
+    (void)size;
     _aligned_free(p);
 #else
-    std::free(p);
+    if (p) munmap(p, size);
 #endif
 }
 

@@ -28,8 +28,8 @@ void *q_malloc(q_ui16 size);  // run-time heap
 // size bytes (a power of two) at an address that is a multiple of size, not
 // zeroed; null when memory is short.
 void *q_alloc_aligned(q_ui32 size);
-void q_free_aligned(void *p);  // p from q_alloc_aligned, or null
-void q_mfree(void *p);         // p from q_malloc, or null
+void q_free_aligned(void *p, q_ui32 size);  // p from q_alloc_aligned(size), or null
+void q_mfree(void *p);                      // p from q_malloc, or null
 
 // Test hook for the out-of-memory paths: the n-th q_alloc, q_malloc or
 // q_alloc_aligned call from now (0: the next one) returns null, once. A
