@@ -19,10 +19,20 @@ public:
     {
         return reinterpret_cast<Line_block *>(reinterpret_cast<std::uintptr_t>(s) & ~std::uintptr_t(bytes - 1));
     }
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizers' checks of alignment and the leak checker's search for
+    // pointers want the nodes' pointers aligned.
+    static constexpr q_ui32 node_align = 8;
+#else
+    static constexpr q_ui32 node_align = 1;
+#endif
     // Bytes a line of n characters takes in a block: the node and its n
     // characters, unpadded (the node is packed), so an empty line is its
     // node alone.
-    static constexpr q_ui32 line_bytes(q_ui16 n) { return q_ui32(sizeof(Q_str)) + 2u * n; }
+    static constexpr q_ui32 line_bytes(q_ui16 n)
+    {
+        return (q_ui32(sizeof(Q_str)) + 2u * n + node_align - 1) & ~(node_align - 1);
+    }
     // A detached line of n characters, left to fill; null when full. The
     // block's last bytes stay free, so the character an empty line's
     // get_char points at is always in the block.

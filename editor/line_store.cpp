@@ -20,8 +20,10 @@ namespace {
 // written, long enough for a sentinel's reads.
 Q_char no_room[18];
 
-// Where a heap line keeps its buffer's address: right behind its node.
-void set_heap_buf(Q_str *s, Q_char *p) { std::memcpy(reinterpret_cast<unsigned char *>(s + 1), &p, sizeof p); }
+void set_heap_buf(Q_str *s, Q_char *p)
+{
+    std::memcpy(reinterpret_cast<unsigned char *>(s) + Q_str::heap_buf_at, &p, sizeof p);
+}
 }  // namespace
 
 Q_char *Q_str::head_label()
@@ -132,7 +134,7 @@ void Q_str::copy_chars(Q_char *d, const void *p, q_ui16 n, q_ui8 flg)
 
 Q_pstr Q_str::make(const void *p, q_ui16 n, q_ui8 flg, q_ui16 room)
 {
-    void *node = q_malloc(sizeof(Q_str) + sizeof(Q_char *));
+    void *node = q_malloc(heap_buf_at + sizeof(Q_char *));
     return node ? ::new (node) Q_str(p, n, flg, room) : nullptr;
 }
 

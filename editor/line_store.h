@@ -74,16 +74,20 @@ public:
 
     // The characters. A line in a block keeps them right behind its node,
     // with no room to grow; a heap line behind a pointer that follows its
-    // node, so an empty loaded line costs its node alone.
+    // node (aligned, so the leak checker sees it), so an empty loaded line
+    // costs its node alone.
     Q_char *buf()
     {
         if (in_block) return reinterpret_cast<Q_char *>(this + 1);
         if (is_head) return head_label();
         Q_char *p;
-        std::memcpy(&p, reinterpret_cast<const unsigned char *>(this + 1), sizeof p);
+        std::memcpy(&p, reinterpret_cast<const unsigned char *>(this) + heap_buf_at, sizeof p);
         return p;
     }
     const Q_char *buf() const { return const_cast<Q_str *>(this)->buf(); }
+    // Where a heap line keeps its buffer's address: the first aligned place
+    // past its node's fields.
+    static constexpr std::size_t heap_buf_at = (sizeof(Q_str *) * 2 + 5 + 7) & ~std::size_t(7);
 
     // A new list: this node becomes the top sentinel, above a heap bottom
     // sentinel. s is always null.
@@ -232,3 +236,4 @@ private:
     void link_above(Q_str *s);
 };
 #pragma pack(pop)
+static_assert(Q_str::heap_buf_at >= sizeof(Q_str), "a heap line's buffer address follows its fields");

@@ -66,8 +66,12 @@ void q_mfree(void *p)
 void *q_alloc_aligned(q_ui32 size)
 {
     if (failure_due()) return nullptr;
-#ifdef _WIN32
+#if defined(_WIN32)
     return _aligned_malloc(size, size);
+#elif defined(__SANITIZE_ADDRESS__)
+    // The leak checker searches the heap's blocks for pointers, not mappings.
+    void *p = nullptr;
+    return posix_memalign(&p, size, size) == 0 ? p : nullptr;
 #else
     // Twice the size mapped, then all but the aligned run given back, so the
     // address space is the memory the block uses (posix_memalign would keep
@@ -90,9 +94,12 @@ void *q_alloc_aligned(q_ui32 size)
 
 void q_free_aligned(void *p, q_ui32 size)
 {
-#ifdef _WIN32
+#if defined(_WIN32)
     (void)size;
     _aligned_free(p);
+#elif defined(__SANITIZE_ADDRESS__)
+    (void)size;
+    std::free(p);
 #else
     if (p) munmap(p, size);
 #endif
