@@ -87,8 +87,10 @@ void BM_typing(benchmark::State &state)
     const std::string text = text_file("tamo_bench_wrap_40k.txt", 3, 40000);
     Editor e(state.range(0) != 0);
     e.open(text);
+    // The middle of the first paragraph: its second piece, a page on.
     e.tw.in_command(241, nullptr, 2, 0, 0, 0, 0);
-    for (int i = 0; i < 20; ++i) e.tw.in_upr_chr(sc_page_down, 0, 0, 0);
+    e.tw.in_upr_chr(sc_page_down, 0, 0, 0);
+    if (e.tw.text_line() != 2) state.SkipWithError("not in the paragraph's middle");
     for (auto _ : state) {
         e.tw.in_chr(sc_a, 'a');  // a character, then Backspace: two keys
         e.tw.in_chr(sc_backspace, 8);

@@ -31,6 +31,7 @@
 #include "editor/spell_words.h"
 #include "editor/text_search.h"
 #include "editor/undo_history.h"
+#include "editor/wrap_rows.h"
 #include "platform/clipboard.h"
 #include "platform/file_ops.h"
 #include "platform/process_identity.h"
@@ -218,7 +219,7 @@ public:
     // Replaces the match shown and all the rest of the run.
     void replace_rest(const Find_request &rq, const q_ui8 *with, q_ui16 n);
     q_ui32 replaced() const { return run.count; }  // by the run so far
-    q_ui16 cursor_y() const;                       // top of the cursor's row on the screen
+    q_ui16 cursor_y();                             // top of the cursor's row on the screen
     const Coord &text_area() const { return wt; }
 
     q_ui8 flg_lang = 0;  // keyboard layout: 0 English, 1 Russian
@@ -311,11 +312,33 @@ private:
     bool wrap = false;
     q_ui16 e_row = 0;                // the row of s_e shown in the first row
     q_ui32 e_row_line = 0;           // the line e_row was set for (another n_est starts at its row 0)
+    Wrap_layout layout;              // where the rows of long lines' pieces start
     std::vector<q_ui16> row_starts;  // the rows of the line laid out last
     std::vector<q_ui16> shown_rows;  // the rows each line on the screen was drawn in
-    int fit_down = 0;                // rows the last wrap_fit took the view down, 0 for another move
-    bool file_event = false;         // take_file_event
-    std::string place;               // set_place; the window's, not the text's
+    // A digest of what each screen row was drawn showing; 0 not known.
+    std::vector<std::uint64_t> row_drawn;
+    // A row's cells being drawn, and the part of each piece in it.
+    struct Row_cell {
+        q_ui16 ch;  // stored character
+        bool on;    // in the block
+    };
+    struct Row_piece {
+        Q_str *s;
+        q_ui16 from, to;  // its columns in the row
+        int cell;         // the row's cell of from
+    };
+    std::vector<Row_cell> row_cells;
+    std::vector<Row_piece> row_pieces;
+    int fit_down = 0;  // rows the last wrap_fit took the view down (up when negative), 0 for a jump
+    // The screen column Up and Down were asked for, while the cursor stays
+    // where the last of them left it (line, col).
+    struct Goal {
+        int x = -1;
+        q_ui32 line = 0;
+        q_ui16 col = 0;
+    } goal;
+    bool file_event = false;  // take_file_event
+    std::string place;        // set_place; the window's, not the text's
     // A member above that belongs to the text rather than to the window is
     // traded in take_text (text_window_texts.cpp).
 
@@ -362,9 +385,10 @@ private:
 
     // text_window_display.cpp
     void draw_cell(bool cursor);
-    // The spelling's marks under the unknown words of the line s_tek in
-    // columns [from, to), in the row whose top is y.
-    void spell_marks(q_ui16 y, q_ui16 from, q_ui16 to);
+    // The spelling's marks under the unknown words of line s in columns
+    // [from, to), in the row whose top is y and whose first cell shows
+    // column left (less than 0 when the row starts in an earlier piece).
+    void spell_marks(Q_str *s, q_ui16 y, q_ui16 from, q_ui16 to, int left);
     // The view moved d rows (1 down the text, -1 up) and the picture has
     // not: its rows' pixels move and the one new row is drawn, as
     // refresh_str would draw them. False when only a repaint will do.
@@ -397,6 +421,7 @@ private:
     bool word_erase(Key_pass &kp, bool forward);
     void cursor_to_col(Key_pass &kp, q_ui32 col);  // on the cursor's row, scrolling sideways as needed
     void backspace(q_ui16 col);
+    void back_across_pieces();  // Backspace at a piece's start while lines wrap
     // A typed character's stored bytes go in at the cursor, between
     // typing_begins (false when the cursor is on no line that takes them)
     // and typing_ends.
@@ -406,32 +431,56 @@ private:
     void column_marking_follows();  // redraws a column block being marked after the cursor moved
 
     // text_window_wrap.cpp
-    void lay_out(Q_str *s);  // row_starts for line s in rows of n_c
+    // Row r of line s, which is ln lines below s_e (above it when negative).
+    struct Wrap_row {
+        Q_str *s;
+        int ln;
+        q_ui16 r;
+    };
+    Wrap_layout &rows_now();  // the layout, for rows of n_c in the text as it is
+    void lay_out(Q_str *s);   // row_starts for line s
     q_ui16 rows_of(Q_str *s);
+    // The next row (the one before); false past the bottom (top) sentinel.
+    bool row_down(Wrap_row &w);
+    bool row_up(Wrap_row &w);
+    Row_place row_start(const Wrap_row &w);
+    // Where the next row starts; false when w is its file line's last row.
+    bool row_next(const Wrap_row &w, Row_place &end);
+    // Characters from `from` on to column col of s, a later piece or the same line.
+    static q_ui32 along(Row_place from, const Q_str *s, q_ui16 col);
+    // x characters on from p through the pieces; lines counts the pieces passed.
+    static Row_place step_along(Row_place p, q_ui32 x, int &lines);
+    Wrap_row cursor_wrap_row(q_ui16 col);  // the row holding column col of s_tek
+    int screen_row(const Wrap_row &w);     // -1 above the view
+    // The cursor to screen column x of row w, within the row.
+    void cursor_on_row(const Wrap_row &w, int x);
     void toggle_wrap(Key_pass &kp);
-    // The cursor on the row holding its column, and that row in view; true
+    // The view's top row made one of s_e's rows; true when the view moved.
+    bool view_on_a_row();
+    // The cursor on the row that holds its column, and that row in view; true
     // when the view moved.
     bool wrap_fit();
-    int cursor_row(q_ui16 r);      // the screen row of row r of the cursor's line
-    void wrap_refresh(int first);  // the rows of the text area from first on
-    // The view went d rows down and the picture has not: the rows move and
-    // the new ones are drawn. False when only a repaint will do.
+    void wrap_refresh(int first, int end);  // the rows of the text area in [first, end)
+    // The view went d rows down (up when negative) and the picture has
+    // not: the rows move and the new ones are drawn. False when only a
+    // repaint will do.
     bool wrap_scrolled(int d);
     // Draws the rows of s_tek, line ns of the view, from screen row row
-    // (rows above first skipped); the row after them.
-    int wrap_put(q_ui16 ns, int row, int first);
+    // (rows outside [first, end) skipped; with changed_only, rows that
+    // show the same as drawn last); the row after them.
+    int wrap_put(q_ui16 ns, int row, int first, int end, bool changed_only);
+    // One screen row: from p, of line ns, to stop or its file line's end.
+    void wrap_put_row(q_ui32 ns, Row_place p, bool continuation, const Row_place *stop, int row,
+                      bool changed_only);
     void wrap_put_line(q_ui16 ns);  // put_str while lines wrap
     void wrap_cell(bool cursor);    // draw_cell while lines wrap
 
     // text_window_wrap_keys.cpp
     void wrap_settle(Key_pass &kp);
-    void wrap_to_col(q_ui32 col);  // the cursor to a column of its line
-    // Of row r of s_tek as laid out: its last column (last_col), or the
-    // column after it; the last row ends at the line's end.
-    q_ui16 row_end(q_ui16 r, bool last_col);
-    // The cursor d rows down (up when negative), keeping its column; true
-    // when the view went up with it.
-    bool cursor_rows(int d);
+    void wrap_to_col(q_ui32 col);                // the cursor to a column of its line
+    void wrap_to(Q_str *s, int ln, q_ui32 col);  // to column col of line s, ln lines below s_e
+    // The cursor d rows down (up when negative), keeping its column.
+    void cursor_rows(int d);
     void view_rows(int d);                      // the view d rows down; the cursor's line keeps k_y relative to it
     void place_at_row(q_ui16 row, q_ui16 col);  // the cursor to a cell of the area
     bool wrap_key(Key_pass &kp, q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl);  // false: not a wrap key

@@ -50,7 +50,7 @@ void T_win::refresh_str()
         draw_line(w.x1 + 2, top, w.x1 + 2, bottom);
         s_tek = s_e->seek_str(k_y, 1);
         wrap_fit();
-        wrap_refresh(0);
+        wrap_refresh(0, n_st);
         s_tek = s_e->seek_str(k_y, 1);
         return;
     }
@@ -109,7 +109,7 @@ void T_win::put_str(q_ui16 ns, q_ui16 nc, q_ui8 flg_cl)
         f_8x14.put_char(display_glyph(flg_code, q_ui16(ch[col])));
         x += xxt;
     }
-    spell_marks(q_ui16(y - yt0), n_left, q_ui16(n_left + n_c));
+    spell_marks(s_tek, q_ui16(y - yt0), n_left, q_ui16(n_left + n_c), n_left);
 }
 
 void T_win::refresh_fresh_marks()
@@ -135,13 +135,12 @@ void T_win::refresh_fresh_marks()
     light_cur();
 }
 
-void T_win::spell_marks(q_ui16 y, q_ui16 from, q_ui16 to)
+void T_win::spell_marks(Q_str *s, q_ui16 y, q_ui16 from, q_ui16 to, int left)
 {
-    // Wrapped rows are drawn by the wrapping, which marks nothing yet.
-    if (!spelling().on || wrap) return;
-    const Q_char *line = s_tek->get_char(0);
+    if (!spelling().on || from >= to) return;
+    const Q_char *line = s->get_char(0);
     q_ui16 a = from, b = to;
-    widen_to_words(line, s_tek->get_len(), flg_code, a, b);
+    widen_to_words(line, s->get_len(), flg_code, a, b);
     std::vector<Spell_word> unknown;
     spelling().unknown_words(line + a, q_ui16(b - a), flg_code, unknown);
     if (unknown.empty()) return;
@@ -150,7 +149,7 @@ void T_win::spell_marks(q_ui16 y, q_ui16 from, q_ui16 to)
         const q_ui16 c1 = std::max<q_ui16>(q_ui16(a + u.col), from),
                      c2 = std::min<q_ui16>(q_ui16(a + u.col + u.len), to);
         if (c1 >= c2) continue;
-        wave(q_ui16(wt.x1 + (c1 - n_left) * xxt), q_ui16(wt.x1 + (c2 - n_left) * xxt), q_ui16(y + yyt - 3));
+        wave(q_ui16(wt.x1 + (c1 - left) * xxt), q_ui16(wt.x1 + (c2 - left) * xxt), q_ui16(y + yyt - 3));
     }
 }
 
@@ -166,7 +165,7 @@ void T_win::draw_cell(bool cursor)
     f_8x14.set_xy(x + xt0, y + yt0);
     draw_set_col_rgb(cursor ? c_c5 : inblock ? c_c2 : c_c1);
     f_8x14.put_char(display_glyph(flg_code, q_ui16(*s_tek->get_char(cur_col()))));
-    spell_marks(y, q_ui16(cur_col()), q_ui16(cur_col() + 1));
+    spell_marks(s_tek, y, q_ui16(cur_col()), q_ui16(cur_col() + 1), n_left);
 }
 
 void T_win::hide_cur()

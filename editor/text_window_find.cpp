@@ -1,5 +1,6 @@
 // Find and replace in the text window: a match becomes a one-row column
 // block with the cursor on its first character.
+#include <algorithm>
 #include "editor/text_search.h"
 #include "editor/text_window.h"
 #include "platform/call_trace.h"
@@ -86,7 +87,11 @@ void T_win::show_match(const Text_match &m, q_ui16 n)
     view_all();
 }
 
-q_ui16 T_win::cursor_y() const { return q_ui16(wt.y1 + k_y * yyt); }
+q_ui16 T_win::cursor_y()
+{
+    const int row = wrap ? std::max(screen_row(cursor_wrap_row(cur_col())), 0) : k_y;
+    return q_ui16(wt.y1 + row * yyt);
+}
 
 T_win::Replacement T_win::replacement(const q_ui8 *with, q_ui16 n)
 {

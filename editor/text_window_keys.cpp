@@ -464,7 +464,10 @@ void T_win::delete_at(q_ui16 col, q_ui16 len)
 
 void T_win::backspace(q_ui16 col)
 {
-    if (col == 0) return;
+    if (col == 0) {
+        if (wrap) back_across_pieces();
+        return;
+    }
     hist.keep_run(Undo_history::run_erase, cur_line(), s_tek);
     bool scrolled = k_x == 0;
     if (scrolled)
@@ -476,6 +479,22 @@ void T_win::backspace(q_ui16 col)
         refresh_str();
     else
         put_str(q_ui16(k_y), q_ui16(k_x), 1);
+    light_cur();
+}
+
+void T_win::back_across_pieces()
+{
+    // The file line goes on from the piece before: its last character goes.
+    Q_str *s = s_tek;
+    q_ui32 ln = cur_line();
+    do {
+        if (!Wrap_layout::continues(s->up)) return;
+        s = s->up;
+        --ln;
+    } while (s->get_len() == 0);
+    hist.keep_run(Undo_history::run_erase, ln, s);
+    s->del_c(q_ui16(s->get_len() - 1), 1);
+    put_str(q_ui16(k_y), 0, 1);
     light_cur();
 }
 

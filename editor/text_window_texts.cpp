@@ -12,6 +12,8 @@ void T_win::take_text(T_win &o)
 {
     using std::swap;
     Q_str::trade_heads(str_top, o.str_top);
+    layout.forget();  // what it knows of rows belongs to the lines that left
+    o.layout.forget();
     hist.trade(o.hist);
     swap(b0_s, o.b0_s);
     swap(all_s, o.all_s);

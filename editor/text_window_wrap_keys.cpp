@@ -1,8 +1,7 @@
 // The cursor keys, clicks, drags and the wheel while lines wrap: they go by
-// screen rows.
+// screen rows, and across the pieces of a long file line.
 #include <algorithm>
 #include "editor/text_window.h"
-#include "editor/wrap_rows.h"
 #include "platform/message_line.h"
 #include "platform/scan_codes.h"
 
@@ -19,151 +18,128 @@ void T_win::wrap_to_col(q_ui32 col)
     k_x = q_si16(std::min<q_ui32>(col, Q_str::len_max));
 }
 
-q_ui16 T_win::row_end(q_ui16 r, bool last_col)
+void T_win::wrap_to(Q_str *s, int ln, q_ui32 col)
 {
-    // A row that goes on in the next ends at its last character; the
-    // line's last row at the line's end.
-    if (r + 1u < row_starts.size()) return q_ui16(row_starts[r + 1] - row_starts[r] - (last_col ? 1 : 0));
-    return q_ui16(std::min<int>(s_tek->get_len() - row_starts[r], n_c - 1));
+    s_tek = s;
+    k_y = q_si16(ln);
+    wrap_to_col(col);
 }
 
-bool T_win::cursor_rows(int d)
+void T_win::cursor_rows(int d)
 {
-    bool view_moved = false;
-    for (; d > 0; --d) {
-        lay_out(s_tek);
-        const q_ui16 r = wrap_row_of(row_starts, n_left);
-        if (r + 1u < row_starts.size()) {
-            n_left = row_starts[r + 1];
-        } else if (cur_line() < all_s + 1) {
-            ++k_y;
-            s_tek = s_tek->down;
-            n_left = 0;
-        } else {
-            break;
-        }
-    }
-    for (; d < 0; ++d) {
-        lay_out(s_tek);
-        const q_ui16 r = wrap_row_of(row_starts, n_left);
-        if (r > 0) {
-            n_left = row_starts[r - 1];
-            continue;
-        }
-        if (cur_line() == 0) break;
-        s_tek = s_tek->up;
-        if (k_y > 0) {
-            --k_y;
-        } else {
-            // The view goes up with the cursor: the line's last row on top.
-            s_e = s_tek;
-            view_moved = true;
-            --n_est;
-            e_row_line = n_est;
-            e_row = q_ui16(rows_of(s_tek) - 1);
-        }
-        lay_out(s_tek);
-        n_left = row_starts.back();
-    }
-    // The column stays on the screen, within the row.
-    lay_out(s_tek);
-    const q_ui16 r = wrap_row_of(row_starts, n_left);
-    if (r + 1u < row_starts.size()) k_x = std::min<q_si16>(k_x, q_si16(row_end(r, true)));
-    return view_moved;
+    Wrap_row w = cursor_wrap_row(cur_col());
+    // Up and Down onto a shorter row keep the column they were asked for
+    // for the next one.
+    const bool going_on = goal.x >= 0 && goal.line == cur_line() && goal.col == cur_col();
+    const int x = going_on ? goal.x : k_x;
+    for (; d > 0 && row_down(w); --d) {}
+    for (; d < 0 && row_up(w); ++d) {}
+    cursor_on_row(w, x);
+    goal.x = x;
 }
 
 void T_win::view_rows(int d)
 {
-    if (e_row_line != n_est) e_row = 0;
+    view_on_a_row();
     if (d > 0) {
         // Down to the last page at most: the bottom sentinel in the last row.
         int rows = rows_of(s_e) - e_row;
         for (Q_str *s = s_e; !s->is_bottom() && rows < d + n_st; s = s->down) rows += rows_of(s->down);
         d = std::min(d, std::max(rows - n_st, 0));
     }
-    for (; d > 0 && !s_e->is_bottom(); --d) {
-        if (e_row + 1 < rows_of(s_e)) {
-            ++e_row;
-        } else {
-            s_e = s_e->down;
-            ++n_est;
-            --k_y;
-            e_row = 0;
-        }
-    }
-    for (; d < 0 && (n_est > 0 || e_row > 0); ++d) {
-        if (e_row > 0) {
-            --e_row;
-        } else {
-            s_e = s_e->up;
-            --n_est;
-            ++k_y;
-            e_row = q_ui16(rows_of(s_e) - 1);
-        }
-    }
+    Wrap_row t{s_e, 0, e_row};
+    for (; d > 0 && row_down(t); --d) {}
+    for (; d < 0 && row_up(t); ++d) {}
+    s_e = t.s;
+    n_est = q_ui32(n_est + t.ln);
+    k_y = q_si16(k_y - t.ln);
+    e_row = t.r;
     e_row_line = n_est;
 }
 
 void T_win::place_at_row(q_ui16 row, q_ui16 col)
 {
-    Q_str *s = s_e;
-    q_ui16 ln = 0, r = e_row;
-    for (q_ui16 i = 0; i < row; ++i) {
-        if (r + 1 < rows_of(s)) {
-            ++r;
-        } else if (!s->is_bottom()) {
-            s = s->down;
-            ++ln;
-            r = 0;
-        }
-    }
-    k_y = q_si16(ln);
-    s_tek = s;
-    lay_out(s);
-    n_left = row_starts[r];
-    k_x = q_si16(std::min(col, row_end(r, true)));
-    if (r + 1u == row_starts.size()) k_x = q_si16(std::min<int>(col, n_c - 1));
+    view_on_a_row();
+    Wrap_row w{s_e, 0, e_row};
+    for (q_ui16 i = 0; i < row && row_down(w); ++i) {}
+    cursor_on_row(w, col);
 }
 
 bool T_win::wrap_key(Key_pass &kp, q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl)
 {
     const q_ui32 col = cur_col();
+    bool vertical = false;
     switch (sc) {
     case sc_up:
     case sc_down:
         before_move(kp);
-        if (cursor_rows(sc == sc_down ? 1 : -1)) kp.flg_ref = 1;
+        cursor_rows(sc == sc_down ? 1 : -1);
+        vertical = true;
         break;
     case sc_left:
-    case sc_right:
+    case sc_right: {
         if (flg_cntrl) return false;
-        if (sc == sc_left && col == 0) return true;
+        if (sc == sc_right) {
+            before_move(kp);
+            wrap_to_col(col + 1);
+            break;
+        }
+        // Left from a piece's start goes on in the piece before it.
+        Q_str *s = s_tek;
+        int ln = k_y;
+        q_ui32 c = col;
+        while (c == 0 && Wrap_layout::continues(s->up)) {
+            s = s->up;
+            --ln;
+            c = s->get_len();
+        }
+        if (c == 0) return true;
         before_move(kp);
-        wrap_to_col(sc == sc_left ? col - 1 : col + 1);
+        wrap_to(s, ln, c - 1);
         break;
+    }
+    case sc_tab: {
+        // A quarter of the area along the line, onto the next row or the
+        // one before when the row ends first.
+        before_move(kp);
+        const Wrap_row w = cursor_wrap_row(q_ui16(col));
+        const int x = std::clamp(flg_shift ? k_x - n_c / 4 : k_x + n_c / 4, 0, n_c - 1);
+        int lines = 0;
+        const Row_place at = step_along(row_start(w), q_ui32(x), lines);
+        wrap_to(at.s, w.ln + lines, at.col);
+        break;
+    }
     case sc_home:
     case sc_end: {
         if (flg_cntrl) return false;
         before_move(kp);
-        lay_out(s_tek);
-        const q_ui16 r = wrap_row_of(row_starts, n_left), end = row_end(r, true);
-        const q_ui16 len = s_tek->is_sentinel() ? 0 : s_tek->get_len();
-        // The row's start or end, then the line's; Home a third time goes
-        // to the line's first letter.
+        const Wrap_row w = cursor_wrap_row(q_ui16(col));
+        Row_place end;
+        const bool more = row_next(w, end);
+        const int last = more ? int(along(row_start(w), end.s, end.col)) - 1 : n_c - 1;
+        // The row's start or end, then the line's (all its pieces); Home
+        // a third time goes to the line's first letter.
+        Q_str *s = s_tek;
+        int ln = k_y;
         if (sc == sc_end) {
-            if (k_x != end)
-                k_x = q_si16(end);
+            for (; Wrap_layout::continues(s); s = s->down) ++ln;
+            const Row_place line_end{s, s->is_sentinel() ? q_ui16(0) : s->get_len()};
+            const int x = std::min<int>(int(along(row_start(w), line_end.s, line_end.col)), last);
+            if (k_x != x)
+                cursor_on_row(w, x);
             else
-                wrap_to_col(len);
+                wrap_to(line_end.s, ln, line_end.col);
         } else if (k_x != 0) {
-            k_x = 0;
-        } else if (n_left != 0) {
-            wrap_to_col(0);
+            cursor_on_row(w, 0);
+        } else if (w.r != 0 || Wrap_layout::continues(w.s->up)) {
+            for (; Wrap_layout::continues(s->up); s = s->up) --ln;
+            wrap_to(s, ln, 0);
         } else {
-            const Q_char *ch = s_tek->get_char(0);
+            const q_ui16 len = w.s->is_sentinel() ? 0 : w.s->get_len();
+            const Q_char *ch = w.s->get_char(0);
             q_ui16 first = 0;
             while (first < len && q_ui16(ch[first]) <= 32) ++first;
-            wrap_to_col(first);
+            wrap_to(w.s, w.ln, first);
         }
         break;
     }
@@ -182,22 +158,28 @@ bool T_win::wrap_key(Key_pass &kp, q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl)
         const int p = std::max(flg_shift ? n_st / 2 : n_st - 1, 1);
         cursor_rows(d * p);
         view_rows(d * p);
+        vertical = true;
         kp.flg_ref = 1;
         break;
     }
     default: return false;
     }
     wrap_settle(kp);
+    if (vertical) {
+        goal.line = cur_line();
+        goal.col = cur_col();
+    } else {
+        goal.x = -1;
+    }
     return true;
 }
 
 void T_win::wrap_view(int rows)
 {
-    lay_out(s_tek);
     const q_ui16 col = q_ui16(k_x);
     view_rows(rows);
     // The cursor stays where it was unless the view left it.
-    const int row = k_y < 0 ? -1 : cursor_row(wrap_row_of(row_starts, n_left));
+    const int row = k_y < 0 ? -1 : screen_row(cursor_wrap_row(cur_col()));
     if (row < 0)
         place_at_row(0, col);
     else if (row >= n_st)

@@ -7,24 +7,9 @@
 #include "editor/line_store.h"
 #include "editor/spelling.h"
 #include "platform/unicode_pages.h"
+#include "tests/unit/word_list_speller.h"
 
 namespace {
-
-// Knows the words given; records every word it is asked about.
-class Word_list final : public Speller {
-public:
-    explicit Word_list(std::set<std::string> w) : words(std::move(w)) {}
-    std::string why_not(Spell_lang) override { return ""; }
-    bool known(Spell_lang l, const std::string &w) override
-    {
-        asked.push_back(std::string(l == Spell_lang::russian ? "ru:" : "en:") + w);
-        return words.count(w) != 0;
-    }
-    std::vector<std::string> suggest(Spell_lang, const std::string &) override { return {}; }
-    void add(Spell_lang, const std::string &w) override { words.insert(w); }
-    std::set<std::string> words;
-    std::vector<std::string> asked;
-};
 
 std::vector<Q_char> line_in(q_ui8 page, const std::string &utf8)
 {

@@ -87,16 +87,14 @@ public:
     }
     // While lines wrap: the cursor's row on the screen, and whether n_left
     // is the start of the row that holds the cursor's column.
-    int wrap_row()
-    {
-        tw.lay_out(tw.s_tek);
-        return tw.cursor_row(wrap_row_of(tw.row_starts, tw.n_left));
-    }
+    // What the soft wrap knows of long lines' pieces is worked out again.
+    void forget_rows() { tw.layout.forget(); }
+    int wrap_row() { return tw.screen_row(tw.cursor_wrap_row(tw.cur_col())); }
+    // The cursor's screen column is its place along the row that holds it.
     bool on_its_row()
     {
-        tw.lay_out(tw.s_tek);
-        const q_ui16 r = wrap_row_of(tw.row_starts, tw.cur_col());
-        return tw.row_starts[r] == tw.n_left;
+        const T_win::Wrap_row w = tw.cursor_wrap_row(tw.cur_col());
+        return T_win::along(tw.row_start(w), tw.s_tek, tw.cur_col()) == q_ui32(tw.k_x);
     }
     // Records every few lines, so that small texts use the line index.
     void dense_index() { tw.index = Line_index(3); }
