@@ -234,6 +234,12 @@ TEST_F(Text_window_test, ALineKeptInPiecesWrapsAndEditsAsOneLine)
     EXPECT_EQ(pr.k_x(), x);
     EXPECT_EQ(pr.status(0), "Pos 00001") << "the status counts the text's lines and their columns";
     EXPECT_EQ(pr.status(1), "Str 00003");
+    // A click lands there too.
+    const int row = pr.wrap_row();
+    key(sc_home);
+    tw.in_mouse(q_ui16(pr.wt().x1 + x * pr.xxt() + 2), q_ui16(pr.wt().y1 + row * pr.yyt() + 2), 1);
+    EXPECT_EQ(tw.text_line(), 3u);
+    EXPECT_EQ(tw.text_column(), 0);
     type("X");
     tw.in_chr(sc_backspace, 8);
     tw.in_chr(sc_backspace, 8);  // the first piece's last character goes
@@ -252,6 +258,16 @@ TEST_F(Text_window_test, ALineKeptInPiecesWrapsAndEditsAsOneLine)
     want.insert(14998, "<");
     want = "first\r\n^" + want + ">\r\nlast\r\n";
     EXPECT_EQ(pr.written(), want);
+    // A match across the cut is shown on its row.
+    key(sc_home, 0, 1);
+    const std::string cut = want.substr(7 + 14997, 6);
+    EXPECT_EQ(tw.find_first(T_win::Find_request{reinterpret_cast<const q_ui8 *>(cut.data()), 6, true}),
+              T_win::Find_result::found);
+    EXPECT_EQ(tw.text_line(), 2u);
+    EXPECT_EQ(tw.text_column(), 14997);
+    EXPECT_TRUE(pr.on_its_row());
+    EXPECT_GE(pr.wrap_row(), 0);
+    EXPECT_LT(pr.wrap_row(), pr.n_st());
 }
 
 TEST_F(Text_window_test, DownOntoAShorterRowKeepsTheColumnForTheNext)
