@@ -122,45 +122,83 @@ std::string prose(bool pieces = false)
     return t;
 }
 
-// Whatever key comes, the cursor stays on the row that holds its column,
-// in view, and the view in the text.
-TEST_F(Text_window_test, EveryKeyLeavesTheCursorOnItsRowAndInView)
+class Wrap_walk_test : public Text_window_test {
+protected:
+    // Random keys, clicks, drags and wheel turns; whatever comes, the
+    // cursor stays on the row that holds its column, in view, and the view
+    // in the text. Short pieces put more lines than rows on the screen:
+    // with them the cursor's line is not held within the rows.
+    void walk(int steps, unsigned seed, bool short_pieces = false)
+    {
+        key(sc_f6);
+        const q_ui8 keys[] = {sc_up,        sc_down,  sc_left, sc_right, sc_home,   sc_end,       sc_page_up,
+                              sc_page_down, sc_enter, sc_tab,  sc_a,     sc_delete, sc_backspace, sc_down};
+        std::mt19937 rnd(seed);
+        for (int i = 0; i < steps; ++i) {
+            const q_ui8 sc = keys[rnd() % sizeof keys];
+            const bool ctrl = rnd() % 8 == 0;
+            if (sc == sc_a)
+                type("ab ");
+            else if (sc == sc_delete || sc == sc_backspace)
+                tw.in_chr(sc, 0);
+            else if (i % 97 == 0)
+                tw.in_mouse(q_ui16(pr.wt().x1 + rnd() % 600), q_ui16(pr.wt().y1 + rnd() % 400), 1);
+            else if (i % 89 == 0)
+                tw.scroll_view(int(rnd() % 21) - 10, 0);  // the wheel
+            else if (i % 83 == 0)
+                tw.in_drag(q_ui16(pr.wt().x1 + 5), q_ui16(pr.wt().y1 + rnd() % 400), q_ui16(pr.wt().x1 + 50),
+                           q_ui16(pr.wt().y1 + rnd() % 400), false);
+            else
+                key(sc, 0, ctrl && sc != sc_enter && sc != sc_tab ? 1 : 0);
+            ASSERT_TRUE(pr.on_its_row()) << "key " << int(sc) << " at step " << i;
+            const int row = pr.wrap_row();
+            ASSERT_GE(row, 0) << "key " << int(sc) << " at step " << i;
+            ASSERT_LT(row, pr.n_st()) << "key " << int(sc) << " at step " << i;
+            if (!short_pieces) pr.expect_consistent();
+            // What the key drew is what a repaint draws, the pieces' rows
+            // worked out afresh.
+            const std::vector<q_ui32> drawn = screen_fb().px;
+            pr.forget_rows();
+            tw.refresh();
+            ASSERT_TRUE(drawn == screen_fb().px) << "key " << int(sc) << " at step " << i << " drew otherwise";
+            if (HasFailure()) return;
+        }
+    }
+};
+
+TEST_F(Wrap_walk_test, EveryKeyLeavesTheCursorOnItsRowAndInView)
 {
     load(prose(true));
     ASSERT_EQ(pr.flg_end(13), 0) << "a line in pieces";
-    key(sc_f6);
-    const q_ui8 keys[] = {sc_up,        sc_down,  sc_left, sc_right, sc_home,   sc_end,       sc_page_up,
-                          sc_page_down, sc_enter, sc_tab,  sc_a,     sc_delete, sc_backspace, sc_down};
-    std::mt19937 rnd(11);
-    for (int i = 0; i < 3000; ++i) {
-        const q_ui8 sc = keys[rnd() % sizeof keys];
-        const bool ctrl = rnd() % 8 == 0;
-        if (sc == sc_a)
-            type("ab ");
-        else if (sc == sc_delete || sc == sc_backspace)
-            tw.in_chr(sc, 0);
-        else if (i % 97 == 0)
-            tw.in_mouse(q_ui16(pr.wt().x1 + rnd() % 600), q_ui16(pr.wt().y1 + rnd() % 400), 1);
-        else if (i % 89 == 0)
-            tw.scroll_view(int(rnd() % 21) - 10, 0);  // the wheel
-        else if (i % 83 == 0)
-            tw.in_drag(q_ui16(pr.wt().x1 + 5), q_ui16(pr.wt().y1 + rnd() % 400), q_ui16(pr.wt().x1 + 50),
-                       q_ui16(pr.wt().y1 + rnd() % 400), false);
-        else
-            key(sc, 0, ctrl && sc != sc_enter && sc != sc_tab ? 1 : 0);
-        ASSERT_TRUE(pr.on_its_row()) << "key " << int(sc) << " at step " << i;
-        const int row = pr.wrap_row();
-        ASSERT_GE(row, 0) << "key " << int(sc) << " at step " << i;
-        ASSERT_LT(row, pr.n_st()) << "key " << int(sc) << " at step " << i;
-        pr.expect_consistent();
-        // What the key drew is what a repaint draws, the pieces' rows
-        // worked out afresh.
-        const std::vector<q_ui32> drawn = screen_fb().px;
-        pr.forget_rows();
-        tw.refresh();
-        ASSERT_TRUE(drawn == screen_fb().px) << "key " << int(sc) << " at step " << i << " drew otherwise";
-        if (HasFailure()) return;
+    walk(3000, 11);
+}
+
+TEST_F(Wrap_walk_test, PiecesShorterThanARowAndEmptyOnesWrapAsTheirLine)
+{
+    load(prose());
+    // The longest line of the middle, in pieces of 0 to 40 characters and
+    // a longer last one.
+    q_ui32 n = 16;
+    for (q_ui32 l = 17; l < 25; ++l)
+        if (pr.line(l).size() > pr.line(n).size()) n = l;
+    const q_ui32 first = n;
+    for (const q_ui16 len : {q_ui16(3), q_ui16(0), q_ui16(1), q_ui16(40), q_ui16(12), q_ui16(0), q_ui16(25)}) {
+        if (pr.line(n).size() <= len) break;
+        pr.cut(n++, len);
     }
+    ASSERT_GT(n, first + 3);
+    key(sc_f6);
+    // A jump to any line, a piece inside a row among them, shows the
+    // cursor on its row.
+    for (q_ui32 l = 1; l <= pr.all_s(); ++l) {
+        tw.go_to(l, 0);
+        tw.refresh();
+        ASSERT_TRUE(pr.on_its_row()) << "line " << l;
+        ASSERT_GE(pr.wrap_row(), 0) << "line " << l;
+        ASSERT_LT(pr.wrap_row(), pr.n_st()) << "line " << l;
+    }
+    key(sc_f6);
+    walk(2000, 12, true);
 }
 
 TEST_F(Text_window_test, UpAndDownGoByRowsKeepingTheColumn)

@@ -87,6 +87,16 @@ public:
     }
     // While lines wrap: the cursor's row on the screen, and whether n_left
     // is the start of the row that holds the cursor's column.
+    // Line n is cut at col into two pieces of one file line, as a load
+    // cuts a line longer than a line may hold.
+    void cut(q_ui32 n, q_ui16 col)
+    {
+        Q_str *s = tw.line(n);
+        s->split(col);
+        s->flg_end = 0;
+        ++tw.all_s;
+        tw.index = Line_index(3);
+    }
     // What the soft wrap knows of long lines' pieces is worked out again.
     void forget_rows() { tw.layout.forget(); }
     int wrap_row() { return tw.screen_row(tw.cursor_wrap_row(tw.cur_col())); }
