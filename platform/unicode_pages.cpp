@@ -175,12 +175,21 @@ std::string utf8_of_char(char32_t u)
 
 std::string page_to_utf8(q_ui8 page, const q_ui8 *p, std::size_t n)
 {
-    std::string out;
-    out.reserve(n);
+    // Measured first, then written in place: one string of the exact size,
+    // never grown (a text of 100 MB gives 175 MB).
+    const auto &seqs = utf8_of_byte[page & 3];
+    std::size_t bytes = 0;
+    for (std::size_t i = 0; i < n; ++i) bytes += seqs[p[i]].n;
+    // Each sequence is written as three bytes, of which the next one
+    // overwrites what is not its own: two bytes of room past the end.
+    std::string out(bytes + 2, '\0');
+    char *o = out.data();
     for (std::size_t i = 0; i < n; ++i) {
-        const Utf8_seq &s = utf8_of(page, p[i]);
-        out.append(s.b, s.n);
+        const Utf8_seq &s = seqs[p[i]];
+        std::memcpy(o, s.b, 3);
+        o += s.n;
     }
+    out.resize(bytes);
     return out;
 }
 
