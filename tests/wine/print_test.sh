@@ -1,7 +1,8 @@
 #!/bin/bash
 # Printing through the Windows print dialog onto a real CUPS queue, which
 # Wine offers as a printer: a two-page text arrives as two A4 pages of a
-# document titled Tamo_print.
+# document titled Tamo_print; with 2 copies chosen in the dialog the driver
+# makes them (four pages arrive), the editor drawing the job once.
 . "$(dirname "$0")/wine_lib.bash"
 . "$(dirname "$0")/../cups_queue.bash"
 chmod 755 "$out"
@@ -13,14 +14,23 @@ for i in $(seq 1 150); do printf 'Line %d of the text to print\r\n' "$i"; done >
 start_xvfb
 start_tamo long.txt
 focus_tamo
-# Print button; font menu: Normal; resolution menu: 300 dpi.
-xdotool mousemove --window "$win" 220 8 click 1
-sleep 0.3
-keys Down Down Return Down Down Return
-focus_named Print
-keys Return  # the queue is the only printer
+# Prints through the Print button (font menu: Normal; resolution menu:
+# 300 dpi) and the dialog, with the keys $@ pressed in the dialog first.
+print_text() {
+    xdotool mousemove --window "$win" 220 8 click 1
+    sleep 0.3
+    keys Down Down Return Down Down Return
+    focus_named Print
+    keys "$@" Return  # the queue is the only printer
+}
+print_text
 info=$(wait_pdf "$work/arrived.pdf") || fail "no PDF arrived"
 grep -q '^Pages: *2$' <<<"$info" || fail "the PDF is not two pages: $info"
 grep -q '(A4)' <<<"$info" || fail "the PDF is not A4: $info"
 grep -q '^Title: *Tamo_print$' <<<"$info" || fail "the PDF is not titled Tamo_print: $info"
-echo "two A4 pages titled Tamo_print"
+rm -f "$work/arrived.pdf"
+focus_tamo
+print_text alt+c 2  # the copies field, its 1 selected, becomes 2
+info=$(wait_pdf "$work/arrived.pdf") || fail "no PDF arrived of the print with 2 copies"
+grep -q '^Pages: *4$' <<<"$info" || fail "2 copies of two pages are not four pages: $info"
+echo "two A4 pages titled Tamo_print; 2 copies are four pages"
