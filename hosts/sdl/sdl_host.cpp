@@ -172,18 +172,20 @@ void Sdl_host::change_zoom(int step)
     if (!zoomed_client(zoom + step, cw, ch, r.w, r.h, w, h)) return;
     zoom += step;
     SDL_SetWindowMinimumSize(window, min_client_w * zoom, min_client_h * zoom);
-    if (!(SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED)) {
+    if (SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED) {
+        take_client_size();  // the window stays as it is
+    } else {
         // A window grown past the display's edge moves back onto it.
         int x, y;
         SDL_GetWindowPosition(window, &x, &y);
         SDL_SetWindowSize(window, w, h);
         const int nx = std::max(r.x, std::min(x, r.x + r.w - w)), ny = std::max(r.y, std::min(y, r.y + r.h - h));
         if (nx != x || ny != y) SDL_SetWindowPosition(window, nx, ny);
+        // The layout the window is asked for; its size change, when the
+        // window manager grants another, follows as any resize.
+        cw = q_ui16(std::max(w / zoom, int(min_client_w)));
+        ch = q_ui16(std::max(h / zoom, int(min_client_h)));
     }
-    // The layout the window is asked for; its size change, when the window
-    // manager grants another, follows as any resize.
-    cw = q_ui16(std::max(w / zoom, int(min_client_w)));
-    ch = q_ui16(std::max(h / zoom, int(min_client_h)));
     queue(QM_SIZE, 0, xy_lparam(cw, ch));
     queue(QM_PAINT, 0, 0);
 }
