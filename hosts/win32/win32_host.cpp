@@ -144,7 +144,7 @@ q_ui32 Win32_host::create_window(q_ui16 w, q_ui16 h, const char *title, bool hid
     wc.lpfnWndProc = native_proc;
     wc.hInstance = inst;
     wc.hIcon = program_icon(inst, GetSystemMetrics(SM_CXICON));
-    wc.hIconSm = program_icon(inst, GetSystemMetrics(SM_CXSMICON));  // the title bar's and the task bar's
+    wc.hIconSm = program_icon(inst, GetSystemMetrics(SM_CXSMICON));  // the title bar's
     wc.hCursor = cursor ? cursor : LoadCursor(nullptr, IDC_ARROW);
     wc.hbrBackground = HBRUSH(GetStockObject(LTGRAY_BRUSH));
     wc.lpszClassName = wname.c_str();  // the class is named after the title

@@ -1,8 +1,8 @@
 #!/bin/bash
 # The window shows the program's own icon (package/icons/tamo.ico, in the
-# exe's resources), not the system's: the title bar's 16 x 16 and the task
-# bar's 32 x 32 as Wine hands them to X (_NET_WM_ICON) are the icon's own
-# pixels.
+# exe's resources), not the system's: the window class's small (16 x 16)
+# and large (32 x 32) icons as Wine hands them to X (_NET_WM_ICON) are the
+# icon's own pixels.
 . "$(dirname "$0")/wine_lib.bash"
 ico=$(dirname "$0")/../../package/icons/tamo.ico
 command -v icotool >/dev/null || { echo "skip: icotool is missing (tools/packages.sh)"; exit 77; }
@@ -25,4 +25,4 @@ for size in 16 32; do
     [ -s "$out/got" ] || fail "the window offers no $size x $size icon"
     cmp -s "$out/got" "$out/want" || fail "the window's $size x $size icon is not tamo.ico's"
 done
-echo "the title bar's and the task bar's icons are tamo.ico's"
+echo "the window's 16 x 16 and 32 x 32 icons are tamo.ico's"
