@@ -483,6 +483,7 @@ private:
     void cursor_rows(int d);
     void view_rows(int d);                      // the view d rows down; the cursor's line keeps k_y relative to it
     void place_at_row(q_ui16 row, q_ui16 col);  // the cursor to a cell of the area
+    void wrap_centre();                         // the view with the cursor's row in the middle, as Alt+F8 puts it
     bool wrap_key(Key_pass &kp, q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl);  // false: not a wrap key
     void wrap_view(int rows);                                                 // the wheel
     bool wrap_drag(q_ui16 r1, q_ui16 c2, q_ui16 r2, bool columns);

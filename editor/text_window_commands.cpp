@@ -131,6 +131,7 @@ void T_win::go_to_line(q_ui32 n1)
         k_y = q_si16(target);
     }
     set_view(view, was);
+    if (wrap) wrap_centre();
     view_pos();
     view_str();
     view_all();

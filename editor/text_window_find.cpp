@@ -70,6 +70,12 @@ void T_win::show_match(const Text_match &m, q_ui16 n)
     k_x = q_si16(col - n_left);
     s_tek = m.first.s;
     s_e = s_tek->seek_str(-k_y, 1);
+    if (wrap) {
+        // The lines above may take more rows than the area has.
+        view_on_a_row();
+        const int row = screen_row(cursor_wrap_row(col));
+        if (row < 0 || row >= n_st) wrap_centre();
+    }
     if (m.last.line == line) {
         flg_blk = 2;
         flg_blk_type = 1;

@@ -57,6 +57,17 @@ void T_win::view_rows(int d)
     e_row_line = n_est;
 }
 
+void T_win::wrap_centre()
+{
+    s_e = s_tek;
+    n_est = cur_line();
+    k_y = 0;
+    e_row = 0;
+    e_row_line = n_est;
+    wrap_fit();
+    view_rows(screen_row(cursor_wrap_row(cur_col())) - n_st / 2);
+}
+
 void T_win::place_at_row(q_ui16 row, q_ui16 col)
 {
     view_on_a_row();

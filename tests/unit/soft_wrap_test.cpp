@@ -379,6 +379,22 @@ TEST_F(Text_window_test, UnknownWordsAreMarkedOnWrappedRows)
     set_speller(nullptr);
 }
 
+TEST_F(Text_window_test, GoingToALineOrAMatchPutsItsRowInTheMiddle)
+{
+    std::string text;
+    for (int i = 0; i < 30; ++i) text += words(500) + (i == 20 ? " needle" : "") + "\n";
+    load(text);
+    key(sc_f6);
+    tw.go_to(12, 0);
+    EXPECT_EQ(tw.text_line(), 12u);
+    EXPECT_EQ(pr.wrap_row(), pr.n_st() / 2);
+    const char p[] = "needle";
+    ASSERT_EQ(tw.find_first(T_win::Find_request{reinterpret_cast<const q_ui8 *>(p), 6, false}),
+              T_win::Find_result::found);
+    EXPECT_EQ(tw.text_line(), 21u);
+    EXPECT_EQ(pr.wrap_row(), pr.n_st() / 2);
+}
+
 TEST_F(Text_window_test, ColumnMarkingIsRefusedWhileLinesWrapAndAMarkedOneStays)
 {
     load("one two\nthree four\n");
