@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "bench/bench_recorder.h"
 #include "editor/line_store.h"
 #include "editor/spelling.h"
 #include "editor/text_window.h"
@@ -144,14 +145,6 @@ void opening(benchmark::State &state)
     spelling().on = false;
 }
 
-struct Recorder : benchmark::ConsoleReporter {
-    std::map<std::string, double> us;
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &r : runs) us[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 }  // namespace
 
 BENCHMARK(rows_in_view)->Unit(benchmark::kMicrosecond);
@@ -161,7 +154,7 @@ BENCHMARK(opening)->Arg(0)->Arg(1)->ArgName("spelling")->Iterations(3)->Unit(ben
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
-    Recorder rec;
+    Bench_recorder rec;
     benchmark::RunSpecifiedBenchmarks(&rec);
     bool ok = true;
     const auto bound = [&](const char *what, double value, double most, const char *unit) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include "app/main_window.h"
+#include "bench/bench_recorder.h"
 #include "graphics/framebuffer.h"
 #include "hosts/headless/headless_host.h"
 
@@ -52,22 +53,12 @@ void BM_switch(benchmark::State &state)
 }
 BENCHMARK(BM_switch)->Arg(2)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-// Keeps each benchmark's time per iteration, in microseconds.
-struct Recorder : benchmark::ConsoleReporter {
-    std::map<std::string, double> us;
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &r : runs) us[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
-    Recorder rec;
+    Bench_recorder rec;
     benchmark::RunSpecifiedBenchmarks(&rec);
     const auto two = rec.us.find("BM_switch/2"), many = rec.us.find("BM_switch/1000");
     if (two == rec.us.end() || many == rec.us.end()) return 0;  // a filter left one out

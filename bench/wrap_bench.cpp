@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include "bench/bench_recorder.h"
 #include "editor/text_window.h"
 #include "graphics/framebuffer.h"
 #include "platform/scan_codes.h"
@@ -111,24 +112,12 @@ void BM_long_line(benchmark::State &state)
 }
 BENCHMARK(BM_long_line)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-struct Recorder : benchmark::ConsoleReporter {
-    std::map<std::string, double> us;
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &r : runs) {
-            const double per = r.GetAdjustedRealTime();
-            us[r.benchmark_name()] = r.time_unit == benchmark::kMillisecond ? per * 1000 : per;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
-    Recorder rec;
+    Bench_recorder rec;
     benchmark::RunSpecifiedBenchmarks(&rec);
     bool ok = true;
     auto ratio = [&](const char *name, double bound) {

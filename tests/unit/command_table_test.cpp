@@ -14,8 +14,8 @@
 #include "graphics/framebuffer.h"
 #include "platform/message_line.h"
 #include "platform/scan_codes.h"
-#include "tests/unit/drawing_state.h"
 #include "tests/unit/fake_host.h"
+#include "tests/unit/main_window_fixture.h"
 #include "tests/unit/scratch_dir.h"
 
 namespace {
@@ -57,11 +57,7 @@ struct Command_keys : ::testing::Test {
         host = std::make_unique<Fake_host>();
         fake = host.get();
         dir = std::make_unique<Scratch_dir>(true);
-        set_host(fake);
-        screen_fb().resize(640, 480);
-        reset_drawing_state();
-        w = std::make_unique<M_win>();
-        w->refresh();
+        w = open_main_window(*fake);
         std::string text;
         for (int i = 1; i <= 80; ++i) text += "line " + std::to_string(i) + " \xa0\xa1\xa2 text\r\n";
         dir->write("t.txt", text);

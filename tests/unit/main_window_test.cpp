@@ -7,9 +7,9 @@
 #include "app/main_window_labels.h"
 #include "graphics/framebuffer.h"
 #include "graphics/print_sink.h"
-#include "tests/unit/drawing_state.h"
 #include "platform/scan_codes.h"
 #include "tests/unit/fake_host.h"
+#include "tests/unit/main_window_fixture.h"
 #include "tests/unit/scratch_dir.h"
 #include "tests/unit/text_window_probe.h"
 #include "widgets/file_name_box.h"
@@ -52,11 +52,8 @@ struct Main_window : ::testing::Test {
     std::unique_ptr<M_win> w;
     void SetUp() override
     {
-        set_host(&fake);
         resize(640, 480);
-        reset_drawing_state();
-        w = std::make_unique<M_win>();
-        w->refresh();
+        w = open_main_window(fake);
     }
     void TearDown() override
     {

@@ -10,8 +10,8 @@
 #include "app/main_window.h"
 #include "graphics/framebuffer.h"
 #include "platform/scan_codes.h"
-#include "tests/unit/drawing_state.h"
 #include "tests/unit/fake_host.h"
+#include "tests/unit/main_window_fixture.h"
 #include "tests/unit/scratch_dir.h"
 
 namespace {
@@ -43,11 +43,7 @@ TEST(Repaint_walk, EveryKeyDrawsWhatARepaintDraws)
 {
     Fake_host fake;
     Scratch_dir dir(true);
-    set_host(&fake);
-    screen_fb().resize(640, 480);
-    reset_drawing_state();
-    auto w = std::make_unique<M_win>();
-    w->refresh();
+    auto w = open_main_window(fake);
     std::string text;
     for (int i = 1; i <= 60; ++i)
         text += (i % 7 == 0 ? std::string() : "line " + std::to_string(i) + " \xa0\xa1\xa2, word") +

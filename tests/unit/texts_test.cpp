@@ -6,8 +6,8 @@
 #include "app/main_window.h"
 #include "graphics/framebuffer.h"
 #include "platform/scan_codes.h"
-#include "tests/unit/drawing_state.h"
 #include "tests/unit/fake_host.h"
+#include "tests/unit/main_window_fixture.h"
 #include "tests/unit/scratch_dir.h"
 #include "tests/unit/text_window_probe.h"
 
@@ -18,14 +18,7 @@ struct Texts : ::testing::Test {
     Fake_host fake;
     Scratch_dir dir{true};
     std::unique_ptr<M_win> w;
-    void SetUp() override
-    {
-        set_host(&fake);
-        screen_fb().resize(640, 480);
-        reset_drawing_state();
-        w = std::make_unique<M_win>();
-        w->refresh();
-    }
+    void SetUp() override { w = open_main_window(fake); }
     void TearDown() override
     {
         w.reset();
