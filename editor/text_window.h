@@ -366,10 +366,12 @@ private:
     // form one undo step, and the change mark follows at its end.
     struct Edit_pass {
         T_win &t;  // the window whose entry runs
-        explicit Edit_pass(T_win &w) : t(w)
+        // A run of word erases goes on through its keys (ends_run false),
+        // as a run of typing does.
+        explicit Edit_pass(T_win &w, bool ends_run = true) : t(w)
         {
             t.edit_begin();
-            t.hist.end_run();
+            if (ends_run) t.hist.end_run();
         }
         ~Edit_pass() { t.edit_end(); }
         Edit_pass(const Edit_pass &) = delete;
@@ -418,6 +420,7 @@ private:
     q_ui16 word_before(q_ui16 col);   // start of the word before col on the cursor's line
     q_ui16 word_after(q_ui16 col);    // start of the word after col, or the line's end
     void word_move(Key_pass &kp, bool right);
+    static bool is_word_erase(q_ui8 sc, q_ui8 flg_cntrl, q_ui8 flg_alt);  // Ctrl+Backspace or Ctrl+Delete
     bool word_erase(Key_pass &kp, bool forward);
     void cursor_to_col(Key_pass &kp, q_ui32 col);  // on the cursor's row, scrolling sideways as needed
     void backspace(q_ui16 col);

@@ -11,7 +11,7 @@
 void T_win::in_upr_chr(q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt)
 {
     Call_trace tr("void T_win::in_upr_chr(q_ui8 sc,q_ui8 flg_shift,q_ui8 flg_cntrl,q_ui8 flg_alt)");
-    Edit_pass ep(*this);
+    Edit_pass ep(*this, !is_word_erase(sc, flg_cntrl, flg_alt));
     Key_pass kp;
     if (!key_command(kp, sc, flg_shift, flg_cntrl, flg_alt)) return;
     if (!key_chord(kp, sc, flg_shift, flg_cntrl, flg_alt)) return;
@@ -75,7 +75,7 @@ bool T_win::key_chord(Key_pass &kp, q_ui8 sc, q_ui8 flg_shift, q_ui8 flg_cntrl, 
     if (flg_cntrl && !flg_alt && sc == sc_0) return guess_code(kp);
     // The keys added since take the Shift key itself.
     if (flg_cntrl && !flg_alt && sc == sc_s) return key_save(flg_shift, 0, 0);
-    if (flg_cntrl && !flg_alt && (sc == sc_backspace || sc == sc_delete)) return word_erase(kp, sc == sc_delete);
+    if (is_word_erase(sc, flg_cntrl, flg_alt)) return word_erase(kp, sc == sc_delete);
     if (flg_cntrl && !flg_shift && !flg_alt) {
         if (sc >= sc_1 && sc <= sc_4) return convert(kp, q_ui8(sc - sc_1));
         if (sc == sc_y) return key_ctrl_y(kp);

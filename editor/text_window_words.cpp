@@ -3,6 +3,7 @@
 #include <algorithm>
 #include "editor/code_page.h"
 #include "editor/text_window.h"
+#include "platform/scan_codes.h"
 
 bool T_win::word_char(q_ui16 ch) const
 {
@@ -70,6 +71,11 @@ void T_win::word_move(Key_pass &kp, bool right)
     settle(kp);
 }
 
+bool T_win::is_word_erase(q_ui8 sc, q_ui8 flg_cntrl, q_ui8 flg_alt)
+{
+    return flg_cntrl && !flg_alt && (sc == sc_backspace || sc == sc_delete);
+}
+
 bool T_win::word_erase(Key_pass &kp, bool forward)
 {
     const q_ui32 ln = cur_line();
@@ -86,7 +92,7 @@ bool T_win::word_erase(Key_pass &kp, bool forward)
     if (from == col && to <= from) return false;
     before_move(kp);  // a column block being marked follows the cursor
     if (to > from) {
-        hist.keep(ln, 1, s_tek);
+        hist.keep_run(Undo_history::run_word_erase, ln, s_tek);
         s_tek->del_c(from, q_ui16(to - from));
     }
     cursor_to_col(kp, from);

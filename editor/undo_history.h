@@ -84,9 +84,10 @@ public:
     // The next save writes another form: a step with no lines, placed at
     // line (the cursor's) for the view.
     void form(q_ui32 line);
-    // A typed character or an erase inside line ln: keeps the line, unless
-    // it continues the run of the same kind that made the last step.
-    enum : q_ui8 { run_typing = 1, run_erase = 2 };
+    // A typed character, an erase or a word erase inside line ln: keeps
+    // the line, unless it continues the run of the same kind that made the
+    // last step.
+    enum : q_ui8 { run_typing = 1, run_erase = 2, run_word_erase = 3 };
     void keep_run(q_ui8 kind, q_ui32 ln, Q_str *at);
     void end_run();  // the next keep_run starts a new step
 

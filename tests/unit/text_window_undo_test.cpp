@@ -236,6 +236,32 @@ TEST_F(Undo_test, TypingRunIsOneStepEndedByAMoveOrATick)
     EXPECT_EQ(pr.k_x(), 6);
 }
 
+TEST_F(Undo_test, WordErasesInARunAreOneStep)
+{
+    // Three Ctrl+Backspace are one step, as typing is; a move ends the
+    // run, and Ctrl+Delete runs the same way.
+    load("one two three four five\r\n");
+    pr.place(1, 18);
+    for (int i = 0; i < 3; ++i) key(sc_backspace, 0, 1, 0);
+    EXPECT_EQ(pr.line(1), "one  five");
+    key(sc_left);
+    key(sc_backspace, 0, 1, 0);
+    EXPECT_EQ(pr.line(1), "  five");
+    undo();
+    EXPECT_EQ(pr.line(1), "one  five");
+    undo();
+    EXPECT_EQ(pr.line(1), "one two three four five");
+    EXPECT_EQ(pr.k_x(), 18);
+    pr.place(1, 0);
+    key(sc_delete, 0, 1, 0);
+    key(sc_delete, 0, 1, 0);
+    EXPECT_EQ(pr.line(1), "three four five");
+    undo();
+    EXPECT_EQ(pr.line(1), "one two three four five");
+    redo();
+    EXPECT_EQ(pr.line(1), "three four five");
+}
+
 TEST_F(Undo_test, CapsLockNeitherStopsUndoNorMakesItRedo)
 {
     load("abc\r\n");
