@@ -81,6 +81,7 @@ private:
     // The first unit of [u, stop) that is CR or LF, or stop.
     std::size_t first_end(std::size_t u, std::size_t stop) const
     {
+        if (u < stop && is_end(u)) return u;  // an empty line
         if constexpr (W == 1) {
             // Eight bytes at a time: a byte equal to CR or LF turns into a
             // zero byte, whose high bit the subtraction then sets (only the

@@ -284,8 +284,12 @@ bool T_win::load_file(Key_pass &kp, q_pui8 name, bool keep_page)
     const Utf8_reading u = n ? read_utf8(fresh.down, fresh_bottom->up, flg_code, false, &scanned)
                              : Utf8_reading{File_form(), flg_code, false};
     // An 8-bit file is shown in the page its Russian letters are plainly
-    // in, unless the user gave the page for it.
-    const int guessed = n && !u.form.utf8 && !keep_page ? confident_page_of(fresh.down, fresh_bottom->up, n) : -1;
+    // in, unless the user gave the page for it (ASCII alone holds no
+    // Russian letter in any page: no walk over its lines).
+    const bool ascii = scanned.valid && !scanned.non_ascii && !scanned.bom;
+    const int guessed = n && !u.form.utf8 && !keep_page && !ascii
+                            ? confident_page_of(fresh.down, fresh_bottom->up, n)
+                            : -1;
     form = u.form;
     // An empty file is written as a new text would be.
     if (n) form.take(ends);

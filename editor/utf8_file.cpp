@@ -231,13 +231,9 @@ void decode(Q_str *first, Q_str *last, q_ui8 page, bool drop_bom)
 }
 }  // namespace
 
-void Utf8_scan::piece(const q_ui8 *p, std::size_t n, bool line_end)
+void Utf8_scan::bytes(const q_ui8 *p, std::size_t n, bool line_end)
 {
     if (!valid) return;
-    if (n == 0 && !carried) {  // an empty line tells nothing
-        ++lines;
-        return;
-    }
     Scanning put{&two_byte_marks(), lines == 0};
     valid = feed(p, n, carry, carried, put) && !(carried && line_end);
     bom = bom || put.bom;

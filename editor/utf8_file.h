@@ -20,10 +20,18 @@ public:
     q_ui8 pages = pages_all;  // the pages holding every character
     q_ui32 lines = 0;         // the pieces fed
 
-    void piece(const q_ui8 *p, std::size_t n, bool line_end);
+    void piece(const q_ui8 *p, std::size_t n, bool line_end)
+    {
+        if (n == 0 && carried == 0) {  // an empty line tells nothing
+            ++lines;
+            return;
+        }
+        bytes(p, n, line_end);
+    }
     void finish();  // after the last piece: a sequence it cut is malformed
 
 private:
+    void bytes(const q_ui8 *p, std::size_t n, bool line_end);
     q_ui8 carry[4] = {};  // the start of a sequence the last piece cut
     std::size_t carried = 0;
 };

@@ -47,6 +47,7 @@ void copy_clip_close()
         const std::string text = area_page == clip_utf8
                                      ? std::string(reinterpret_cast<const char *>(area.get()), n)
                                      : page_to_utf8(area_page, area.get(), n);
+        area.reset();  // before the host takes its copy: a large text is not held three times
         if (area_target == Clip_target::primary)
             host().primary_set(text);
         else

@@ -412,7 +412,8 @@ TEST_F(Text_window_test, APasteShortOfMemoryKeepsTheLinesMadeAndTheyEditAsAnyLin
 {
     load("a\r\nz\r\n");
     std::string clip;
-    for (int i = 0; i < 30000; ++i) clip += "line " + std::to_string(i) + "\r\n";
+    // More than two blocks of lines in every build (a 32-bit node is smaller).
+    for (int i = 0; i < 60000; ++i) clip += "line " + std::to_string(i) + "\r\n";
     hs.fake.clipboard = clip;
     pr.place(1, 0);
     q_fail_allocation(1);  // the second block of lines
@@ -422,7 +423,7 @@ TEST_F(Text_window_test, APasteShortOfMemoryKeepsTheLinesMadeAndTheyEditAsAnyLin
     EXPECT_NE(hs.fake.boxes[0].text.find("No memory for string 5"), std::string::npos);
     const q_ui32 made = pr.all_s() - 2;
     ASSERT_GT(made, 100u);
-    ASSERT_LT(made, 30000u);
+    ASSERT_LT(made, 60000u);
     EXPECT_EQ(pr.line(1 + made), "line " + std::to_string(made - 1));
     EXPECT_EQ(pr.line(2 + made), "z");
     pr.expect_consistent();
