@@ -22,7 +22,7 @@ void BM_TextScreen62x22(benchmark::State &state)
                 f_8x14.set_xy(q_ui16(27 + col * 10 + 1), q_ui16(40 + row * 18 + 7));
                 f_8x14.put_char(q_ui8(line[(row * 7 + col) % len]));
             }
-        benchmark::DoNotOptimize(fb.px.data());
+        benchmark::DoNotOptimize(fb.pixels().data());
     }
     state.SetItemsProcessed(state.iterations() * 62 * 22);
 }

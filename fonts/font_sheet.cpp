@@ -231,7 +231,7 @@ int write_font_sheet(const std::string &out_png, const std::string &font, int sc
     }
     f->set_scale(1.0, 1.0);
 
-    if (!png_write(out_png, fb.w, fb.h, fb.px.data())) {
+    if (!png_write(out_png, fb.w, fb.h, fb.pixels().data())) {
         std::fprintf(stderr, "tamo: cannot write %s\n", out_png.c_str());
         return 1;
     }

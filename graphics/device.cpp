@@ -224,7 +224,7 @@ void device_read_row(q_si32 x, q_si32 y, q_si32 n, q_ui32 *rgb)
     const Framebuffer &fb = screen_fb();
     if (y < 0 || y >= fb.h) return;
     const q_si32 from = std::max(x, q_si32(0)), to = std::min(x + n, q_si32(fb.w));
-    const q_ui32 *row = fb.px.data() + std::size_t(y) * fb.w;
+    const q_ui32 *row = fb.row(q_ui16(y));
     if (from < to) std::copy(row + from, row + to, rgb + (from - x));
 }
 
@@ -247,6 +247,10 @@ void device_move_rect(q_si32 x1, q_si32 y1, q_si32 x2, q_si32 y2, q_si32 dx, q_s
     const q_si32 to_x1 = std::max(x1 + dx, b.x1), to_x2 = std::min(x2 + dx, b.x2);
     const q_si32 to_y1 = std::max(y1 + dy, b.y1), to_y2 = std::min(y2 + dy, b.y2);
     if (to_x1 >= to_x2 || to_y1 >= to_y2) return;
+    if (dx == 0 && to_y1 - dy >= 0 && to_y2 - dy <= fb.h) {
+        fb.move_rows(to_x1, to_x2, to_y1 - dy, to_y2 - dy, dy);
+        return;
+    }
     // Rows in the order that reads each before it is written over.
     const q_si32 n = to_y2 - to_y1;
     for (q_si32 i = 0; i < n; ++i) {

@@ -161,8 +161,8 @@ void Headless_host::run_step(const Script_step &st)
         break;
     case K::paint: queue(QM_PAINT, 0, 0); break;
     case K::screenshot: {
-        const Framebuffer &fb = screen_fb();
-        if (!png_write(st.text, fb.w, fb.h, fb.px.data())) script_error(st.line, "cannot write " + st.text);
+        Framebuffer &fb = screen_fb();
+        if (!png_write(st.text, fb.w, fb.h, fb.pixels().data())) script_error(st.line, "cannot write " + st.text);
         break;
     }
     case K::quit: queue(QM_DESTROY, 0, 0); break;

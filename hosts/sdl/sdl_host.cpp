@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include "graphics/framebuffer.h"
 #include "graphics/window.h"
 #include "graphics/zoom.h"
@@ -206,7 +207,13 @@ void Sdl_host::present()
         tw = fb.w;
         th = fb.h;
     }
-    SDL_UpdateTexture(texture, nullptr, fb.px.data(), fb.w * 4);
+    // Row by row: the framebuffer's rows need not lie in order.
+    void *pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
+    for (q_ui16 y = 0; y < fb.h; ++y)
+        std::memcpy(static_cast<char *>(pixels) + std::size_t(y) * pitch, fb.row(y), std::size_t(fb.w) * 4);
+    SDL_UnlockTexture(texture);
     const SDL_Rect dst{0, 0, fb.w * zoom, fb.h * zoom};
     SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, texture, nullptr, &dst);

@@ -230,7 +230,10 @@ void Win32_host::blit(HDC dc)
         dib_h = fb.h;
     }
     GdiFlush();  // GDI is done with the bits before we write them
-    std::memcpy(dib_bits, fb.px.data(), fb.px.size() * sizeof(q_ui32));
+    // Row by row: the framebuffer's rows need not lie in order.
+    for (q_ui16 y = 0; y < fb.h; ++y)
+        std::memcpy(static_cast<q_ui32 *>(dib_bits) + std::size_t(y) * fb.w, fb.row(y),
+                    std::size_t(fb.w) * sizeof(q_ui32));
     if (zoom == 1) {
         BitBlt(dc, 0, 0, dib_w, dib_h, dib_dc, 0, 0, SRCCOPY);
     } else {

@@ -15,19 +15,20 @@ struct Arrow_screen : ::testing::Test {
         scope.fake.height = h;
         Framebuffer &fb = screen_fb();
         fb.resize(w, h);
-        for (std::size_t i = 0; i < fb.px.size(); ++i) fb.px[i] = q_ui32(i * 2654435761u) & 0xFFFFFF;
+        for (std::size_t i = 0; i < fb.pixels().size(); ++i) fb.pixels()[i] = q_ui32(i * 2654435761u) & 0xFFFFFF;
     }
     // Pixels that differ from before, as (x, y).
     static std::vector<std::pair<int, int>> changed(const std::vector<q_ui32> &before)
     {
         std::vector<std::pair<int, int>> out;
-        const Framebuffer &fb = screen_fb();
+        Framebuffer &fb = screen_fb();
         for (int y = 0; y < fb.h; ++y)
             for (int x = 0; x < fb.w; ++x)
-                if (fb.px[std::size_t(y) * fb.w + x] != before[std::size_t(y) * fb.w + x]) out.push_back({x, y});
+                if (fb.pixels()[std::size_t(y) * fb.w + x] != before[std::size_t(y) * fb.w + x])
+                    out.push_back({x, y});
         return out;
     }
-    static q_ui32 at(int x, int y) { return screen_fb().px[std::size_t(y) * screen_fb().w + x]; }
+    static q_ui32 at(int x, int y) { return screen_fb().pixels()[std::size_t(y) * screen_fb().w + x]; }
 };
 }  // namespace
 
@@ -35,7 +36,7 @@ TEST_F(Arrow_screen, DrawsAt45DegreesWithTheTipAtTheMouse)
 {
     size(640, 480);
     Strelka s(30, 25);
-    const std::vector<q_ui32> before = screen_fb().px;
+    const std::vector<q_ui32> before = screen_fb().pixels();
     s.put(100, 100, 2);  // nothing saved yet: puts nothing back
     EXPECT_TRUE(changed(before).empty());
     s.put(100, 100, 0);
@@ -72,7 +73,7 @@ TEST_F(Arrow_screen, TurnsAwayFromEdgesAndHidingLeavesNoTrace)
     for (const Edge_case &c : cases) {
         size(c.w, c.h);
         Strelka s(30, 25);
-        const std::vector<q_ui32> before = screen_fb().px;
+        const std::vector<q_ui32> before = screen_fb().pixels();
         s.put(c.x, c.y, 2);  // the window procedure hides at the new place first
         s.put(c.x, c.y, 0);
         const auto drawn = changed(before);
@@ -94,7 +95,7 @@ TEST_F(Arrow_screen, MovingAcrossTheScreenLeavesNoTrace)
 {
     size(200, 150);
     Strelka s(30, 25);
-    const std::vector<q_ui32> before = screen_fb().px;
+    const std::vector<q_ui32> before = screen_fb().pixels();
     for (int i = 0; i <= 40; ++i) {
         const q_ui16 x = q_ui16(i * 5), y = q_ui16(i * 15 / 4);
         s.put(x, y, 2);

@@ -197,14 +197,14 @@ TEST_F(Button_screen, SetMasDrawsAtTheNewScaleFromTheOldPlace)
     EXPECT_EQ(+litt.ylin, 7);  // the button's line gap is only lent to the font
 
     // The same label drawn by hand at that scale and place, on a copy of the fill.
-    const std::vector<q_ui32> drawn = screen_fb().px;
+    const std::vector<q_ui32> drawn = screen_fb().pixels();
     draw_set_col_rgb(fill);
     draw_kvd(b.x1, b.y1, b.x2, b.y2);
     draw_set_col_rgb(ink);
     litt.set_scale(mx / 2, my);
     litt.ylin = b.y00;
     out_txt(q_ui16(b.x1 + x0), q_ui16(b.y1 + y0), b.p);
-    EXPECT_TRUE(drawn == screen_fb().px);
+    EXPECT_TRUE(drawn == screen_fb().pixels());
     // Half the width: the ink ends near the middle of the button.
     const Box half = find(b, rgb(ink));
     EXPECT_LT(+half.x2, (b.x1 + b.x2) / 2 + 10);

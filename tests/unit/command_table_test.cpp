@@ -103,7 +103,7 @@ struct Command_keys : ::testing::Test {
     }
     Observed observe() const
     {
-        Observed o{screen_fb().px,
+        Observed o{screen_fb().pixels(),
                    message_text(),
                    {},
                    fake->clipboard,

@@ -268,7 +268,7 @@ TEST_F(Boxes, BoxesFitAWindowOfTheSmallestSize)
         f.height = q_ui16(h);
         screen_fb().resize(q_ui16(w), q_ui16(h));
         st.put(0, 0, 2);  // the boxes show the arrow again when they close
-        const std::vector<q_ui32> before = screen_fb().px;
+        const std::vector<q_ui32> before = screen_fb().pixels();
         const Q_msg esc_key{QM_KEYDOWN, 0, key_lparam(sc_esc, false, false)};
         f.queue = {Q_msg{QM_TIMER, 1, 0}, esc_key};
         std::string path = dir.file("b.txt");
@@ -279,6 +279,6 @@ TEST_F(Boxes, BoxesFitAWindowOfTheSmallestSize)
         f.queue = {esc_key};
         show_warning_box("a long text that needs more than one line in a narrow window", "Warning", proc);
         st.put(0, 0, 2);
-        EXPECT_EQ(screen_fb().px, before) << w << "x" << h << ": a closed box leaves no trace";
+        EXPECT_EQ(screen_fb().pixels(), before) << w << "x" << h << ": a closed box leaves no trace";
     }
 }

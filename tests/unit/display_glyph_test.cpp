@@ -62,7 +62,7 @@ TEST(DisplayGlyph, AFontWithoutTheExtraGlyphDrawsTheNearestInItsPlace)
         f.set_scale(1.0, 1.0);
         f.set_xy(10, 10);
         f.put_char(g);
-        return std::make_pair(screen_fb().px, f.get_x());
+        return std::make_pair(screen_fb().pixels(), f.get_x());
     };
     EXPECT_EQ(drawn(bare, guillemet), drawn(bare, '<'));
     EXPECT_NE(drawn(f_litt, guillemet), drawn(f_litt, '<'));

@@ -25,7 +25,7 @@ protected:
         draw_set_isk(1.0);
     }
 
-    static q_ui32 at(int x, int y) { return screen_fb().px[std::size_t(y) * screen_fb().w + x]; }
+    static q_ui32 at(int x, int y) { return screen_fb().pixels()[std::size_t(y) * screen_fb().w + x]; }
     // Every pixel that is no longer the background.
     static Pixels drawn()
     {
@@ -43,7 +43,10 @@ protected:
             for (int x = x1; x <= x2; ++x) s.insert({x, y});
         return s;
     }
-    static void clear() { std::fill(screen_fb().px.begin(), screen_fb().px.end(), screen_fb().background); }
+    static void clear()
+    {
+        std::fill(screen_fb().pixels().begin(), screen_fb().pixels().end(), screen_fb().background);
+    }
 
     Fake_host_scope host_scope;
 };

@@ -12,13 +12,13 @@ struct Font_canvas {
         reset_drawing_state();
         Framebuffer &fb = screen_fb();
         fb.resize(w, h);
-        std::fill(fb.px.begin(), fb.px.end(), 0u);
+        std::fill(fb.pixels().begin(), fb.pixels().end(), 0u);
         draw_set_color_rgb(255, 255, 255);
     }
     bool lit(int x, int y) const { return screen_fb().row(q_ui16(y))[x] != 0; }
     int lit_count() const
     {
-        const auto &px = screen_fb().px;
+        const auto &px = screen_fb().pixels();
         return int(std::count_if(px.begin(), px.end(), [](q_ui32 p) { return p != 0; }));
     }
     // Leftmost lit column of row y, or -1.

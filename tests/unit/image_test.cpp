@@ -123,15 +123,60 @@ TEST_F(Images, MoveIsSaveAndPutThere)
             if (c.viewport) set_viewport(2, 2, 8, 8);
             if (by_move) {
                 move_image(q_ui16(c.x1), q_ui16(c.y1), q_ui16(c.x2), q_ui16(c.y2), q_si16(c.dx), q_si16(c.dy));
-                moved = screen_fb().px;
+                moved = screen_fb().pixels();
             } else {
                 std::vector<q_ui8> buf(image_size(q_ui16(c.x1), q_ui16(c.y1), q_ui16(c.x2), q_ui16(c.y2)));
                 get_image(q_ui16(c.x1), q_ui16(c.y1), q_ui16(c.x2), q_ui16(c.y2), buf.data());
                 put_image(q_ui16(c.x1 + c.dx), q_ui16(c.y1 + c.dy), buf.data(), 0);
-                put = screen_fb().px;
+                put = screen_fb().pixels();
             }
         }
         EXPECT_TRUE(moved == put) << c.x1 << "," << c.y1 << " by " << c.dx << "," << c.dy;
+    }
+}
+
+// Rows nearly as wide as the window move by trading the rows themselves:
+// the columns beside them, the rows only moved out of, several moves one
+// after another and a resize afterwards are still as copying leaves them.
+TEST_F(Images, WideMovesOfManyRowsAreCopies)
+{
+    struct Move {
+        int x1, y1, x2, y2, dy;
+    };
+    const std::vector<std::vector<Move>> walks = {
+        {{3, 20, 637, 400, -16}},
+        {{0, 20, 640, 400, 16}},
+        {{2, 18, 640, 480, -18}, {2, 18, 640, 480, -18}, {0, 0, 638, 462, 18}},
+        {{4, 30, 636, 470, -18}, {1, 10, 639, 400, 5}, {4, 30, 636, 470, -18}, {4, 100, 636, 300, 1}},
+    };
+    for (std::size_t i = 0; i < walks.size(); ++i) {
+        std::vector<q_ui32> moved, put;
+        for (bool by_move : {true, false}) {
+            SetUp();
+            for (int y = 0; y < 480; ++y)
+                for (int x = 0; x < 640; ++x) set_pixel(q_ui16(x), q_ui16(y), q_ui8(x), q_ui8(y), q_ui8(x ^ y));
+            for (const Move &m : walks[i]) {
+                if (by_move) {
+                    move_image(q_ui16(m.x1), q_ui16(m.y1), q_ui16(m.x2), q_ui16(m.y2), 0, q_si16(m.dy));
+                } else {
+                    std::vector<q_ui8> buf(image_size(q_ui16(m.x1), q_ui16(m.y1), q_ui16(m.x2), q_ui16(m.y2)));
+                    get_image(q_ui16(m.x1), q_ui16(m.y1), q_ui16(m.x2), q_ui16(m.y2), buf.data());
+                    put_image(q_ui16(m.x1), q_ui16(m.y1 + m.dy), buf.data(), 0);
+                }
+            }
+            // Read back row by row as the drawing does, then whole.
+            std::vector<q_ui32> rows(640 * 480);
+            for (int y = 0; y < 480; ++y) device_read_row(0, y, 640, rows.data() + 640 * y);
+            EXPECT_TRUE(rows == screen_fb().pixels()) << "walk " << i;
+            (by_move ? moved : put) = rows;
+        }
+        EXPECT_TRUE(moved == put) << "walk " << i;
+        if (i + 1 == walks.size()) {
+            move_image(2, 18, 640, 480, 0, -18);
+            const q_ui32 kept = screen_fb().row(7)[5];
+            screen_fb().resize(600, 400);
+            EXPECT_EQ(screen_fb().row(7)[5], kept) << "a resize keeps the moved picture";
+        }
     }
 }
 

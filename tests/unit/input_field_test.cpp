@@ -125,7 +125,7 @@ TEST_F(Field_screen, DialogFieldLiesTwoPixelsInside)
 
 TEST_F(Field_screen, DialogWithoutRoomForItsFieldCancelsAtOnce)
 {
-    const std::vector<q_ui32> before = screen_fb().px;
+    const std::vector<q_ui32> before = screen_fb().pixels();
     Q_alt_f8 d;
     q_fail_allocation(0);
     EXPECT_EQ(d.make(160, 120, 480, 240, keep, keep), 1);
@@ -133,12 +133,12 @@ TEST_F(Field_screen, DialogWithoutRoomForItsFieldCancelsAtOnce)
     d.refresh();
     EXPECT_EQ(d.inp(sc_2, 0), 0xFFFFFFFFu);
     EXPECT_EQ(d.inp(sc_enter, 0), 0xFFFFFFFFu);
-    EXPECT_TRUE(screen_fb().px == before);
+    EXPECT_TRUE(screen_fb().pixels() == before);
 }
 
 TEST_F(Field_screen, FieldWithoutRoomForItsButtonTakesKeysUnseen)
 {
-    const std::vector<q_ui32> before = screen_fb().px;
+    const std::vector<q_ui32> before = screen_fb().pixels();
     Q_alt_f8 d;
     q_fail_allocation(1);  // the field's button
     ASSERT_EQ(d.make(160, 120, 480, 240, keep, keep), 0);
@@ -148,7 +148,7 @@ TEST_F(Field_screen, FieldWithoutRoomForItsButtonTakesKeysUnseen)
     EXPECT_EQ(d.inp(sc_2, 0), 0u);
     EXPECT_EQ(d.inp(sc_5, 0), 0u);
     EXPECT_EQ(d.inp(sc_enter, 0), 25u);
-    EXPECT_TRUE(screen_fb().px == before);
+    EXPECT_TRUE(screen_fb().pixels() == before);
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ struct Main_window : ::testing::Test {
         fake.height = ch;
         screen_fb().resize(cw, ch);
     }
-    static q_ui32 px(int x, int y) { return screen_fb().px[std::size_t(y) * screen_fb().w + x]; }
+    static q_ui32 px(int x, int y) { return screen_fb().pixels()[std::size_t(y) * screen_fb().w + x]; }
     // A key press as the window procedure hands it on, with keys held.
     void press(q_ui8 sc, std::set<int> held = {})
     {
@@ -223,13 +223,13 @@ TEST_F(Main_window, PrintDisplayAt600DpiPrintsAndEscPrintsNothing)
     EXPECT_STREQ(reinterpret_cast<const char *>(w->b[15].p), " Waiting");
     EXPECT_EQ(w->b[15].flg_reverse, 0);
 
-    const std::vector<q_ui32> before = screen_fb().px;
+    const std::vector<q_ui32> before = screen_fb().pixels();
     click(w->b[6]);
     press(sc_enter);  // Condensed
     press(sc_esc);    // Esc in the resolution menu
     EXPECT_EQ(w->flg_menu, 0);
     EXPECT_EQ(fake.print.jobs, 1);
-    EXPECT_EQ(screen_fb().px, before) << "no repaint, the menu's screen was put back";
+    EXPECT_EQ(screen_fb().pixels(), before) << "no repaint, the menu's screen was put back";
 }
 
 TEST_F(Main_window, KeysGoToTheTextWindowWithTheirCharacters)

@@ -14,7 +14,7 @@ const Col_rgb keep(0, 0, 0);
 class Menu_screen : public Widget_screen {
 protected:
     Q_menu menu;
-    std::vector<q_ui32> before = screen_fb().px;
+    std::vector<q_ui32> before = screen_fb().pixels();
 
     void open(q_ui16 n, q_pchr *labels)
     {
@@ -104,9 +104,9 @@ TEST_F(Menu_screen, EnterChoosesAndRestoresTheScreen)
     open(7, dpi_s);
     menu.choice(sc_down, 0);
     menu.choice(sc_down, 0);
-    EXPECT_NE(screen_fb().px, before);
+    EXPECT_NE(screen_fb().pixels(), before);
     EXPECT_EQ(menu.choice(sc_enter, 0), 3);
-    EXPECT_TRUE(screen_fb().px == before);  // pixel for pixel
+    EXPECT_TRUE(screen_fb().pixels() == before);  // pixel for pixel
     EXPECT_EQ(+menu.num, 0);
     EXPECT_EQ(+menu.pb, nullptr);
     EXPECT_EQ(+menu.buf, nullptr);
@@ -116,7 +116,7 @@ TEST_F(Menu_screen, EscCancelsAndRestoresTheScreen)
 {
     open(3, fonts_s);
     EXPECT_EQ(menu.choice(sc_esc, 0), 0xFFFF);
-    EXPECT_TRUE(screen_fb().px == before);
+    EXPECT_TRUE(screen_fb().pixels() == before);
 }
 
 TEST_F(Menu_screen, FirstClickHighlightsSecondChooses)
@@ -128,7 +128,7 @@ TEST_F(Menu_screen, FirstClickHighlightsSecondChooses)
     EXPECT_EQ(menu.choice(161, 150), 0);  // beside the items
     EXPECT_EQ(highlighted(), 2);
     EXPECT_EQ(menu.choice(478, 357), 3);  // item 2 again, on its corner
-    EXPECT_TRUE(screen_fb().px == before);
+    EXPECT_TRUE(screen_fb().pixels() == before);
 }
 
 TEST_F(Menu_screen, EnterTakesTheClickedItem)
@@ -149,12 +149,12 @@ TEST_F(Menu_screen, AClickAtTopRowIsAKey)
 TEST_F(Menu_screen, MakeOverAMenuDropsTheOldOneWithoutRestoring)
 {
     open(3, fonts_s);
-    const std::vector<q_ui32> with_first = screen_fb().px;
+    const std::vector<q_ui32> with_first = screen_fb().pixels();
     open(7, dpi_s);
     EXPECT_EQ(+menu.num, 7);
     EXPECT_EQ(highlighted(), 0);
     EXPECT_EQ(menu.choice(sc_esc, 0), 0xFFFF);
-    EXPECT_TRUE(screen_fb().px == with_first);  // the second menu saved the first one's picture
+    EXPECT_TRUE(screen_fb().pixels() == with_first);  // the second menu saved the first one's picture
 }
 
 TEST_F(Menu_screen, AMenuThatWasNotMadeClosesAtOnce)
@@ -167,7 +167,7 @@ TEST_F(Menu_screen, AMenuThatWasNotMadeClosesAtOnce)
         menu.refresh();
         EXPECT_EQ(menu.choice(300, 200), 0xFFFF);
         EXPECT_EQ(menu.choice(sc_enter, 0), 0xFFFF);
-        EXPECT_TRUE(screen_fb().px == before);
+        EXPECT_TRUE(screen_fb().pixels() == before);
     }
 }
 
@@ -203,7 +203,7 @@ TEST_F(Menu_screen, WithoutRoomForItsItemsItIsNotMadeAndClosesAtOnce)
         menu.refresh();
         EXPECT_EQ(menu.choice(300, 130), 0xFFFF);
         EXPECT_EQ(menu.choice(sc_down, 0), 0xFFFF);
-        EXPECT_TRUE(screen_fb().px == before);  // nothing was drawn
+        EXPECT_TRUE(screen_fb().pixels() == before);  // nothing was drawn
     }
 }
 

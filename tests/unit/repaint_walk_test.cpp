@@ -75,9 +75,9 @@ TEST(Repaint_walk, EveryKeyDrawsWhatARepaintDraws)
         fake.keys_down.clear();
         w->key_test(0);
         w->end_message();
-        const std::vector<q_ui32> drawn = screen_fb().px;
+        const std::vector<q_ui32> drawn = screen_fb().pixels();
         w->refresh();
-        const std::string at = first_difference(drawn, screen_fb().px, 640);
+        const std::string at = first_difference(drawn, screen_fb().pixels(), 640);
         ASSERT_EQ(at, "") << "after step " << step << ", keys (scan code/modifiers):"
                           << walk.substr(walk.size() > 400 ? walk.size() - 400 : 0);
     }

@@ -157,10 +157,10 @@ protected:
             if (!short_pieces) pr.expect_consistent();
             // What the key drew is what a repaint draws, the pieces' rows
             // worked out afresh.
-            const std::vector<q_ui32> drawn = screen_fb().px;
+            const std::vector<q_ui32> drawn = screen_fb().pixels();
             pr.forget_rows();
             tw.refresh();
-            ASSERT_TRUE(drawn == screen_fb().px) << "key " << int(sc) << " at step " << i << " drew otherwise";
+            ASSERT_TRUE(drawn == screen_fb().pixels()) << "key " << int(sc) << " at step " << i << " drew otherwise";
             if (HasFailure()) return;
         }
     }
@@ -255,10 +255,10 @@ TEST_F(Text_window_test, ALineKeptInPiecesWrapsAndEditsAsOneLine)
         ASSERT_TRUE(pr.on_its_row()) << "row " << r;
         if (rows[r] < 15000 && r + 1 < rows.size() && rows[r + 1] > 15000) across = r;
         // What the key drew is what a repaint draws, worked out afresh.
-        const std::vector<q_ui32> drawn = screen_fb().px;
+        const std::vector<q_ui32> drawn = screen_fb().pixels();
         pr.forget_rows();
         tw.refresh();
-        ASSERT_TRUE(drawn == screen_fb().px) << "row " << r;
+        ASSERT_TRUE(drawn == screen_fb().pixels()) << "row " << r;
         key(sc_down);
     }
     EXPECT_EQ(tw.text_line(), 4u) << "past the rows, on the next line";
@@ -339,10 +339,10 @@ TEST_F(Text_window_test, UpAtTheTopMovesTheRowsDownRatherThanRepaintingThem)
     key(sc_page_up, 0, 1);  // the cursor to the top row
     const Coord wt = pr.wt();
     const int row = 3, dot = (wt.y1 + row * pr.yyt() + 1) * 640 + wt.x1 + 2;
-    screen_fb().px[dot] = 0x123456;  // a pixel no repaint draws
+    screen_fb().pixels()[dot] = 0x123456;  // a pixel no repaint draws
     key(sc_up);
-    EXPECT_NE(screen_fb().px[dot], 0x123456u);
-    EXPECT_EQ(screen_fb().px[dot + pr.yyt() * 640], 0x123456u) << "the rows moved down by one";
+    EXPECT_NE(screen_fb().pixels()[dot], 0x123456u);
+    EXPECT_EQ(screen_fb().pixels()[dot + pr.yyt() * 640], 0x123456u) << "the rows moved down by one";
 }
 
 TEST_F(Text_window_test, UnknownWordsAreMarkedOnWrappedRows)
@@ -367,7 +367,7 @@ TEST_F(Text_window_test, UnknownWordsAreMarkedOnWrappedRows)
     int red = 0, elsewhere = 0;
     for (int y = wt.y1; y < wt.y1 + pr.n_st() * pr.yyt(); ++y)
         for (int x = wt.x1; x < wt.x2; ++x) {
-            if (screen_fb().px[std::size_t(y) * 640 + x] != 0xFF4646u) continue;
+            if (screen_fb().pixels()[std::size_t(y) * 640 + x] != 0xFF4646u) continue;
             const bool under = (y - wt.y1) / pr.yyt() == r && (x - wt.x1) / pr.xxt() >= c &&
                                (x - wt.x1) / pr.xxt() < c + 4;
             (under ? red : elsewhere) += 1;
@@ -454,10 +454,10 @@ TEST_F(Text_window_test, DownScrollingByRowsDrawsWhatARepaintDraws)
     key(sc_f6);
     for (int i = 0; i < 120; ++i) {
         key(i < 80 ? sc_down : sc_up);
-        const std::vector<q_ui32> drawn = screen_fb().px;
+        const std::vector<q_ui32> drawn = screen_fb().pixels();
         tw.refresh();
         for (std::size_t k = 0; k < drawn.size(); ++k)
-            if (drawn[k] != screen_fb().px[k]) {
+            if (drawn[k] != screen_fb().pixels()[k]) {
                 ADD_FAILURE() << "after key " << i << " at " << k % 640 << "," << k / 640;
                 return;
             }

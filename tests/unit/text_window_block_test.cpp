@@ -87,7 +87,7 @@ TEST_F(Block_test, MembershipOfTheCursorRowsAndColumns)
     pr.place(3, 0);
     key(sc_right);
     Coord wt = pr.wt();
-    EXPECT_EQ(screen_fb().px[std::size_t(wt.y1 + 3 * 18 + 2) * screen_fb().w + wt.x1 + 1], 0x00C866u);
+    EXPECT_EQ(screen_fb().pixels()[std::size_t(wt.y1 + 3 * 18 + 2) * screen_fb().w + wt.x1 + 1], 0x00C866u);
 
     mark(2, 3, 4, 5, true);
     Case column_cases[] = {{3, 4, 0, 0, 1}, {3, 6, 0, 0, 0}, {1, 0, 5, 2, 1}, {1, 0, 6, 2, 0}};

@@ -346,7 +346,7 @@ namespace {
 TEST_F(Text_window_test, ScrollCopiesTheRectangleByTheOffset)
 {
     Framebuffer &fb = screen_fb();
-    auto px = [&](int x, int y) -> q_ui32 & { return fb.px[std::size_t(y) * fb.w + x]; };
+    auto px = [&](int x, int y) -> q_ui32 & { return fb.pixels()[std::size_t(y) * fb.w + x]; };
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 40; ++x) px(x, y) = q_ui32(y * 256 + x);
     EXPECT_EQ(tw.scroll(Coord(0, 0, 40, 40), 0, 10), 0);

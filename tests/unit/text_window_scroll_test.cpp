@@ -12,11 +12,11 @@ protected:
     // cursor, are the same.
     void expect_as_repainted(const std::string &where)
     {
-        const std::vector<q_ui32> shown = screen_fb().px;
+        const std::vector<q_ui32> shown = screen_fb().pixels();
         tw.refresh_str();
         tw.light_cur();
         std::size_t differ = 0;
-        for (std::size_t i = 0; i < shown.size(); ++i) differ += shown[i] != screen_fb().px[i];
+        for (std::size_t i = 0; i < shown.size(); ++i) differ += shown[i] != screen_fb().pixels()[i];
         EXPECT_EQ(differ, 0u) << where;
     }
 };

@@ -36,8 +36,8 @@ protected:
     static void save(const std::string &name)
     {
         std::filesystem::create_directories("screens");
-        const Framebuffer &fb = screen_fb();
-        ASSERT_TRUE(png_write("screens/" + name + ".png", fb.w, fb.h, fb.px.data()));
+        Framebuffer &fb = screen_fb();
+        ASSERT_TRUE(png_write("screens/" + name + ".png", fb.w, fb.h, fb.pixels().data()));
     }
     // The label's lettering lies inside the button and spans most of it.
     void expect_filled(const Button &b, Col_rgb ink)
