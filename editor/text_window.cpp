@@ -151,6 +151,7 @@ void T_win::btt_resize()
     b[3] = Button(7 * q + 1, top, w.x2 - 5, bottom, c_f4, c_c4, b3_s);
     const q_pui8 labels[] = {b1_s, b2_s, b3_s};
     for (int i = 0; i < 3; ++i) fitted_len[i] = std::strlen(reinterpret_cast<const char *>(labels[i]));
+    std::memset(shown_s, 0, sizeof shown_s);  // the new fields are not drawn yet
     fit_name_scale();
     show_title();
 }
@@ -186,22 +187,30 @@ void T_win::show_title()
 void T_win::view_pos()
 {
     Call_trace tr("void T_win::view_pos(void)");
-    format_status();
-    b[1].refresh();
+    show_field(1);
 }
 
 void T_win::view_str()
 {
     Call_trace tr("void T_win::view_str(void)");
-    format_status();
-    b[2].refresh();
+    show_field(2);
 }
 
 void T_win::view_all()
 {
     Call_trace tr("void T_win::view_all(void)");
+    show_field(3);
+}
+
+void T_win::show_field(int i)
+{
     format_status();
-    b[3].refresh();
+    const q_pui8 labels[] = {b1_s, b2_s, b3_s};
+    q_ui8 *shown = shown_s[i - 1];
+    if (std::strcmp(reinterpret_cast<const char *>(labels[i - 1]), reinterpret_cast<const char *>(shown)) == 0)
+        return;
+    b[i].refresh();
+    std::memcpy(shown, labels[i - 1], sizeof shown_s[0]);
 }
 
 q_ui16 T_win::code(q_ui16 ic, q_ui8 flg)

@@ -263,12 +263,16 @@ private:
     // the widest 32-bit numbers.
     q_ui8 b1_s[16], b2_s[16], b3_s[16];
     std::size_t fitted_len[3] = {0, 0, 0};  // the lengths b[1] to b[3] are fitted to
-    Coord w;                                // the whole window, frame and status fields included
-    q_ui32 all_s = 0;                       // text lines, the two sentinels not counted
-    Coord wt;                               // the text area, a grid of n_st by n_c cells
-    q_ui16 xxt = 10, yyt = 18;              // cell width and row pitch in pixels
-    q_fl64 mxt = 1.0, myt = 1.0;            // the cell font's scale that fills a cell
-    q_ui16 xt0 = 1, yt0 = 7;                // a character's top left within its cell
+    // The labels b[1] to b[3] show on the screen ("" when unknown): a field
+    // is drawn again only when its label changes, since at a large size its
+    // stroke lettering costs more than the key's own drawing.
+    q_ui8 shown_s[3][16] = {};
+    Coord w;                      // the whole window, frame and status fields included
+    q_ui32 all_s = 0;             // text lines, the two sentinels not counted
+    Coord wt;                     // the text area, a grid of n_st by n_c cells
+    q_ui16 xxt = 10, yyt = 18;    // cell width and row pitch in pixels
+    q_fl64 mxt = 1.0, myt = 1.0;  // the cell font's scale that fills a cell
+    q_ui16 xt0 = 1, yt0 = 7;      // a character's top left within its cell
     // Line nodes are packed: the two heads keep their pointers aligned
     // wherever the members above leave them.
     alignas(8) Q_str str_top;       // head of the text: the top sentinel, line 0
@@ -395,6 +399,12 @@ private:
     // not: its rows' pixels move and the one new row is drawn, as
     // refresh_str would draw them. False when only a repaint will do.
     bool scroll_rows(int d);
+    // Line row was split at column col into itself and a new line below:
+    // the rows under it move down one, row is drawn again from col and the
+    // new one whole, with the cursor. False when only a repaint will do.
+    bool split_rows(q_ui16 row, q_ui16 col);
+    // Draws status field i (1 to 3) when its label differs from the one shown.
+    void show_field(int i);
 
     // text_window_keys.cpp; the two key steps return false to end the call at once.
     // The command keys (Tab, Enter, F-keys, movement), any modifiers.

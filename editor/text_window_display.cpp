@@ -2,6 +2,7 @@
 // and the screen scroll.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include "editor/display_glyph.h"
 #include "editor/spelling.h"
 #include "editor/text_window.h"
@@ -31,6 +32,9 @@ void T_win::refresh()
     b[0].set_str(name_text());
     fit_name_scale();
     for (Button &f : b) f.refresh();
+    std::memcpy(shown_s[0], b1_s, sizeof shown_s[0]);
+    std::memcpy(shown_s[1], b2_s, sizeof shown_s[1]);
+    std::memcpy(shown_s[2], b3_s, sizeof shown_s[2]);
     refresh_str();
     light_cur();
 }
@@ -248,5 +252,25 @@ bool T_win::scroll_rows(int d)
     s_tek = s_e->seek_str(row, 1);
     put_str(row, 0, 0);
     s_tek = cursor;
+    return true;
+}
+
+bool T_win::split_rows(q_ui16 row, q_ui16 col)
+{
+    Call_trace tr("bool T_win::split_rows(q_ui16 row,q_ui16 col)");
+    // With a block marked, rows change their highlight as lines move.
+    if (wrap || flg_blk || row + 1 >= n_st) return false;
+    const q_ui16 from = q_ui16(wt.y1 + (row + 1) * yyt), to = q_ui16(wt.y1 + (n_st - 1) * yyt);
+    if (from < to) {
+        move_image(wt.x1, from, wt.x2, to, 0, q_si16(yyt));
+        move_image(w.x2 - 2, from, w.x2, to, 0, q_si16(yyt));
+    }
+    Q_str *cursor = s_tek;
+    s_tek = s_e->seek_str(row, 1);
+    put_str(row, col, 1);
+    s_tek = s_tek->seek_str(1, 1);
+    put_str(q_ui16(row + 1), 0, 1);
+    s_tek = cursor;
+    light_cur();
     return true;
 }

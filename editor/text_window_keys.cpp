@@ -246,7 +246,8 @@ void T_win::key_enter(Key_pass &kp)
     q_ui32 ln = real ? cur_line() : below_cursor();
     if (real) hist.keep(ln, 1, s_tek);
     Q_str *old = s_tek;
-    s_tek = s_tek->split(cur_col());
+    const q_ui16 row = q_ui16(k_y), col = q_ui16(cur_col()), left = n_left;
+    s_tek = s_tek->split(col);
     if (real)
         hist.now(s_tek != old ? 2 : 1);
     else if (s_tek != old)
@@ -264,7 +265,8 @@ void T_win::key_enter(Key_pass &kp)
         ++n_est;
         s_e = s_e->seek_str(1, 1);
     }
-    kp.flg_ref = 1;
+    // Where the view stays as it was, only the rows below the cut move.
+    if (!real || s_tek == old || left || k_y != row + 1 || !split_rows(row, col)) kp.flg_ref = 1;
 }
 
 bool T_win::key_ctrl_y(Key_pass &kp)
