@@ -115,10 +115,9 @@ void M_win::ask_replace()
 
 void M_win::replace_key(q_ui8 sc)
 {
-    const T_win::Find_request rq = request();
     if (sc == sc_y || sc == sc_n) {
         show_status(true);
-        const T_win::Find_result r = tw.replace_next(rq, replace_with.s, replace_with.n, sc == sc_y);
+        const T_win::Find_result r = tw.replace_next(replace_with.s, replace_with.n, sc == sc_y);
         show_status(false);
         if (r == T_win::Find_result::found) {
             refresh();
@@ -128,7 +127,7 @@ void M_win::replace_key(q_ui8 sc)
         }
     } else if (sc == sc_a) {
         show_status(true);
-        tw.replace_rest(rq, replace_with.s, replace_with.n);
+        tw.replace_rest(replace_with.s, replace_with.n);
         show_status(false);
         end_replace();
     } else if (sc == sc_esc) {

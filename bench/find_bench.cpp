@@ -100,7 +100,7 @@ void replace_all_100k(benchmark::State &state)
         e.tw.in_upr_chr(sc_home, 0, 1, 0);
         state.ResumeTiming();
         if (e.tw.replace_first(request(from)) != T_win::Find_result::found) state.SkipWithError("not found");
-        e.tw.replace_rest(request(from), reinterpret_cast<const q_ui8 *>(to.data()), q_ui16(to.size()));
+        e.tw.replace_rest(reinterpret_cast<const q_ui8 *>(to.data()), q_ui16(to.size()));
         if (e.tw.replaced() != n_lines / 16) state.SkipWithError("not every match replaced");
         there = !there;
     }
@@ -114,7 +114,7 @@ void undo_replace_all_100k(benchmark::State &state)
         state.PauseTiming();
         e.tw.in_upr_chr(sc_home, 0, 1, 0);
         e.tw.replace_first(request(from));
-        e.tw.replace_rest(request(from), reinterpret_cast<const q_ui8 *>(to.data()), q_ui16(to.size()));
+        e.tw.replace_rest(reinterpret_cast<const q_ui8 *>(to.data()), q_ui16(to.size()));
         state.ResumeTiming();
         e.tw.undo();
     }

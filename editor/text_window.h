@@ -213,11 +213,12 @@ public:
     void replace_word(const Spell_word &w, const q_ui8 *with, q_ui16 n);
     // A replace run: the first match from the cursor on, then each next one
     // after a replace or a skip, going on from the top up to where the run
-    // began. Each shows the match it stops at; not_found ends the run.
+    // began. Each shows the match it stops at; not_found ends the run. The
+    // run looks for the pattern of its first request throughout.
     Find_result replace_first(const Find_request &rq);
-    Find_result replace_next(const Find_request &rq, const q_ui8 *with, q_ui16 n, bool replace);
+    Find_result replace_next(const q_ui8 *with, q_ui16 n, bool replace);
     // Replaces the match shown and all the rest of the run.
-    void replace_rest(const Find_request &rq, const q_ui8 *with, q_ui16 n);
+    void replace_rest(const q_ui8 *with, q_ui16 n);
     q_ui32 replaced() const { return run.count; }  // by the run so far
     q_ui16 cursor_y();                             // top of the cursor's row on the screen
     const Coord &text_area() const { return wt; }
@@ -599,10 +600,11 @@ private:
 
     // text_window_find.cpp
     struct Replace_run {
-        Text_match m;                        // the match shown
-        q_ui32 stop_line = 0, stop_col = 0;  // where the run began
-        bool wrapped = false;                // it went on from the top
-        q_ui32 count = 0;                    // matches replaced
+        Text_search search{nullptr, 0, 0, true};  // built once, at the run's first match
+        Text_match m;                             // the match shown
+        q_ui32 stop_line = 0, stop_col = 0;       // where the run began
+        bool wrapped = false;                     // it went on from the top
+        q_ui32 count = 0;                         // matches replaced
     };
     Text_search searcher(const Find_request &rq);
     Text_pos cursor_pos();  // the cursor on a text line, else no line

@@ -111,21 +111,24 @@ Q_str *T_win::replace_match(const Text_match &m, const Replacement &with, bool w
     static const char p_name[] =
         "Q_str *T_win::replace_match(Text_match &m,q_ui8 *with,q_ui16 n,q_ui8 warn,q_ui8 &done)";
     Call_trace tr(p_name);
-    Q_str *s = m.first.s;
+    Q_str *const was = m.first.s, *s = was;
+    const bool one_line = m.last.s == was;
     // What the first line holds afterwards: its text before the match, the
     // text after it when the match ends there, and the replacement.
-    const q_ui32 tail = m.last.s == s ? s->len - m.last.col - 1u : 0u;
+    const q_ui32 tail = one_line ? s->len - m.last.col - 1u : 0u;
     const q_ui16 k = with.n;
     done = q_ui32(m.first.col) + tail + k <= Q_str::len_max;
     if (!done) {
         if (warn) qwarning(p_name, "Line too long", "", "", "", 0, 0);
         return s;
     }
-    if (!hist.keep(m.first.line, m.last.line - m.first.line + 1, s)) {
+    // A match on one line: the history takes the line, the text a copy.
+    if (one_line ? !hist.keep_line(m.first.line, s)
+                 : !hist.keep(m.first.line, m.last.line - m.first.line + 1, s)) {
         done = false;  // refused: the run ends here
         return s;
     }
-    if (m.last.s == s) {
+    if (one_line) {
         s->del_c(m.first.col, q_ui16(m.last.col - m.first.col + 1));
     } else {
         // The match's end goes from the later pieces, its start from the
@@ -135,8 +138,8 @@ Q_str *T_win::replace_match(const Text_match &m, const Replacement &with, bool w
         s->del_c(m.first.col, q_ui16(s->len - m.first.col));
     }
     Q_str *grown = k ? s->ins_c(m.first.col, with.stored, 0, k) : s;
-    if (s_tek == s) s_tek = grown;
-    if (s_e == s) s_e = grown;
+    if (s_tek == was || s_tek == s) s_tek = grown;
+    if (s_e == was || s_e == s) s_e = grown;
     return grown;
 }
 
@@ -168,9 +171,10 @@ T_win::Find_result T_win::replace_first(const Find_request &rq)
 {
     Call_trace tr("q_ui8 T_win::replace_first(Find_request &rq)");
     hist.end_run();
-    const Text_search ts = searcher(rq);
-    if (ts.empty()) return Find_result::empty;
     run = Replace_run();
+    run.search = searcher(rq);
+    const Text_search &ts = run.search;
+    if (ts.empty()) return Find_result::empty;
     const Text_pos at = cursor_pos();
     if (at.s) {
         run.stop_line = at.line;
@@ -183,11 +187,11 @@ T_win::Find_result T_win::replace_first(const Find_request &rq)
     return Find_result::found;
 }
 
-T_win::Find_result T_win::replace_next(const Find_request &rq, const q_ui8 *with, q_ui16 n, bool replace)
+T_win::Find_result T_win::replace_next(const q_ui8 *with, q_ui16 n, bool replace)
 {
-    Call_trace tr("q_ui8 T_win::replace_next(Find_request &rq,q_ui8 *with,q_ui16 n,q_ui8 replace)");
+    Call_trace tr("q_ui8 T_win::replace_next(q_ui8 *with,q_ui16 n,q_ui8 replace)");
     Edit_pass ep(*this);
-    const Text_search ts = searcher(rq);
+    const Text_search &ts = run.search;
     const Text_match m = run.m;
     Q_str *s = m.first.s;
     q_ui32 col = m.first.col + 1u;
@@ -207,11 +211,11 @@ T_win::Find_result T_win::replace_next(const Find_request &rq, const q_ui8 *with
     return Find_result::found;
 }
 
-void T_win::replace_rest(const Find_request &rq, const q_ui8 *with, q_ui16 n)
+void T_win::replace_rest(const q_ui8 *with, q_ui16 n)
 {
-    Call_trace tr("void T_win::replace_rest(Find_request &rq,q_ui8 *with,q_ui16 n)");
+    Call_trace tr("void T_win::replace_rest(q_ui8 *with,q_ui16 n)");
     Edit_pass ep(*this);
-    const Text_search ts = searcher(rq);
+    const Text_search &ts = run.search;
     const Replacement r = replacement(with, n);
     bool warned = false;
     for (;;) {

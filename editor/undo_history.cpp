@@ -170,6 +170,21 @@ bool Undo_history::keep(q_ui32 first, q_ui32 n, Q_str *at)
     return true;
 }
 
+bool Undo_history::keep_line(q_ui32 ln, Q_str *&s)
+{
+    const std::size_t had = open ? steps[pos - 1].records.size() : 0;
+    if (!keep(ln, 1, s)) return false;
+    if (!open || lost || merged || steps[pos - 1].records.size() != had + 1) return true;
+    Record &r = steps[pos - 1].records.back();
+    Q_str *copy = r.lines.release(), *above = s->up, *first = nullptr, *last = nullptr;
+    above->cut_below(1, first, last);
+    above->link_chain(copy, copy);
+    r.lines.reset(s);
+    r.last = s;
+    s = copy;
+    return true;
+}
+
 void Undo_history::now(q_ui32 n)
 {
     if (!open || lost) return;

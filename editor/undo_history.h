@@ -77,6 +77,12 @@ public:
     // keep and take refuse (false, 0 lines) when the change is too large
     // for any history and the user, asked, said no: the change is not made.
     bool keep(q_ui32 first, q_ui32 n, Q_str *at = nullptr);
+    // keep(ln, 1, s) for the one line ln at node s, but the history takes
+    // the node itself and the text gets the copy in its place: s becomes
+    // the node to change. A loaded line moves out of its block into a
+    // buffer of its own at its first change anyway, so what the history
+    // holds then costs no memory of its own.
+    bool keep_line(q_ui32 ln, Q_str *&s);
     void now(q_ui32 n);
     void inserted(q_ui32 first, q_ui32 n);                     // after n new lines came to stand at first
     q_ui32 take(q_ui32 first, q_ui32 n, Q_str *at = nullptr);  // the lines deleted

@@ -74,10 +74,10 @@ TEST_F(Text_window_test, AReplaceRunGoesOnFromTheTopAndEndsWhereItBegan)
     pr.place(2, 0);
     const T_win::Find_request rq = request("cat");
     ASSERT_EQ(tw.replace_first(rq), Result::found);
-    EXPECT_EQ(tw.replace_next(rq, bytes("dog"), 3, true), Result::found);   // line 2
-    EXPECT_EQ(tw.replace_next(rq, bytes("dog"), 3, false), Result::found);  // skips line 3
+    EXPECT_EQ(tw.replace_next(bytes("dog"), 3, true), Result::found);   // line 2
+    EXPECT_EQ(tw.replace_next(bytes("dog"), 3, false), Result::found);  // skips line 3
     EXPECT_EQ(pr.k_y() + int(pr.n_est()), 1);
-    tw.replace_rest(rq, bytes("dog"), 3);
+    tw.replace_rest(bytes("dog"), 3);
     EXPECT_EQ(pr.lines(), (Lines{"dog a dog", "dog", "the cat"}));
     EXPECT_EQ(tw.replaced(), 3u);
     pr.expect_consistent();
@@ -87,7 +87,7 @@ TEST_F(Text_window_test, AReplaceRunGoesOnFromTheTopAndEndsWhereItBegan)
     load("a a\r\n");
     pr.place(1, 2);
     ASSERT_EQ(tw.replace_first(request("a")), Result::found);
-    tw.replace_rest(request("a"), bytes("aa"), 2);
+    tw.replace_rest(bytes("aa"), 2);
     EXPECT_EQ(pr.lines(), (Lines{"aa aa"}));
     EXPECT_EQ(tw.replaced(), 2u);
 
@@ -95,15 +95,15 @@ TEST_F(Text_window_test, AReplaceRunGoesOnFromTheTopAndEndsWhereItBegan)
     load("ab ab\r\n");
     pr.place(1, 3);
     ASSERT_EQ(tw.replace_first(request("ab")), Result::found);
-    EXPECT_EQ(tw.replace_next(request("ab"), bytes(""), 0, false), Result::found);
-    EXPECT_EQ(tw.replace_next(request("ab"), bytes(""), 0, true), Result::not_found);
+    EXPECT_EQ(tw.replace_next(bytes(""), 0, false), Result::found);
+    EXPECT_EQ(tw.replace_next(bytes(""), 0, true), Result::not_found);
     EXPECT_EQ(pr.lines(), (Lines{" ab"}));
 
     // Across a piece cut the match goes as one; an empty replacement deletes.
     load(std::string(14997, 'x') + " cat end\r\n");
     ASSERT_EQ(pr.flg_end(1), 0);
     ASSERT_EQ(tw.replace_first(request("cat")), Result::found);
-    EXPECT_EQ(tw.replace_next(request("cat"), bytes(""), 0, true), Result::not_found);
+    EXPECT_EQ(tw.replace_next(bytes(""), 0, true), Result::not_found);
     EXPECT_EQ(pr.line(1), std::string(14997, 'x') + " ");
     EXPECT_EQ(pr.line(2), " end");
     EXPECT_EQ(tw.replace_first(request("cat")), Result::not_found);
@@ -119,7 +119,7 @@ TEST_F(Text_window_test, AReplacementPastTheLineLimitIsRefusedWithOneWarning)
     }
     ASSERT_EQ(pr.text_line(1)->len, Q_str::len_max - 1);
     ASSERT_EQ(tw.replace_first(request("cat")), Result::found);
-    tw.replace_rest(request("cat"), bytes("tiger"), 5);
+    tw.replace_rest(bytes("tiger"), 5);
     EXPECT_EQ(pr.line(1), std::string(Q_str::len_max - 4, 'x') + "cat");
     EXPECT_EQ(pr.line(2), "tiger");
     EXPECT_EQ(pr.line(3), std::string(Q_str::len_max - 4, 'x') + "cat");
@@ -131,7 +131,7 @@ TEST_F(Text_window_test, AReplacementPastTheLineLimitIsRefusedWithOneWarning)
     const std::string fill(Q_str::len_max - 4, 'x');
     pr.text_line(1)->ins_c(0, fill.data(), 0, q_ui16(fill.size()));
     ASSERT_EQ(tw.replace_first(request("cat")), Result::found);
-    EXPECT_EQ(tw.replace_next(request("cat"), bytes("lynx"), 4, true), Result::not_found);
+    EXPECT_EQ(tw.replace_next(bytes("lynx"), 4, true), Result::not_found);
     EXPECT_EQ(pr.text_line(1)->len, Q_str::len_max);
 }
 }  // namespace
@@ -147,7 +147,7 @@ TEST_F(Text_window_test, AReplaceAllIsUndoneAndRedoneAsOneStep)
     const Lines before = pr.lines();
     pr.place(20, 0);
     ASSERT_EQ(tw.replace_first(request("cat")), Result::found);
-    tw.replace_rest(request("cat"), bytes("lion"), 4);
+    tw.replace_rest(bytes("lion"), 4);
     const Lines after = pr.lines();
     EXPECT_EQ(tw.replaced(), 40u + 27u + 1u);
     EXPECT_EQ(after[0], "a lion 1 lion");

@@ -80,9 +80,9 @@ protected:
             if (!prepared)
                 break;
             else if ((r >> 8) & 1)
-                tw.replace_next(rq, reinterpret_cast<const q_ui8 *>("Q"), 1, true);
+                tw.replace_next(reinterpret_cast<const q_ui8 *>("Q"), 1, true);
             else
-                tw.replace_rest(rq, reinterpret_cast<const q_ui8 *>("Q"), 1);
+                tw.replace_rest(reinterpret_cast<const q_ui8 *>("Q"), 1);
             break;
         case 13:  // Alt+F3 inserts a file
             hs.fake.dialog_answers.push_back("ins.txt");
@@ -418,7 +418,7 @@ TEST_F(Undo_test, AReplaceAllOfEveryCharacterOfALineKeepsOneCopyOfIt)
     const std::string line(20000, 'a');
     load(line + "\r\n");
     ASSERT_EQ(tw.replace_first(request("a")), T_win::Find_result::found);
-    tw.replace_rest(request("a"), bytes("b"), 1);
+    tw.replace_rest(bytes("b"), 1);
     EXPECT_EQ(tw.replaced(), 20000u);
     const std::string replaced = std::string(20000, 'b') + "\r\n";
     EXPECT_EQ(pr.written(), replaced);
@@ -454,7 +454,7 @@ TEST_F(Undo_test, AReplaceInATextKeptAsUtf8BytesNeverMatchesItsOwnReplacement)
     pr.place(2, 0);
     type("z");
     ASSERT_EQ(tw.replace_first(request("\xe4")), T_win::Find_result::found);  // ф in the display code
-    tw.replace_rest(request("\xe4"), bytes("\xe4\xa8\xe4\xa8"), 4);
+    tw.replace_rest(bytes("\xe4\xa8\xe4\xa8"), 4);
     EXPECT_EQ(tw.replaced(), 3u);
     EXPECT_EQ(pr.written(), "\xe4\xb8\xad" + fifi + " " + fifi + "\nz" + fifi + "\n");
     undo();

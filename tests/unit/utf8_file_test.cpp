@@ -308,7 +308,7 @@ TEST_F(Text_window_test, ATextKeptAsUtf8BytesTakesTypingAndFilesAsUtf8)
     const T_win::Find_request rq{reinterpret_cast<const q_ui8 *>(what.data()), q_ui16(what.size()), false};
     pr.place(1, 0);
     ASSERT_EQ(tw.replace_first(rq), T_win::Find_result::found);
-    tw.replace_next(rq, reinterpret_cast<const q_ui8 *>(with.data()), q_ui16(with.size()), true);
+    tw.replace_next(reinterpret_cast<const q_ui8 *>(with.data()), q_ui16(with.size()), true);
     key(sc_f2);
     EXPECT_EQ(read_file("t.txt"), "😀 ж\nуже\n");
 }
