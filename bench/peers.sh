@@ -71,6 +71,12 @@ with open(path, 'wb') as f:
     if kind == 'empty':
         f.write(b'\r\n' * (size // 2))
         sys.exit()
+    if kind == 'replace':  # 40 times "мир" and a word a line, for replace-all
+        while total < size:
+            line = b' '.join('мир'.encode('cp866') + b' ' + r.choice(words) for _ in range(40)) + b'\r\n'
+            f.write(line)
+            total += len(line)
+        sys.exit()
     for line in lines():
         if kind == 'clip':  # the same words in UTF-8, for the clipboard
             line = line.decode('cp866').encode('utf-8')
@@ -89,6 +95,7 @@ EOF
 [[ $big == 0 || -s t1g.txt ]] || for _ in $(seq 10); do cat t100.txt; done >t1g.txt
 [[ $huge == 0 || -s t4g.txt ]] || for _ in $(seq 40); do cat t100.txt; done >t4g.txt
 [[ -s empty10m.txt ]] || gen empty empty10m.txt 20000000
+[[ -s replace.txt ]] || gen replace replace.txt 1600000
 head -c 4200000 t100.txt >small.txt
 if [[ ! -s clip.scr ]]; then
     gen clip clip.txt 50000000
@@ -109,6 +116,10 @@ for _ in $(seq 40); do echo 'type the quick brown fox jumps over the lazy dog'; 
 for _ in $(seq 50); do printf 'type x\nkey ctrl+End\ntype x\nkey ctrl+Home\n'; done >jump.scr
 for _ in $(seq 50); do printf 'type x\ntype x\n'; done >nojump.scr
 echo 'sleep 3000' >hold.scr
+# Replace-all (Ctrl+H, the pattern, the replacement, A at the first match)
+# of мир by миры, and the same for vim, the bytes in CP866.
+printf 'key ctrl+h\ntext мир\nkey Enter\ntext миры\nkey Enter\nkey a\n' >replace.scr
+replace_from=$(printf 'мир' | iconv -f utf-8 -t cp866) replace_to=$(printf 'миры' | iconv -f utf-8 -t cp866)
 
 # One timed run: "milliseconds peak_kib" of the command. The time is the
 # processor time (user and system) of the command and its children, which a
@@ -120,11 +131,12 @@ run() {
         shift
         python3 "$here/first_screen.py" "$dir/rss" '\x1b[21~' "$@" >/dev/null 2>>"$dir/errors" || true
     else
-        /usr/bin/time -f '%U %S %M' -o "$dir/rss" "$@" >/dev/null 2>>"$dir/errors" || true
+        python3 "$here/cpu_time.py" "$dir/rss" "$@" >/dev/null 2>>"$dir/errors" || true
     fi
     # The last line: a failing command's status comes first.
     awk 'END { printf "%d %d\n", ($1 + $2) * 1000 + 0.5, $3 }' "$dir/rss"
 }
+declare -A peer_kib=()  # each peer's median peak memory in the last compare
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 wanted() { [[ -z $only || $1 =~ $only ]]; }
 verdict() { awk -v v="$1" -v g="$2" 'BEGIN { print (v <= g) ? "PASS" : "FAIL" }'; }
@@ -169,6 +181,7 @@ compare() {
         local name=${flat[${starts[i]}]} pt pm pr
         pt=$(printf '%s\n' ${times[$i]} | median); pm=$(printf '%s\n' ${mems[$i]} | median)
         pr=$(printf '%s\n' ${ratios[$i]} | median)
+        peer_kib[$name]=$pm
         printf '    %-8s %7.3f s %6d MiB   tamo/%s %.2f   $ %s\n' "$name" "$(awk -v t="$pt" 'BEGIN { print t / 1000 }')" \
             $((${pm%.*} / 1024)) "$name" "$pr" "${flat[*]:$((starts[i] + 1)):$((lens[i] - 1))}"
         if [[ $goal_peer == "$name" ]] || { [[ $goal_peer == fastest ]] &&
@@ -308,7 +321,21 @@ if wanted "F12 paste of 50 MB"; then
 fi
 per "typing at 3840 x 2160" 1960 key 0.05 -- "$tamo" --headless --size 3840x2160 --script type.scr small.txt \
     -- "$tamo" --headless --size 3840x2160 --script none.scr small.txt
-wanted replace && echo "replace-all, 40 matches a line: not measured here (the replace box is not scripted yet)"
+if wanted replace; then
+    label="replace-all, 40 matches a line, 1.6 MB"
+    vim_replace=("${vim8[@]}" -c "%s/$replace_from/$replace_to/g" -c 'q!' replace.txt)
+    compare "$label" 0 - vim -- "${headless[@]}" replace.scr replace.txt -- vim "${vim_replace[@]}"
+    echo "    (vim's command in CP866 bytes: %s/мир/миры/g)"
+    r_kib=$t_kib
+    per "    the replace alone, tamo" 1 run - -- "${headless[@]}" replace.scr replace.txt -- "${headless[@]}" none.scr replace.txt
+    r_tamo=$per_ms
+    per "    the replace alone, vim" 1 run - -- "${vim_replace[@]}" -- "${vim8[@]}" -c 'q!' replace.txt
+    echo "    (each less the same run without the replace: opening the text has its own row)"
+    awk -v t="$r_tamo" -v v="$per_ms" -v m="$r_kib" -v p="${peer_kib[vim]:-0}" 'BEGIN {
+        r = v > 0 ? t / v : 99; q = p > 0 ? m / p : 99
+        printf "    goal: the replace alone tamo/vim <= 1: %.2f %s; peak memory tamo/vim <= 2: %.2f %s\n",
+               r, r <= 1 ? "PASS" : "FAIL", q, q <= 2 ? "PASS" : "FAIL" }'
+fi
 if [[ -s errors ]]; then
     echo "messages of the runs (first lines):"
     sort -u errors | head -5
