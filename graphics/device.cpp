@@ -94,9 +94,8 @@ template <class Plot> void walk_line(q_si32 x1, q_si32 y1, q_si32 x2, q_si32 y2,
     }
 }
 
-void fb_line(q_si32 x1, q_si32 y1, q_si32 x2, q_si32 y2, q_ui32 rgb)
+void fb_line(const Bounds &b, q_si32 x1, q_si32 y1, q_si32 x2, q_si32 y2, q_ui32 rgb)
 {
-    const Bounds b = window_bounds();
     if (y1 == y2) {
         if (x1 < x2)
             fb_span(b, x1, x2, y1, rgb);
@@ -181,7 +180,24 @@ void device_line(q_si32 x1, q_si32 y1, q_si32 x2, q_si32 y2)
     if (job)
         page_line(x1, y1, x2, y2);
     else
-        fb_line(x1 + origin.x, y1 + origin.y, x2 + origin.x, y2 + origin.y, pen_rgb());
+        fb_line(window_bounds(), x1 + origin.x, y1 + origin.y, x2 + origin.x, y2 + origin.y, pen_rgb());
+}
+
+void device_line_to(q_si32 x, q_si32 y)
+{
+    Point &pen = job ? page_pen : window_pen;
+    const Point from = pen;
+    pen = {x, y};
+    const q_ui32 rgb = pen_rgb();
+    if (job) {
+        page_line(from.x, from.y, x, y);
+        device_write_row(x, y, 1, &rgb);
+        return;
+    }
+    // The target and its clip are looked at once for the whole stroke.
+    const Bounds b = window_bounds();
+    fb_line(b, from.x + origin.x, from.y + origin.y, x + origin.x, y + origin.y, rgb);
+    if (b.has(x + origin.x, y + origin.y)) screen_fb().row(q_ui16(y + origin.y))[x + origin.x] = rgb;
 }
 
 void device_pixel(q_si32 x, q_si32 y, q_ui32 rgb) { device_write_row(x, y, 1, &rgb); }

@@ -33,6 +33,10 @@ void device_set_clip(bool on, q_si32 x1, q_si32 y1, q_si32 x2, q_si32 y2);
 // A line of the current pen from (x1, y1) towards (x2, y2), leaving out
 // (x2, y2) as the platform line does.
 void device_line(q_si32 x1, q_si32 y1, q_si32 x2, q_si32 y2);
+// A line of the current pen from the pen position to (x, y), both ends
+// drawn (the end point in the pen's colour on its own, as a pixel); the pen
+// moves to (x, y).
+void device_line_to(q_si32 x, q_si32 y);
 void device_pixel(q_si32 x, q_si32 y, q_ui32 rgb);
 // n pixels of row y from column x: written (clipped), or read (white
 // outside the picture and on paper). Colours as 0x00RRGGBB.

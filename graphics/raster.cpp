@@ -20,14 +20,7 @@ void split_rgb(q_ui32 rgb, q_ui8 &R, q_ui8 &G, q_ui8 &B)
 
 void moveto_win(q_ui16 x, q_ui16 y) { device_move(x, y); }
 
-void lineto_win(q_ui16 x, q_ui16 y)
-{
-    q_si32 px, py;
-    device_pen(px, py);
-    device_line(px, py, x, y);
-    device_pixel(x, y, pen_rgb());
-    device_move(x, y);
-}
+void lineto_win(q_ui16 x, q_ui16 y) { device_line_to(x, y); }
 
 void get_xy_win(q_ui16 &x, q_ui16 &y)
 {
