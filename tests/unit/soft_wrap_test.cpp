@@ -160,7 +160,8 @@ protected:
             const std::vector<q_ui32> drawn = screen_fb().pixels();
             pr.forget_rows();
             tw.refresh();
-            ASSERT_TRUE(drawn == screen_fb().pixels()) << "key " << int(sc) << " at step " << i << " drew otherwise";
+            ASSERT_TRUE(drawn == screen_fb().pixels())
+                << "key " << int(sc) << " at step " << i << " drew otherwise";
             if (HasFailure()) return;
         }
     }
