@@ -122,6 +122,27 @@ TEST(PageGuess, TooFewLettersToTell)
         g.add(chars.data(), q_ui16(chars.size()));
         EXPECT_EQ(g.page(), -1) << t;
     }
+    EXPECT_EQ(guess(page_win1251, "Мир тесен"), page_win1251) << "exactly the fewest letters that tell";
+}
+
+// ё is е to the statistics: a text thick with it reads as Russian in its page.
+TEST(PageGuess, YoCountsAsYe)
+{
+    const std::string t = "Ещё её ёжик всё пьёт, идёт, поёт и ждёт; ёлка берёт своё. Ёж несёт мёд.";
+    for (q_ui8 page = 0; page < 4; ++page)
+        EXPECT_EQ(guessed(page, t).confident_page(), page) << "page " << int(page);
+}
+
+// No pair spans a line end: a column of single letters holds no words.
+TEST(PageGuess, NoWordsAcrossLineEnds)
+{
+    const std::vector<Q_char> chars = as_chars(utf8_to_page(page_win1251, "пароль"));
+    Page_guess g;
+    for (int i = 0; i < 60; ++i) {
+        g.add(&chars[std::size_t(i) % chars.size()], 1);
+        g.line_end();
+    }
+    EXPECT_EQ(g.confident_page(), -1);
 }
 
 TEST(PageGuess, NoConfidenceWithoutRussianWords)

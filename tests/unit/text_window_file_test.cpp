@@ -184,6 +184,19 @@ TEST_F(Text_window_test, TheRescueGoesBesideTheFileNeverOverOrThroughAnything)
     EXPECT_EQ(read_file("t.txt"), "one\r\n");
 }
 
+// A text many times the emergency save's buffer is written whole.
+TEST_F(Text_window_test, TheRescueOfALargeTextIsWhole)
+{
+    std::string big;
+    for (int i = 0; i < 20000; ++i) big += "line " + std::to_string(i) + " of a text larger than a buffer\r\n";
+    load(big, "big.txt");
+    pr.place(1, 0);
+    type("x");
+    tw.rescue();
+    const std::string saved = read_file("big.txt.save");
+    EXPECT_TRUE(saved == "x" + big) << saved.size() << " bytes of " << big.size() + 1;
+}
+
 TEST_F(Text_window_test, ALoadCutShortByMemoryKeepsTextAndName)
 {
     load("keep me\r\n");

@@ -345,6 +345,60 @@ TEST_F(Undo_test, AChangeMadeOutOfViewIsBroughtIntoView)
     pr.expect_consistent();
 }
 
+// A block deleted from a view just above it, its first line from the view's
+// last row to a few lines below: after the undo that line is in view.
+TEST_F(Undo_test, AChangeJustBelowTheViewIsBroughtIntoView)
+{
+    std::string t;
+    for (int i = 1; i <= 100; ++i) t += "line" + std::to_string(i) + "\r\n";
+    for (int below = -1; below <= 2; ++below) {
+        load(t);
+        pr.place(60, 0);
+        key(sc_f7);
+        pr.place(61, 0);
+        key(sc_f7);
+        const q_ui32 first = pr.blk_s1();
+        // The view's top line such that the block's first line is `below`
+        // lines under the view's last row.
+        const q_ui32 top = first + 1 - q_ui32(pr.n_st()) + q_ui32(below);
+        pr.place(top + q_ui32(pr.n_st() / 2), 0);
+        pr.place(top + q_ui32(pr.n_st() / 2) + (top - pr.n_est()), 0);
+        ASSERT_EQ(pr.n_est(), top);
+        key(sc_f10, 0, 1, 0);
+        undo();
+        EXPECT_GE(first, pr.n_est()) << below;
+        EXPECT_LT(first, pr.n_est() + q_ui32(pr.n_st()))
+            << "the restored line " << first << " is out of view, " << below << " lines below its last row";
+        pr.expect_consistent();
+    }
+}
+
+// A change undone after the window got smaller: the cursor stays inside the
+// smaller text area, on the line and column it was on.
+TEST_F(Undo_test, UndoAfterTheWindowShrankKeepsTheCursorInside)
+{
+    std::string t;
+    for (int i = 1; i <= 60; ++i) t += "line" + std::to_string(i) + " of a text wide enough to scroll\r\n";
+    load(t);
+    pr.place(20, 0);
+    for (int i = 0; i < 30; ++i) key(sc_down);
+    for (int i = 0; i < 40; ++i) key(sc_right);
+    const int rows = pr.n_st(), cols = pr.n_c();
+    ASSERT_GT(pr.k_y(), rows / 2);
+    ASSERT_GT(pr.k_x(), cols / 2);
+    const q_ui32 line = pr.n_est() + q_ui32(pr.k_y());
+    const int col = pr.n_left() + pr.k_x();
+    type("x");
+    tw.set_size(2, 31, 200, 200);  // a few rows and columns
+    ASSERT_LT(pr.n_st(), rows / 2);
+    ASSERT_LT(pr.n_c(), cols / 2);
+    undo();
+    EXPECT_EQ(pr.n_est() + q_ui32(pr.k_y()), line);
+    EXPECT_EQ(pr.n_left() + pr.k_x(), col);
+    pr.expect_consistent();  // the cursor's row and column inside the area
+    EXPECT_LT(pr.k_x(), pr.n_c());
+}
+
 // Ctrl+5 changes no character but what a save writes: it is a change of
 // its own, marked, undone and saved as such.
 TEST_F(Undo_test, SwitchingTheFileFormIsAChangeThatUndoes)

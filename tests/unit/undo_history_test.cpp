@@ -177,6 +177,27 @@ TEST_F(Undo_history_test, AChangeBiggerThanTheBoundGoesOnWithoutHistory)
     EXPECT_EQ(h.bytes(), 0u);
 }
 
+// The bound weighs a step whole: records that each fit but pass it together
+// are asked about as one change too large would be.
+TEST_F(Undo_history_test, AStepIsWeighedWholeAgainstTheBound)
+{
+    auto three_lines = [&] {
+        h.entry({});
+        bool kept = true;
+        for (q_ui32 n = 1; n <= 3; ++n) kept = h.keep(n, 1) && kept;
+        h.close({});
+        return kept;
+    };
+    ASSERT_TRUE(three_lines());
+    const std::size_t all = h.bytes();
+    h.clear();
+    h.set_bounds(1000, all - 1);
+    int asked = 0;
+    h.ask_unrecorded = [&] { return ++asked, 0; };
+    EXPECT_FALSE(three_lines());
+    EXPECT_EQ(asked, 1);
+}
+
 TEST_F(Undo_history_test, ConversionKeepsTablesOrLines)
 {
     std::array<q_ui8, 256> swap_ab{}, merge{};
