@@ -9,9 +9,12 @@ start_xvfb
 start_tamo a.txt
 wait_window
 click_first_cell
+mark_picture
 xdotool type --delay 40 new
+wait_redrawn typing
+mark_picture
 xdotool key alt+F4
-sleep 0.5
+wait_redrawn Alt+F4
 kill -0 "$tamo_pid" 2>/dev/null || fail "Alt+F4 with changes ended the editor without asking"
 xdotool key d
 wait_tamo_exit

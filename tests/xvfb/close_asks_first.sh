@@ -11,32 +11,33 @@ cd "$work" || fail "no work directory"
 printf 'first\r\n' >a.txt
 start_xvfb
 
-# The window's picture from the root window (xwdtopnm misreads SDL's own).
-snap() {
-    local x y w h
-    read -r x y w h < <(xwininfo -id "$win" | awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4}
-        /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}')
-    xwd -silent -root | xwdtopnm 2>/dev/null | pamcut -left "$x" -top "$y" -width "$w" -height "$h" | pnmtopng >"$1"
+snap() { window_ppm | pnmtopng >"$1"; }
+# Asks the window to close, as a window manager's close button does, and
+# waits for what that draws.
+close_window() {
+    mark_picture
+    "$x11_close" "$win"
+    wait_redrawn "the close"
 }
 change_and_close() {
     start_tamo a.txt
     wait_window
     xdotool windowfocus --sync "$win"
     xdotool mousemove --window "$win" 12 76 click 1  # line 1, column 1
+    mark_picture
     xdotool type --delay 40 new
-    sleep 0.3
-    "$x11_close" "$win"
-    sleep 0.5
+    wait_redrawn "typing"
+    close_window
     kill -0 "$tamo_pid" 2>/dev/null || fail "the close ended the editor without asking"
 }
 
 change_and_close
 snap "$shots/xvfb-close-question.png"
+mark_picture
 xdotool key Escape
-sleep 0.5
+wait_redrawn "Esc at the question"
 kill -0 "$tamo_pid" 2>/dev/null || fail "Esc at the question ended the editor"
-"$x11_close" "$win"
-sleep 0.5
+close_window
 xdotool key d
 wait_tamo_exit
 [ "$status" = 0 ] || fail "D ended with status $status"

@@ -22,8 +22,10 @@ xdotool mousemove --window "$win" 300 250 click 1
 # Print button; font menu: Normal; resolution menu: 300 dpi; print dialog:
 # the printer below "PDF file".
 xdotool mousemove --window "$win" 220 8 click 1
-xdotool key --delay 60 Down Down Return Down Down Return
-sleep 0.3
+xdotool key --delay 60 Down Down Return Down Down
+mark_picture
+xdotool key Return
+wait_redrawn "the resolution menu's Return"
 xdotool key --delay 60 Down Return
 info=$(wait_pdf arrived.pdf) || fail "no PDF arrived: $info; $(tail -5 "$cups/log/error_log" 2>/dev/null)"
 grep -q '^Pages: *2$' <<<"$info" || fail "the PDF is not two pages: $info"

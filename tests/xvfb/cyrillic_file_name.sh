@@ -18,14 +18,16 @@ xdotool windowfocus --sync "$win"
 xdotool mousemove --window "$win" 12 76 click 1
 
 # F3 offers a.txt, marked; "кот.txt" typed as r j n replaces it.
+mark_picture
 keys F3
-sleep 0.3
+wait_redrawn F3
 both_shifts
 xdotool type --delay 40 rjn
 both_shifts
 xdotool type --delay 40 .txt
+mark_picture
 keys Return
-sleep 0.3
+wait_redrawn "Return in the open dialog"
 # The loaded text is the Cyrillic file's: a letter typed on its first line
 # and F2 write it back there.
 xdotool mousemove --window "$win" 12 76 click 1

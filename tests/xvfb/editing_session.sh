@@ -40,17 +40,20 @@ keys F12 F2  # the pasted line goes below the cursor's
 wait_bytes a.txt '\xaf\xe0\xa8\xa2\xa5\xe2first\r\n\x86\x93\x8a \r\n'
 
 # F3: the drawn open dialog offers a.txt, marked; typing replaces it.
+mark_picture
 keys F3
-sleep 0.3
+wait_redrawn F3
 xdotool type --delay 40 b.txt
+mark_picture
 keys Return
-sleep 0.3
+wait_redrawn "Return in the open dialog"
 
 # Print: font menu Enter (Condensed), resolution menu Enter (75 dpi), then
 # the print dialog's PDF file entry with its offered name.
+mark_picture
 xdotool mousemove --window "$win" 220 8 click 1
 keys Return Return
-sleep 0.3
+wait_redrawn "the print menus"
 keys Return
 poll 0.05 test -s Tamo_print.pdf
 pages=$(pdfinfo Tamo_print.pdf 2>/dev/null | awk '/^Pages:/ {print $2}')

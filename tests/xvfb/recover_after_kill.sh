@@ -51,9 +51,10 @@ typed_then_killed "" unnamed "$XDG_STATE_HOME/tamo/Noname-PID.tamo-recover"
 start_tamo
 wait_window
 xdotool windowfocus --sync "$win"
+mark_picture
 keys r
+wait_redrawn "R at the recovery question"
 # The recovered text is the editor's: SIGTERM writes it out.
-sleep 0.3
 kill -TERM "$tamo_pid"
 wait_tamo_exit
 [ "$(cat Noname.save)" = "$(printf 'unnamed\n')" ] || fail "Noname.save holds $(od -An -c Noname.save 2>&1)"

@@ -29,9 +29,10 @@ session() {
     fi
     if [ -n "$1" ]; then
         xdotool mousemove --window "$win" 12 76 click 1
+        mark_picture
         xdotool type --delay 40 "$1"
+        wait_redrawn "typing $1"
     fi
-    sleep 0.5
     kill -"$2" "$tamo_pid"
     wait_tamo_exit
     [ "$status" = "$3" ] || fail "SIG$2 ended the editor with status $status, expected $3"

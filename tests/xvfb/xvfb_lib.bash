@@ -62,6 +62,39 @@ wait_bytes() {
         fail "$1 holds $(od -An -c "$1" | head -3), expected $(od -An -c "$out/want" | head -3)${3:+ $3}"
 }
 
+# The window's picture as a PPM on standard output, taken from the root
+# window: xwdtopnm misreads the pixels of SDL's own window, whose visual
+# differs from the screen's.
+window_ppm() {
+    local x y w h
+    read -r x y w h < <(xwininfo -id "$win" | awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4}
+        /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}')
+    xwd -silent -root | xwdtopnm 2>/dev/null | pamcut -left "$x" -top "$y" -width "$w" -height "$h"
+}
+# The picture below the top two button rows, whose clock and auto-save
+# countdown change on their own, into file $1.
+text_picture() { window_ppm | pamcut -top 31 >"$1" 2>/dev/null; }
+# Keeps the picture as it is, before keys whose drawing wait_redrawn awaits.
+mark_picture() { text_picture "$out/marked.ppm"; }
+# One look: the picture differs from the marked one and is the same as at
+# the look before.
+redrawn_and_still() {
+    text_picture "$out/now.ppm"
+    if cmp -s "$out/now.ppm" "$out/marked.ppm"; then
+        rm -f "$out/last.ppm"
+        return 1
+    fi
+    cmp -s "$out/now.ppm" "$out/last.ppm" && return 0
+    mv "$out/now.ppm" "$out/last.ppm"
+    return 1
+}
+# Waits until the editor has drawn what the keys since mark_picture did:
+# its picture changed and held still for two looks; $1 names the keys.
+wait_redrawn() {
+    rm -f "$out/last.ppm"
+    poll 0.1 redrawn_and_still || fail "the window did not change after $1"
+}
+
 # Presses keys in the focused window, a little apart as a person would.
 keys() { xdotool key --delay 40 "$@"; }
 
