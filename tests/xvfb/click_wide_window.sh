@@ -11,11 +11,12 @@ start_xvfb 4100x300
 start_tamo t.txt
 wait_window
 # The whole window on the screen, so that the pointer reaches column 300.
+mark_picture
 xdotool windowmove "$win" 0 0 windowsize "$win" 4000 200
 geometry() { xwininfo -id "$win" | awk '/Absolute upper-left [XY]:/ {p = p $4 ","} /Width:/ {w = $2} /Height:/ {h = $2} END {print p w "x" h}'; }
 at_corner() { [ "$(geometry)" = 0,0,4000x200 ]; }
 poll 0.05 at_corner || fail "the window is at $(geometry)"
-sleep 0.3
+wait_redrawn "the resize"
 xdotool mousemove --window "$win" 3015 76 click 1
 xdotool type --delay 40 X
 xdotool key F2

@@ -14,7 +14,10 @@ wait_title "a.txt - Tamo editor  ver 1.02"
 "$x11_drop" "$win" "$work/кот.txt" || fail "the window did not take the drop"
 wait_title "кот.txt - Tamo editor  ver 1.02"
 "$x11_drop" "$win" "$work/a.txt" "$work/кот.txt" || fail "the window did not take the second drop"
-sleep 0.5
-wait_title "кот.txt - Tamo editor  ver 1.02"
+# An x typed after the drop changes the text the drop left current, once
+# the drop has been taken: still кот.txt.
+xdotool windowfocus --sync "$win"
+xdotool key x
+wait_title "*кот.txt - Tamo editor  ver 1.02"
 kill -0 "$tamo_pid" 2>/dev/null || fail "the editor ended"
 echo ok

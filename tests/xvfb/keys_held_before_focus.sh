@@ -13,12 +13,14 @@ xdotool keydown 64   # the left Alt, held by a client that goes away
 start_tamo t.txt
 wait_window
 xdotool windowfocus --sync "$win"
-sleep 0.3
+mark_picture
 xdotool key q
-sleep 0.5
+wait_redrawn Q
 kill -0 "$tamo_pid" 2>/dev/null || fail "Q with the Alt held from before ended the editor"
-xdotool keyup 64
-sleep 0.3
+# A letter typed after the release is drawn only once the release is taken.
+mark_picture
+xdotool keyup 64 key z
+wait_redrawn "the release, then z"
 kill -0 "$tamo_pid" 2>/dev/null || fail "releasing the Alt held from before ended the editor"
 [ "$(od -An -c t.txt)" = "$(printf 'text\r\n' | od -An -c)" ] || fail "t.txt changed: $(od -An -c t.txt)"
 echo "ok"

@@ -11,13 +11,8 @@ start_xvfb
 typed=$(head -c 500 /dev/zero | tr '\0' q)
 
 # Waits until file $1 holds the string $2 (the journal written).
-wait_journal() {
-    for _ in $(seq 200); do
-        grep -q "$2" "$1" 2>/dev/null && return 0
-        sleep 0.05
-    done
-    fail "no journal $1 holding the typed text"
-}
+holds() { grep -q "$2" "$1" 2>/dev/null; }
+wait_journal() { poll 0.05 holds "$1" "$2" || fail "no journal $1 holding the typed text"; }
 killed() {
     kill -9 "$tamo_pid"
     wait_tamo_exit
