@@ -9,14 +9,17 @@ start_xvfb
 start_tamo t.txt
 focus_tamo
 keys Down n
+mark_picture
 chord alt F4
-sleep 1
+wait_redrawn Alt+F4
 kill -0 "$tamo_pid" 2>/dev/null || fail "Alt+F4 with changes ended the editor without asking"
+mark_picture
 keys Escape
-sleep 0.5
+wait_redrawn "Esc at the question"
 kill -0 "$tamo_pid" 2>/dev/null || fail "Esc at the question ended the editor"
+mark_picture
 chord alt F4
-sleep 1
+wait_redrawn "Alt+F4 again"
 keys d
 wait_tamo_exit
 [ "$status" = 0 ] || fail "D ended with status $status"

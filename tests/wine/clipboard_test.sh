@@ -8,17 +8,18 @@ start_tamo ru.txt
 focus_tamo
 # Wine hands the clipboard to X programs only once its desktop process is
 # up, some seconds after the window: copy again until xclip sees the text.
-for _ in $(seq 30); do
+copied=
+copy_seen() {
     keys F11
-    sleep 0.5
     copied=$(xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null | tr -d '\r') || true
-    [ "$copied" = "Привет" ] && break
-done
-[ "$copied" = "Привет" ] || fail "the clipboard holds '$copied'"
+    [ "$copied" = "Привет" ]
+}
+poll 0.5 copy_seen || fail "the clipboard holds '$copied'"
 # xclip serves the selection in the foreground until it is ended.
 printf 'Мир' | xclip -quiet -selection clipboard >/dev/null 2>&1 &
 xclip_pid=$!
-sleep 1
+serving() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "Мир" ]; }
+poll 0.1 serving || fail "xclip does not hold the clipboard"
 keys F12 F2
 kill "$xclip_pid" 2>/dev/null
 printf '\x8c\xa8\xe0\r\n\x8f\xe0\xa8\xa2\xa5\xe2\r\n' >"$out/expected"  # "Мир" above "Привет"

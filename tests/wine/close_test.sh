@@ -19,8 +19,9 @@ change_and_close() {
     start_tamo t.txt
     focus_tamo
     keys Down n e w
+    mark_picture
     "$x11_close" "$win"
-    sleep 1.5
+    wait_redrawn "the close"
     kill -0 "$tamo_pid" 2>/dev/null || fail "the close ended the editor without asking"
 }
 
@@ -29,11 +30,13 @@ snap "$win" "$out/question.ppm"
 pnmtopng "$out/question.ppm" >"$build/wine-close-question.png"
 same_as_headless "$out/question.ppm" t.txt "key Down" "type new" close ||
     fail "the question differs from the headless host's (see $build/wine-close-question.png)"
+mark_picture
 keys Escape
-sleep 0.5
+wait_redrawn "Esc at the question"
 kill -0 "$tamo_pid" 2>/dev/null || fail "Esc at the question ended the editor"
+mark_picture
 "$x11_close" "$win"
-sleep 1.5
+wait_redrawn "the close again"
 keys d
 wait_tamo_exit
 [ "$status" = 0 ] || fail "D ended with status $status"

@@ -24,11 +24,8 @@ status=$?
 tamo_pid=$!
 wait_named "Tamo editor"
 # The box's window may be named before its text is traced.
-for _ in $(seq 100); do
-    grep -qF "L\"Tamo editor $version\\r\\n\"" "$out/wine.log" && break
-    sleep 0.1
-done
-grep -qF "L\"Tamo editor $version\\r\\n\"" "$out/wine.log" || fail "the box does not show the version"
+traced() { grep -qF "L\"Tamo editor $version\\r\\n\"" "$out/wine.log"; }
+poll 0.1 traced || fail "the box does not show the version"
 dismiss "Tamo editor" Return
 wait_tamo_exit
 [ "$status" = 0 ] || fail "--version in a box ended with $status"

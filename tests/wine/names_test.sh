@@ -11,6 +11,8 @@ trap 'rm -rf "$folder"; cleanup' EXIT
 # "Привет" in Windows-1251.
 printf '\xcf\xf0\xe8\xe2\xe5\xf2\r\n' >"$out/letter"
 printf 'x\xcf\xf0\xe8\xe2\xe5\xf2\r\n' >"$out/answer"
+# Whether file $1 was written since its time was set to 0.
+written_since() { [ "$(stat -c %Y "$1")" != 0 ]; }
 start_xvfb
 for locale in ru_RU.UTF-8 en_US.UTF-8; do
     export LC_ALL=$locale
@@ -22,10 +24,7 @@ for locale in ru_RU.UTF-8 en_US.UTF-8; do
     wait_title "Письмо.txt - Tamo editor  ver 1.02"
     touch -d @0 "$folder/Письмо.txt"
     keys F2
-    for _ in $(seq 100); do
-        [ "$(stat -c %Y "$folder/Письмо.txt")" != 0 ] && break
-        sleep 0.1
-    done
+    poll 0.1 written_since "$folder/Письмо.txt"
     wait_file "$folder/Письмо.txt" "$out/letter"
     keys Down x
     wait_title "*Письмо.txt - Tamo editor  ver 1.02"

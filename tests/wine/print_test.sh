@@ -17,8 +17,9 @@ focus_tamo
 # Prints through the Print button (font menu: Normal; resolution menu:
 # 300 dpi) and the dialog, with the keys $@ pressed in the dialog first.
 print_text() {
+    mark_picture
     xdotool mousemove --window "$win" 220 8 click 1
-    sleep 0.3
+    wait_redrawn "the print button"
     keys Down Down Return Down Down Return
     focus_named Print
     keys "$@" Return  # the queue is the only printer

@@ -7,14 +7,15 @@ printf 'kept\r\n' >"$work/t.txt"
 start_xvfb
 start_tamo t.txt
 focus_tamo
+mark_picture
 xdotool windowsize "$win" 700 500
-sleep 1.5
+wait_redrawn "the resize to 700 x 500"
 xdotool key alt+z
 wait_tamo_exit
 grep -q '^window = 700x500' "$work/cfg/settings.txt" || fail "no size kept: $(cat "$work/cfg/settings.txt" 2>&1)"
 start_tamo t.txt
 focus_tamo
-sleep 1
+wait_still
 snap "$win" "$out/again.ppm"
 size=$(pnmfile "$out/again.ppm" | grep -o '[0-9]* by [0-9]*')
 [ "$size" = "700 by 500" ] || fail "the kept size opens as $size"

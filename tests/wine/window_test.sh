@@ -9,7 +9,7 @@ start_tamo ru.txt
 focus_tamo
 geometry=$(xwininfo -id "$win" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
 [ "$geometry" = 640x480 ] || fail "client area is $geometry"
-sleep 1
+wait_still
 snap "$win" "$out/wine.ppm"
 pnmtopng "$out/wine.ppm" >"$build/wine-russian.png"
 if [ -n "$native_tamo" ]; then
