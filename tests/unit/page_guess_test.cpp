@@ -145,13 +145,35 @@ TEST(PageGuess, NoWordsAcrossLineEnds)
     EXPECT_EQ(g.confident_page(), -1);
 }
 
+// Greek in Windows-1253 or ISO 8859-7 (the same bytes for its letters):
+// each letter 0xC1 to 0xFE is a Cyrillic letter in some page, but the
+// pairs they make read as no Russian.
+std::string greek_bytes(const std::string &utf8)
+{
+    std::string r;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const q_ui8 b = q_ui8(utf8[i]);
+        if (b < 0x80) {
+            r += char(b);
+        } else {
+            const char32_t u = char32_t((b & 0x1F) << 6 | (q_ui8(utf8[++i]) & 0x3F));
+            r += char(u - 0x2D0);  // U+0391 ... U+03CE as 0xC1 ... 0xFE
+        }
+    }
+    return r;
+}
+
 TEST(PageGuess, NoConfidenceWithoutRussianWords)
 {
     std::string latin1;  // Latin-1 accents are Cyrillic letters in every page, but alone
     for (int i = 0; i < 20; ++i) latin1 += "Le caf\xe9 est tr\xe8s bon, d\xe9j\xe0 l\xe0. ";
     std::string binary;
     for (int i = 0; i < 4000; ++i) binary += char(i * 7919 % 256);
-    for (const std::string &t : {latin1, binary}) {
+    const std::string greek = greek_bytes(
+        "Ο καιρός σήμερα είναι καλός και οι άνθρωποι περπατούν στους δρόμους της πόλης.\n"
+        "Τα παιδιά παίζουν στην αυλή του σχολείου και οι δάσκαλοι μιλούν για την ιστορία.\n"
+        "Η γλώσσα μου είναι ελληνική και το σπίτι μου είναι φτωχό στην αμμουδιά.\n");
+    for (const std::string &t : {latin1, binary, greek}) {
         const std::vector<Q_char> chars = as_chars(t);
         Page_guess g;
         g.add(chars.data(), q_ui16(chars.size()));

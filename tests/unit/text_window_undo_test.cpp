@@ -374,29 +374,32 @@ TEST_F(Undo_test, AChangeJustBelowTheViewIsBroughtIntoView)
 }
 
 // A change undone after the window got smaller: the cursor stays inside the
-// smaller text area, on the line and column it was on.
+// smaller text area, on the line and column it was on; from the first row
+// and column past the smaller area's end and further. The change (the whole
+// text converted to another page by Ctrl+2) is in view wherever the view
+// is, so nothing else moves the view.
 TEST_F(Undo_test, UndoAfterTheWindowShrankKeepsTheCursorInside)
 {
-    std::string t;
-    for (int i = 1; i <= 60; ++i) t += "line" + std::to_string(i) + " of a text wide enough to scroll\r\n";
-    load(t);
-    pr.place(20, 0);
-    for (int i = 0; i < 30; ++i) key(sc_down);
-    for (int i = 0; i < 40; ++i) key(sc_right);
-    const int rows = pr.n_st(), cols = pr.n_c();
-    ASSERT_GT(pr.k_y(), rows / 2);
-    ASSERT_GT(pr.k_x(), cols / 2);
-    const q_ui32 line = pr.n_est() + q_ui32(pr.k_y());
-    const int col = pr.n_left() + pr.k_x();
-    type("x");
+    std::string t;  // "строка" in code page 866, and a tail to scroll
+    for (int i = 1; i <= 60; ++i)
+        t += "\xe1\xe2\xe0\xae\xaa\xa0 " + std::to_string(i) + " of a text wide enough\r\n";
     tw.set_size(2, 31, 200, 200);  // a few rows and columns
-    ASSERT_LT(pr.n_st(), rows / 2);
-    ASSERT_LT(pr.n_c(), cols / 2);
-    undo();
-    EXPECT_EQ(pr.n_est() + q_ui32(pr.k_y()), line);
-    EXPECT_EQ(pr.n_left() + pr.k_x(), col);
-    pr.expect_consistent();  // the cursor's row and column inside the area
-    EXPECT_LT(pr.k_x(), pr.n_c());
+    const int rows = pr.n_st(), cols = pr.n_c();
+    for (int past = 0; past <= 2; ++past) {
+        tw.set_size(2, 31, 637, 463);
+        load(t);
+        pr.place(q_ui32(rows + past), q_ui16(cols + past));
+        ASSERT_EQ(pr.n_est(), 0u);
+        ASSERT_EQ(pr.k_y(), rows + past);
+        ASSERT_EQ(pr.k_x(), cols + past);
+        key(sc_2, 0, 1, 0);
+        tw.set_size(2, 31, 200, 200);
+        undo();
+        EXPECT_EQ(pr.n_est() + q_ui32(pr.k_y()), q_ui32(rows + past)) << past;
+        EXPECT_EQ(pr.n_left() + pr.k_x(), cols + past) << past;
+        pr.expect_consistent();  // the cursor's row inside the area
+        EXPECT_LT(pr.k_x(), pr.n_c()) << past;
+    }
 }
 
 // Ctrl+5 changes no character but what a save writes: it is a change of
