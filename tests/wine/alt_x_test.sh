@@ -7,7 +7,7 @@ start_xvfb
 start_tamo t.txt
 focus_tamo
 keys Down x
-xdotool key alt+x
+chord alt x
 wait_named Error
 grep -qF 'L" User Alt-X pressed , programm terminated."' "$out/wine.log" || fail "the Alt-X message is missing"
 dismiss Error Return

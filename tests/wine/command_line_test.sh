@@ -36,7 +36,7 @@ start_tamo -- -z
 focus_tamo
 keys Down x F2
 wait_file "$work/-z" "$out/expected-z"
-xdotool key alt+z
+chord alt z
 wait_tamo_exit
 
 printf 'abc\r\n' >"$work/my notes.txt"

@@ -15,13 +15,13 @@ grep -qF "q_ui16 Q_str::load(q_pchr fname)\\\\Can't open\\\\sub" "$out/wine.log"
 dismiss Warning Return
 click_tamo 12 76  # the first text line's first cell
 keys F3
-focus_named Open
+focus_entry Open
 xdotool type c.txt
 dismiss Open Return
 click_tamo 12 76
 keys 1
 chord shift F2
-focus_named "Save As"
+focus_entry "Save As"
 xdotool type d.txt
 keys Return
 wait_file "$work/d.txt" "$out/expected"

@@ -29,8 +29,7 @@ for locale in ru_RU.UTF-8 en_US.UTF-8; do
     keys Down x
     wait_title "*Письмо.txt - Tamo editor  ver 1.02"
     chord shift F2
-    focus_named "@(Save As|Сохранить как)"  # Wine speaks the locale's language
-    xdotool key ctrl+a
+    focus_entry "@(Save As|Сохранить как)"  # Wine speaks the locale's language
     xdotool type --delay 250 "Ответ другу.txt"
     keys Return
     wait_file "$folder/Ответ другу.txt" "$out/answer"

@@ -10,7 +10,7 @@ focus_tamo
 mark_picture
 xdotool windowsize "$win" 700 500
 wait_redrawn "the resize to 700 x 500"
-xdotool key alt+z
+chord alt z
 wait_tamo_exit
 grep -q '^window = 700x500' "$work/cfg/settings.txt" || fail "no size kept: $(cat "$work/cfg/settings.txt" 2>&1)"
 start_tamo t.txt

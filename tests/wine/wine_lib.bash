@@ -66,6 +66,29 @@ focus_named() {
     sleep 0.5  # Wine gives a new box the keys a little after it maps
 }
 
+# Focuses the dialog titled $1 once its name field takes keys: an x typed
+# there shows in the dialog's picture (typed again while it does not); then
+# the field is emptied (End, Shift+Home, Delete) for the caller's typing.
+focus_entry() {
+    local box end=$((SECONDS + wait_seconds))
+    wait_named "$1"
+    box=$win
+    while [ "$SECONDS" -lt "$end" ]; do
+        focus "$box"
+        snap "$box" "$out/entry.ppm"
+        xdotool key x
+        for _ in $(seq 20); do
+            snap "$box" "$out/entry-now.ppm"
+            if ! cmp -s "$out/entry.ppm" "$out/entry-now.ppm"; then
+                xdotool key End shift+Home Delete
+                return 0
+            fi
+            sleep 0.1
+        done
+    done
+    fail "the dialog '$1' takes no keys"
+}
+
 # Presses key $2 in the window titled $1 until that window is gone.
 dismiss() {
     local box id gone
