@@ -24,7 +24,7 @@ fi
 rm -rf "$out"
 mkdir -p "$work"
 is_control_file() {
-    case "$1" in script.txt | args | needs | expected | expected-status | expected-stderr) return 0 ;; esac
+    case "$1" in script.txt | args | needs | inputs.sh | expected | expected-status | expected-stderr) return 0 ;; esac
     return 1
 }
 shopt -s nullglob dotglob
@@ -32,6 +32,10 @@ for f in "$case_dir"/*; do
     is_control_file "$(basename "$f")" || cp -a "$f" "$work/"
 done
 cp "$case_dir/script.txt" "$out/script.txt"
+# Inputs too large to keep in the repository are made for the run.
+if [ -f "$case_dir/inputs.sh" ]; then
+    (cd "$work" && bash "$case_dir/inputs.sh") || { echo "FAIL: inputs.sh failed"; exit 1; }
+fi
 
 args=()
 [ -f "$case_dir/args" ] && mapfile -t args <"$case_dir/args"
