@@ -11,6 +11,12 @@ table=$(cd "$(dirname "$0")/../../app" && pwd)/command_table.cpp
 for tool in tesseract pngtopnm pnmcut ppmtopgm pgmtopbm pnmscale pnmpad pnmconvol pnmtopng; do
     command -v $tool >/dev/null || { echo "SKIP: no $tool (tesseract-ocr, netpbm)"; exit 77; }
 done
+# The glyphs were drawn against this reader and model: other versions may
+# read otherwise, so the check is skipped there, as the dictionary cases are.
+for need in "tesseract-ocr 5.3.0-2" "tesseract-ocr-eng 1:4.1.0-2"; do
+    have=$(dpkg-query -W -f '${Version}' "${need% *}" 2>/dev/null)
+    [ "$have" = "${need#* }" ] || { echo "SKIP: $need is needed, not '$have'"; exit 77; }
+done
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
