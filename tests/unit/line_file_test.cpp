@@ -316,12 +316,15 @@ TEST(TextFile, AFileThatGrowsWhileReadIsReadToItsSizeAtOpen)
         }
     });
     while (written < 1) std::this_thread::yield();
+    // Bounds from the size just before the load, so that a loaded machine
+    // holding this thread back while the writer runs on fails nothing.
+    const auto before = fs::file_size(dir.file("log"));
     Text_list t;
     q_ui32 n = t.head.load(dir.file("log").c_str());
     stop = true;
     writer.join();
-    EXPECT_GE(n, chunk.size() / 16);
-    EXPECT_LT(n, 32u * chunk.size() / 16);
+    EXPECT_GE(n, before / 16);
+    EXPECT_LT(n, (before + 32 * chunk.size()) / 16);
     EXPECT_TRUE(h.fake.boxes.empty());
 }
 
