@@ -13,48 +13,49 @@
 namespace {
 constexpr char32_t byte_order_mark = 0xFEFF;
 
-// The characters of bytes [i, n), told to put as runs of ASCII bytes
-// (put.ascii(p, k)), two-byte characters (put.two(u): all of Cyrillic) and
-// others (put.other(u, at), at the sequence's first byte). Stops with i at
-// a sequence that n cuts (true) or at a malformed one (false). The work is
-// done on a copy of put, whose state stays in registers, since the bytes
-// may alias any memory.
+// The characters of bytes [i, n): put.run(b, n, k) takes the run of ASCII
+// and two-byte characters (all of Cyrillic) from k, in a loop of its own
+// that keeps its state in registers, and returns where it stopped; other
+// sequences go to put.other(u, at), at the sequence's first byte. Stops
+// with i at a sequence that n cuts (true) or at a malformed one (false).
 template <class Put> bool chars_of(const q_ui8 *b, std::size_t n, std::size_t &i, Put &put)
 {
-    constexpr std::uint64_t highs = 0x8080808080808080u;
-    Put p = put;
     std::size_t k = i;
     bool whole = true;
-    while (k < n) {
-        const q_ui8 c = b[k];
-        if (c < 0x80) {
-            // Then eight ASCII bytes at a time while they last.
-            p.ascii(b + k, 1);
-            ++k;
-            std::uint64_t x;
-            while (k + 8 <= n && (std::memcpy(&x, b + k, 8), !(x & highs))) {
-                p.ascii(b + k, 8);
-                k += 8;
-            }
-            continue;
-        }
-        if (q_ui8(c - 0xC2) <= 0xDF - 0xC2 && k + 1 < n && (b[k + 1] & 0xC0) == 0x80) {
-            p.two(char32_t((c & 0x1F) << 6 | (b[k + 1] & 0x3F)));
-            k += 2;
-            continue;
-        }
-        const std::size_t at = k;
-        const char32_t u = next_utf8(b, n, k);
+    while ((k = put.run(b, n, k)) < n) {
+        std::size_t j = k;
+        const char32_t u = next_utf8(b, n, j);
         if (u == utf8_short) break;
         if (u == utf8_bad) {
             whole = false;
             break;
         }
-        p.other(u, at);
+        put.other(u, k);
+        k = j;
     }
-    put = p;
     i = k;
     return whole;
+}
+
+// Two two-byte characters in the four bytes at b[k] (k + 4 <= n), as
+// Russian text mostly is: true with their values, or false.
+inline bool two_pairs_at(const q_ui8 *b, std::size_t k, char32_t &u1, char32_t &u2)
+{
+    std::uint32_t x;
+    std::memcpy(&x, b + k, 4);
+    // Leads 110xxxxx above C1, each followed by a 10xxxxxx (little-endian).
+    if ((x & 0xC0E0C0E0u) != 0x80C080C0u || !(x & 0x1Eu) || !(x & 0x1E0000u)) return false;
+    u1 = ((x & 0x1Fu) << 6) | ((x >> 8) & 0x3Fu);
+    u2 = ((x >> 10) & 0x7C0u) | ((x >> 24) & 0x3Fu);
+    return true;
+}
+
+// A two-byte character at b[k] (k < n): its value, or 0 for none.
+inline char32_t two_byte_at(const q_ui8 *b, std::size_t n, std::size_t k)
+{
+    const q_ui8 c = b[k];
+    if (q_ui8(c - 0xC2) > 0xDF - 0xC2 || k + 1 >= n || (b[k + 1] & 0xC0) != 0x80) return 0;
+    return char32_t((c & 0x1F) << 6 | (b[k + 1] & 0x3F));
 }
 
 // Feeds the bytes of a piece, completing first a sequence the piece before
@@ -127,11 +128,31 @@ struct Scanning {
     q_ui8 all = 0xFF, any = 0;  // the marks of every character, and together
     bool non_ascii = false, odd = false, bom = false;
     q_ui8 pages = pages_all;
-    void ascii(const q_ui8 *, std::size_t) {}
-    void two(char32_t u)
+    std::size_t run(const q_ui8 *b, std::size_t n, std::size_t k)
     {
-        all &= (*marks)[u];
-        any |= (*marks)[u];
+        const q_ui8 *m = marks->data();
+        q_ui8 a = all, o = any;
+        while (k < n) {
+            char32_t u1, u2;
+            if (k + 4 <= n && two_pairs_at(b, k, u1, u2)) {
+                a &= m[u1] & m[u2];
+                o |= m[u1] | m[u2];
+                k += 4;
+                continue;
+            }
+            if (b[k] < 0x80) {
+                ++k;
+                continue;
+            }
+            const char32_t u = two_byte_at(b, n, k);
+            if (!u) break;
+            a &= m[u];
+            o |= m[u];
+            k += 2;
+        }
+        all = a;
+        any = o;
+        return k;
     }
     void other(char32_t u, std::size_t at)
     {
@@ -197,11 +218,39 @@ struct Decoding {
     q_ui8 page;
     bool drop_bom;
     Q_char *out;
-    void ascii(const q_ui8 *p, std::size_t k)
+    std::size_t run(const q_ui8 *b, std::size_t n, std::size_t k)
     {
-        for (std::size_t j = 0; j < k; ++j) *out++ = Q_char(p[j]);
+        const q_ui8 *t = table->byte.data();
+        q_ui8 *o = reinterpret_cast<q_ui8 *>(out);  // a character's low byte is its second
+        while (k < n) {
+            char32_t u1, u2;
+            if (k + 4 <= n && two_pairs_at(b, k, u1, u2)) {
+                o[0] = 0;
+                o[1] = t[u1];
+                o[2] = 0;
+                o[3] = t[u2];
+                o += 4;
+                k += 4;
+                continue;
+            }
+            const q_ui8 c = b[k];
+            if (c < 0x80) {
+                o[0] = 0;
+                o[1] = c;
+                o += 2;
+                ++k;
+                continue;
+            }
+            const char32_t u = two_byte_at(b, n, k);
+            if (!u) break;
+            o[0] = 0;
+            o[1] = t[u];
+            o += 2;
+            k += 2;
+        }
+        out = reinterpret_cast<Q_char *>(o);
+        return k;
     }
-    void two(char32_t u) { *out++ = Q_char(table->byte[u]); }
     void other(char32_t u, std::size_t)
     {
         if (drop_bom) {

@@ -83,9 +83,13 @@ void *q_alloc_aligned(q_ui32 size)
                          start = (at + size - 1) & ~std::uintptr_t(size - 1);
     if (start > at) munmap(m, start - at);
     if (start + size < at + twice) munmap(reinterpret_cast<void *>(start + size), at + twice - start - size);
+        // A block is filled at once: a huge page where the system gives one,
+        // made in one call rather than a fault for each small page (a kernel
+        // that knows neither advice just faults the pages in as ever).
+#ifdef MADV_HUGEPAGE
+    madvise(reinterpret_cast<void *>(start), size, MADV_HUGEPAGE);
+#endif
 #ifdef MADV_POPULATE_WRITE
-    // A block is filled at once: one call makes its pages rather than a
-    // fault for each (older kernels refuse it, and the faults come as ever).
     madvise(reinterpret_cast<void *>(start), size, MADV_POPULATE_WRITE);
 #endif
     return reinterpret_cast<void *>(start);

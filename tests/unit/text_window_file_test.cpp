@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#include "editor/line_block.h"
 #include "graphics/print_sink.h"
 #include "platform/memory.h"
 #include "platform/message_line.h"
@@ -425,8 +426,9 @@ TEST_F(Text_window_test, APasteShortOfMemoryKeepsTheLinesMadeAndTheyEditAsAnyLin
 {
     load("a\r\nz\r\n");
     std::string clip;
-    // More than two blocks of lines in every build (a 32-bit node is smaller).
-    for (int i = 0; i < 60000; ++i) clip += "line " + std::to_string(i) + "\r\n";
+    // Three blocks' worth of lines in every build (a 32-bit node is smaller).
+    const q_ui32 count = 3 * Line_block::bytes / Line_block::line_bytes(10);
+    for (q_ui32 i = 0; i < count; ++i) clip += "line " + std::to_string(i) + "\r\n";
     hs.fake.clipboard = clip;
     pr.place(1, 0);
     q_fail_allocation(1);  // the second block of lines
@@ -436,7 +438,7 @@ TEST_F(Text_window_test, APasteShortOfMemoryKeepsTheLinesMadeAndTheyEditAsAnyLin
     EXPECT_NE(hs.fake.boxes[0].text.find("No memory for string 5"), std::string::npos);
     const q_ui32 made = pr.all_s() - 2;
     ASSERT_GT(made, 100u);
-    ASSERT_LT(made, 60000u);
+    ASSERT_LT(made, count);
     EXPECT_EQ(pr.line(1 + made), "line " + std::to_string(made - 1));
     EXPECT_EQ(pr.line(2 + made), "z");
     pr.expect_consistent();
