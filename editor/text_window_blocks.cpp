@@ -108,13 +108,19 @@ bool T_win::key_blk_move(Key_pass &kp, q_ui8 flg_shift, q_ui8 flg_cntrl)
             blk_copy();
             blk_remove(flg_shift);
             if (flg_shift) {
-                // The copy's row closed up by the block's width: follow it.
-                int x = k_x - (blk_c2 - blk_c1 + 1);
-                if (x < 0) {
-                    n_left = q_ui16(std::max(0, int(n_left) + x));
-                    x = 0;
+                // The copy's row closed up by the block's width: follow it
+                // (while lines wrap, to its column: wrap_fit finds the row).
+                const int width = blk_c2 - blk_c1 + 1;
+                int x = k_x - width;
+                if (wrap) {
+                    wrap_to_col(q_ui32(std::max(0, int(cur_col()) - width)));
+                } else {
+                    if (x < 0) {
+                        n_left = q_ui16(std::max(0, int(n_left) + x));
+                        x = 0;
+                    }
+                    k_x = q_si16(x);
                 }
-                k_x = q_si16(x);
             }
         } else {
             blk_copy();
