@@ -1,10 +1,12 @@
 // Soft wrap against the same text without it, at 1920 x 1080: opening a
 // 10 MB text of 3000-character paragraphs, Down, PgDn, typing in the middle
-// of a 40 000-character paragraph, and opening and paging a single line of
-// 40 million characters. Fails (status 1) past the bounds: opening within
+// of a 40 000-character paragraph, opening and paging a single line of 40
+// million characters and typing near its end. Fails (status 1) past the bounds: opening within
 // 1.2 times, PgDn within 1.2 times, the long line within 1.5 times of wrap
-// off; Down and typing under 1 ms a key. Rows are laid out only for the
-// lines on the screen, so none of these grows with the text.
+// off; Down and typing (in the paragraph, and near the long line's end)
+// under 1 ms a key. Rows are laid out only for the lines on the screen, and
+// where a long line's pieces start their rows is kept until it changes, so
+// none of these grows with the text.
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <filesystem>
@@ -112,6 +114,22 @@ void BM_long_line(benchmark::State &state)
 }
 BENCHMARK(BM_long_line)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+void BM_typing_far(benchmark::State &state)
+{
+    // Near the end of the long line: its rows there hang on every piece
+    // before.
+    const std::string text = text_file("tamo_bench_wrap_40m.txt", 1, 40000000);
+    Editor e(state.range(0) != 0);
+    e.open(text);
+    e.tw.in_upr_chr(sc_end, 0, 1, 0);
+    e.tw.in_upr_chr(sc_up, 0, 0, 0);
+    for (auto _ : state) {
+        e.tw.in_chr(sc_a, 'a');
+        e.tw.in_chr(sc_backspace, 8);
+    }
+}
+BENCHMARK(BM_typing_far)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -139,6 +157,7 @@ int main(int argc, char **argv)
     ratio("BM_long_line", 1.5);
     under("BM_down", 1);
     under("BM_typing", 2);
+    under("BM_typing_far", 2);
     if (ok) return 0;
     std::printf("FAIL: past a bound\n");
     return 1;

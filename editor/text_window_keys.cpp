@@ -431,8 +431,10 @@ void T_win::delete_at(q_ui16 col, q_ui16 len)
 {
     q_ui32 ln = cur_line();
     if (col < len) {
+        const q_ui32 before = hist.edits();
         hist.keep_run(Undo_history::run_erase, ln, s_tek);
         s_tek->del_c(col, 1);
+        layout.changed(s_tek, before, hist.edits());
         put_str(q_ui16(k_y), q_ui16(k_x), 1);
         light_cur();
         return;
@@ -470,6 +472,7 @@ void T_win::backspace(q_ui16 col)
         if (wrap) back_across_pieces();
         return;
     }
+    const q_ui32 before = hist.edits();
     hist.keep_run(Undo_history::run_erase, cur_line(), s_tek);
     bool scrolled = k_x == 0;
     if (scrolled)
@@ -477,6 +480,7 @@ void T_win::backspace(q_ui16 col)
     else
         --k_x;
     s_tek->del_c(cur_col(), 1);
+    layout.changed(s_tek, before, hist.edits());
     if (scrolled)
         refresh_str();
     else
@@ -494,18 +498,23 @@ void T_win::back_across_pieces()
         s = s->up;
         --ln;
     } while (s->get_len() == 0);
+    const q_ui32 before = hist.edits();
     hist.keep_run(Undo_history::run_erase, ln, s);
     s->del_c(q_ui16(s->get_len() - 1), 1);
+    layout.changed(s, before, hist.edits());
     put_str(q_ui16(k_y), 0, 1);
     light_cur();
 }
 
 void T_win::insert_stored(q_ui16 col, const q_ui8 *stored, q_ui16 n)
 {
+    const q_ui32 before = hist.edits();
     hist.keep_run(Undo_history::run_typing, cur_line(), s_tek);
     Q_str *grown = s_tek->ins_c(col, stored, 0, n);
     if (!grown) return;
     s_tek = grown;
+    // Typing moves the rows of its line and of the pieces after it only.
+    layout.changed(s_tek, before, hist.edits());
     if (k_y == 0) s_e = s_tek;
     put_str(q_ui16(k_y), q_ui16(k_x), 1);
     k_x = q_si16(k_x + n);

@@ -118,3 +118,20 @@ Row_place Wrap_layout::carry(Q_str *s)
     for (; u != s; u = u->down) rows(u, scratch);
     return carries[s];
 }
+
+void Wrap_layout::changed(Q_str *s, std::uint64_t before, std::uint64_t after)
+{
+    if (stamp != before) return;
+    stamp = after;
+    // The rows of s and of every later piece; and the first row of an
+    // earlier piece whose first row may reach into s.
+    for (Q_str *p = s; continues(p); p = p->down) carries.erase(p->down);
+    carries.erase(s);
+    std::size_t reach = 0;  // from the start of p to the start of s
+    for (Q_str *p = s; continues(p->up);) {
+        p = p->up;
+        reach += p->get_len();
+        if (reach >= width) break;
+        carries.erase(p);
+    }
+}

@@ -31,6 +31,10 @@ public:
     // another width, stamp or linking of lines forgets what is known.
     void use(q_ui16 width, std::uint64_t stamp);
     void forget() { carries.clear(); }
+    // The text changed inside line s alone (no line linked anew), from
+    // change count before to after: what the change may have moved is
+    // forgotten, the rest kept. Any other change forgets all (use).
+    void changed(Q_str *s, std::uint64_t before, std::uint64_t after);
     // The columns of s where its rows start, first to last.
     void rows(Q_str *s, std::vector<q_ui16> &starts);
     // The start of the row after the one that starts at p; false when

@@ -107,6 +107,45 @@ TEST(Wrap_layout, PiecesOfALineWrapAsTheLineJoined)
         }
 }
 
+// The rows of every line of the list, laid out by layout last line first
+// (so that what each piece takes from the one before comes from what is
+// remembered).
+std::vector<std::vector<q_ui16>> all_rows(Text_list &t, Wrap_layout &layout)
+{
+    std::vector<std::vector<q_ui16>> r;
+    for (Q_str *s = t.line(1)->seek_str(0, 2)->up; s->up; s = s->up) {
+        r.emplace(r.begin());
+        layout.rows(s, r.front());
+    }
+    return r;
+}
+
+TEST(Wrap_layout, AChangeInOnePieceMovesTheRowsAfterItAndTheRowIntoIt)
+{
+    const std::string line = words(300);
+    // Pieces longer and shorter than a row, an empty one.
+    const std::vector<std::string> pieces = {line.substr(0, 95) + "~",   line.substr(95, 7) + "~", "~",
+                                             line.substr(102, 30) + "~", line.substr(132),         "next"};
+    for (q_ui16 width = 7; width <= 25; ++width)
+        for (std::size_t k = 0; k + 1 < pieces.size(); ++k)
+            for (q_ui16 at = 0; at <= 30 && at + 1u < pieces[k].size(); ++at) {
+                Text_list t(pieces);
+                Wrap_layout kept;
+                kept.use(width, 1);
+                all_rows(t, kept);  // everything known before the change
+                Q_str *s = t.line(q_si32(k + 1));
+                const std::uint64_t links = Q_str::relinks();
+                s->ins_c(at, " ", 0, 1);  // a blank: the rows break anew
+                ASSERT_EQ(Q_str::relinks(), links) << "the line grew in place";
+                kept.changed(s, 1, 2);
+                kept.use(width, 2);
+                Wrap_layout fresh;
+                fresh.use(width, 2);
+                ASSERT_EQ(all_rows(t, kept), all_rows(t, fresh))
+                    << "a blank at " << at << " of piece " << k << " in " << width;
+            }
+}
+
 // Paragraphs of a few hundred characters, short lines and an empty one;
 // with pieces, a paragraph longer than a line may hold among them.
 std::string prose(bool pieces = false)
