@@ -138,8 +138,13 @@ int main(int argc, char **argv)
     Bench_recorder rec;
     benchmark::RunSpecifiedBenchmarks(&rec);
     bool ok = true;
+    // A run's name goes on after its argument when it sets its iterations.
+    auto run = [&](const std::string &name) {
+        const auto it = rec.us.lower_bound(name);
+        return it != rec.us.end() && it->first.compare(0, name.size(), name) == 0 ? it : rec.us.end();
+    };
     auto ratio = [&](const char *name, double bound) {
-        const auto off = rec.us.find(std::string(name) + "/0"), on = rec.us.find(std::string(name) + "/1");
+        const auto off = run(std::string(name) + "/0"), on = run(std::string(name) + "/1");
         if (off == rec.us.end() || on == rec.us.end()) return;  // a filter left one out
         const double r = on->second / off->second;
         std::printf("%s: %.1f us with wrap, %.1f us without, %.2f times (bound %.1f)\n", name, on->second,
@@ -147,7 +152,7 @@ int main(int argc, char **argv)
         ok = ok && r <= bound;
     };
     auto under = [&](const char *name, double per_key_us) {
-        const auto on = rec.us.find(std::string(name) + "/1");
+        const auto on = run(std::string(name) + "/1");
         if (on == rec.us.end()) return;
         std::printf("%s with wrap: %.1f us a key (bound 1000)\n", name, on->second / per_key_us);
         ok = ok && on->second / per_key_us < 1000;

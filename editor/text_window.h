@@ -474,18 +474,19 @@ private:
     // The cursor on the row that holds its column, and that row in view; true
     // when the view moved.
     bool wrap_fit();
-    void wrap_refresh(int first, int end);  // the rows of the text area in [first, end)
+    // How rows are drawn: over what the area shows, on an area just
+    // cleared, or over it only where what they show changed.
+    enum class Row_draw { over, on_clear, changed };
+    void wrap_refresh(int first, int end, Row_draw how);  // the rows of the text area in [first, end)
     // The view went d rows down (up when negative) and the picture has
     // not: the rows move and the new ones are drawn. False when only a
     // repaint will do.
     bool wrap_scrolled(int d);
     // Draws the rows of s_tek, line ns of the view, from screen row row
-    // (rows outside [first, end) skipped; with changed_only, rows that
-    // show the same as drawn last); the row after them.
-    int wrap_put(q_ui16 ns, int row, int first, int end, bool changed_only);
+    // (rows outside [first, end) skipped); the row after them.
+    int wrap_put(q_ui16 ns, int row, int first, int end, Row_draw how);
     // One screen row: from p, of line ns, to stop or its file line's end.
-    void wrap_put_row(q_ui32 ns, Row_place p, bool continuation, const Row_place *stop, int row,
-                      bool changed_only);
+    void wrap_put_row(q_ui32 ns, Row_place p, bool continuation, const Row_place *stop, int row, Row_draw how);
     void wrap_put_line(q_ui16 ns);  // put_str while lines wrap
     void wrap_cell(bool cursor);    // draw_cell while lines wrap
 

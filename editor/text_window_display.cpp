@@ -54,7 +54,7 @@ void T_win::refresh_str()
         draw_line(w.x1 + 2, top, w.x1 + 2, bottom);
         s_tek = s_e->seek_str(k_y, 1);
         wrap_fit();
-        wrap_refresh(0, n_st);
+        wrap_refresh(0, n_st, Row_draw::on_clear);
         s_tek = s_e->seek_str(k_y, 1);
         return;
     }

@@ -231,7 +231,7 @@ bool T_win::wrap_fit()
     return moved;
 }
 
-void T_win::wrap_refresh(int first, int end)
+void T_win::wrap_refresh(int first, int end, Row_draw how)
 {
     row_drawn.resize(n_st);
     std::fill(row_drawn.begin() + std::clamp(first, 0, int(n_st)),
@@ -242,13 +242,13 @@ void T_win::wrap_refresh(int first, int end)
     for (q_ui16 ns = 0; s && row < n_st; ++ns, s = s->down) {
         const int at = row;
         s_tek = s;
-        row = wrap_put(ns, row, first, end, false);
+        row = wrap_put(ns, row, first, end, how);
         shown_rows.push_back(q_ui16(row - at));
         if (s->is_bottom()) break;
     }
 }
 
-int T_win::wrap_put(q_ui16 ns, int row, int first, int end, bool changed_only)
+int T_win::wrap_put(q_ui16 ns, int row, int first, int end, Row_draw how)
 {
     lay_out(s_tek);
     const std::vector<q_ui16> rows = row_starts;
@@ -263,13 +263,12 @@ int T_win::wrap_put(q_ui16 ns, int row, int first, int end, bool changed_only)
             stop = {s_tek, rows[r + 1]};
         else if (pieces)
             more = layout.next(p, stop);
-        wrap_put_row(ns, p, r > 0 || Wrap_layout::continues(s_tek->up), more ? &stop : nullptr, row, changed_only);
+        wrap_put_row(ns, p, r > 0 || Wrap_layout::continues(s_tek->up), more ? &stop : nullptr, row, how);
     }
     return row;
 }
 
-void T_win::wrap_put_row(q_ui32 ns, Row_place p, bool continuation, const Row_place *stop, int row,
-                         bool changed_only)
+void T_win::wrap_put_row(q_ui32 ns, Row_place p, bool continuation, const Row_place *stop, int row, Row_draw how)
 {
     // What the row shows: each cell's character and whether it is lit,
     // and the part of each piece in it (for the spelling).
@@ -299,15 +298,19 @@ void T_win::wrap_put_row(q_ui32 ns, Row_place p, bool continuation, const Row_pl
     std::uint64_t h = 1469598103934665603ull ^ (continuation ? 2u : 0u) ^ (lit ? 4u : 0u);
     for (const Row_cell &c : row_cells) h = (h ^ (c.ch * 2u + c.on)) * 1099511628211ull;
     h |= 1;  // 0 is a row not known to be drawn
-    if (changed_only && std::size_t(row) < row_drawn.size() && row_drawn[row] == h) return;
+    if (how == Row_draw::changed && std::size_t(row) < row_drawn.size() && row_drawn[row] == h) return;
     if (std::size_t(row) < row_drawn.size()) row_drawn[row] = h;
     const q_ui16 y = q_ui16(wt.y1 + row * yyt);
-    draw_set_col_rgb(lit ? c_f2 : c_f1);
-    kvd(wt.x1, y, wt.x2, q_ui16(y + yyt - 1));
+    if (lit || how != Row_draw::on_clear) {
+        draw_set_col_rgb(lit ? c_f2 : c_f1);
+        kvd(wt.x1, y, wt.x2, q_ui16(y + yyt - 1));
+    }
     // A continuation row's mark in the left margin.
-    draw_set_col_rgb(continuation ? c_c1 : c_f1);
-    draw_line(w.x1 + 1, y + yyt / 4, w.x1 + 1, y + yyt - yyt / 4);
-    draw_line(w.x1 + 2, y + yyt / 4, w.x1 + 2, y + yyt - yyt / 4);
+    if (continuation || how != Row_draw::on_clear) {
+        draw_set_col_rgb(continuation ? c_c1 : c_f1);
+        draw_line(w.x1 + 1, y + yyt / 4, w.x1 + 1, y + yyt - yyt / 4);
+        draw_line(w.x1 + 2, y + yyt / 4, w.x1 + 2, y + yyt - yyt / 4);
+    }
     for (std::size_t i = 0; i < row_cells.size(); ++i) {
         const q_ui16 x = q_ui16(wt.x1 + i * xxt);
         if (row_cells[i].on != lit) {
@@ -335,7 +338,7 @@ void T_win::wrap_put_line(q_ui16 ns)
     Q_str *s = top;
     for (q_ui16 i = first; same && i <= last; ++i, s = s->down) same = rows_of(s) == shown_rows[i];
     if (!same) {
-        wrap_refresh(0, n_st);
+        wrap_refresh(0, n_st, Row_draw::over);
         s_tek = keep;
         return;
     }
@@ -344,7 +347,7 @@ void T_win::wrap_put_line(q_ui16 ns)
     s = top;
     for (q_ui16 i = first; i <= last; ++i, s = s->down) {
         s_tek = s;
-        row = wrap_put(i, row, 0, n_st, true);
+        row = wrap_put(i, row, 0, n_st, Row_draw::changed);
     }
     s_tek = keep;
 }
@@ -375,9 +378,9 @@ bool T_win::wrap_scrolled(int d)
         std::rotate(row_drawn.rbegin(), row_drawn.rbegin() + n, row_drawn.rend());
     Q_str *cursor = s_tek;
     if (d > 0)
-        wrap_refresh(n_st - d, n_st);
+        wrap_refresh(n_st - d, n_st, Row_draw::on_clear);
     else
-        wrap_refresh(0, n);
+        wrap_refresh(0, n, Row_draw::on_clear);
     s_tek = cursor;
     return true;
 }
@@ -385,7 +388,7 @@ bool T_win::wrap_scrolled(int d)
 void T_win::wrap_cell(bool cursor)
 {
     if (wrap_fit()) {
-        wrap_refresh(0, n_st);
+        wrap_refresh(0, n_st, Row_draw::over);
         s_tek = s_e->seek_str(k_y, 1);
     }
     const int row = screen_row(cursor_wrap_row(cur_col()));
