@@ -176,18 +176,24 @@ std::string utf8_of_char(char32_t u)
 std::string page_to_utf8(q_ui8 page, const q_ui8 *p, std::size_t n)
 {
     // Measured first, then written in place: one string of the exact size,
-    // never grown (a text of 100 MB gives 175 MB).
+    // never grown (a text of 100 MB gives 175 MB). Each byte's sequence is
+    // stored as four bytes, of which the next sequence overwrites what is
+    // not its own: three bytes of room past the end.
     const auto &seqs = utf8_of_byte[page & 3];
+    std::uint32_t packed[256];
+    q_ui8 lengths[256];
+    for (int b = 0; b < 256; ++b) {
+        std::memcpy(&packed[b], seqs[b].b, 3);
+        packed[b] &= 0x00FFFFFFu;
+        lengths[b] = seqs[b].n;
+    }
     std::size_t bytes = 0;
-    for (std::size_t i = 0; i < n; ++i) bytes += seqs[p[i]].n;
-    // Each sequence is written as three bytes, of which the next one
-    // overwrites what is not its own: two bytes of room past the end.
-    std::string out(bytes + 2, '\0');
+    for (std::size_t i = 0; i < n; ++i) bytes += lengths[p[i]];
+    std::string out(bytes + 3, '\0');
     char *o = out.data();
     for (std::size_t i = 0; i < n; ++i) {
-        const Utf8_seq &s = seqs[p[i]];
-        std::memcpy(o, s.b, 3);
-        o += s.n;
+        std::memcpy(o, &packed[p[i]], 4);
+        o += lengths[p[i]];
     }
     out.resize(bytes);
     return out;
