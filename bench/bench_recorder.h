@@ -14,4 +14,11 @@ struct Bench_recorder : benchmark::ConsoleReporter {
             us[r.benchmark_name()] = r.GetAdjustedRealTime() * 1e6 / benchmark::GetTimeUnitMultiplier(r.time_unit);
         ConsoleReporter::ReportRuns(runs);
     }
+    bool has(const std::string &name) const { return us.count(name) + us.count(name + "_median") != 0; }
+    // The median of the repetitions (--benchmark_repetitions), else the run.
+    double of(const std::string &name) const
+    {
+        const auto m = us.find(name + "_median");
+        return m != us.end() ? m->second : us.at(name);
+    }
 };

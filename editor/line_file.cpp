@@ -296,10 +296,10 @@ bool Q_str::rescue(Rescue_file &out, const Write_form &form)
 }
 
 bool Q_str::save_framed(const char *fname, const std::string &before, const std::string &after,
-                        const Write_form &form)
+                        const Write_form &form, bool durable)
 {
     Replacing_file out;
-    if (!out.open(fname)) return false;
+    if (!out.open(fname, durable)) return false;
     out.write(before.data(), before.size());
     write_lines(out, head(), flg_unicode, form);
     out.write(after.data(), after.size());

@@ -186,9 +186,10 @@ public:
     // every byte went.
     bool rescue(Rescue_file &out, const Write_form &form);
     // As save, between the bytes before and after, without a word: false
-    // on any failure, the file then as it was.
+    // on any failure, the file then as it was. Not durable: no sync
+    // (platform/replace_file.h).
     bool save_framed(const char *fname, const std::string &before, const std::string &after,
-                     const Write_form &form);
+                     const Write_form &form, bool durable = true);
     q_ui32 load(const q_ui8 *fname, Line_ends *ends = nullptr, Utf8_scan *scan = nullptr)
     {
         return load(reinterpret_cast<const char *>(fname), ends, scan);

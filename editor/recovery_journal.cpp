@@ -57,11 +57,11 @@ std::string head_of(const Journal_header &h)
 }
 }  // namespace
 
-bool write_journal(const char *path, Q_str &text, const Write_form &form, const Journal_header &h)
+bool write_journal(const char *path, Q_str &text, const Write_form &form, const Journal_header &h, bool durable)
 {
     Journal_header whole = h;
     whole.changes = false;
-    return text.save_framed(path, head_of(whole), end_mark, form);
+    return text.save_framed(path, head_of(whole), end_mark, form, durable);
 }
 
 void add_change(std::string &out, q_ui32 first, q_ui32 cut, const Q_str *from, q_ui32 put)
@@ -73,11 +73,17 @@ void add_change(std::string &out, q_ui32 first, q_ui32 cut, const Q_str *from, q
     }
 }
 
-bool write_journal_changes(const char *path, const std::string &changes, const Journal_header &h)
+bool write_journal_changes(const char *path, const std::string &changes, const Journal_header &h, bool durable)
 {
-    Replacing_file out;
-    if (!out.open(path)) return false;
     const std::string head = head_of(h);
+    if (!durable) {
+        // Written again every second: a small one in place, as cheap as a
+        // write gets (a new file and a rename take a hundred times longer).
+        const std::string all = head + changes + end_mark;
+        if (overwrite_small(path, all.data(), all.size())) return true;
+    }
+    Replacing_file out;
+    if (!out.open(path, durable)) return false;
     out.write(head.data(), head.size());
     out.write(changes.data(), changes.size());
     out.write(end_mark, sizeof end_mark - 1);

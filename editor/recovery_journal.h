@@ -26,15 +26,18 @@ struct Journal_header {
 // Adds to out the change of cut lines at line first into the put lines
 // from node from on.
 void add_change(std::string &out, q_ui32 first, q_ui32 cut, const Q_str *from, q_ui32 put);
-// Writes a journal of changes (h.changes) made by add_change.
-bool write_journal_changes(const char *path, const std::string &changes, const Journal_header &h);
+// Writes a journal of changes (h.changes) made by add_change; durable:
+// synced to the disk before it takes the old one's place (replace_file.h).
+bool write_journal_changes(const char *path, const std::string &changes, const Journal_header &h,
+                           bool durable = true);
 // Applies the changes of the journal at path to the text after head, the
 // file loaded as the journal's writer had it; all_s follows the line count.
 // False when the journal does not fit the text (the text then partly changed).
 bool apply_journal_changes(const char *path, Q_str &head, q_ui32 &all_s);
 
 // Writes the journal of text (its head line) at path, by a safe save.
-bool write_journal(const char *path, Q_str &text, const Write_form &form, const Journal_header &h);
+bool write_journal(const char *path, Q_str &text, const Write_form &form, const Journal_header &h,
+                   bool durable = true);
 
 enum class Journal_state {
     none,     // no journal there

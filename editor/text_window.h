@@ -305,11 +305,13 @@ private:
     bool disk_utf8 = false;         // and its form
     // The recovery journal (text_window_journal.cpp).
     Process_identity self = this_process();
-    std::string journal_path;       // the journal written last; empty: none
-    q_ui32 journal_edits = 0;       // hist.edits() when it was written
-    std::int64_t journal_next = 0;  // host().utc_millis() before which no other is written
-    bool journal_warned = false;    // told once that none can be written
-    bool other_editor = false;      // a running Tamo keeps the file's own journal
+    std::string journal_path;            // the journal written last; empty: none
+    q_ui32 journal_edits = 0;            // hist.edits() when it was written
+    std::int64_t journal_next = 0;       // host().utc_millis() before which no other is written
+    bool journal_synced = true;          // the journal written last is on the disk, not only in the cache
+    std::int64_t journal_synced_at = 0;  // host().utc_millis() of the last sync
+    bool journal_warned = false;         // told once that none can be written
+    bool other_editor = false;           // a running Tamo keeps the file's own journal
     // Every change of the text is recorded here first (undo_history.h says how).
     Undo_history hist{str_top};
     q_ui8 flg_mark = 0;  // the name field shows the change mark
@@ -560,7 +562,10 @@ private:
 
     // text_window_journal.cpp
     std::string journal_place();  // where this text's journal goes
-    bool write_journal_now();
+    // Writes the journal; durable also puts it on the disk (a power cut
+    // keeps it), else it is only in the system's cache (a kill keeps it).
+    bool write_journal_now(bool durable);
+    void sync_journal(std::int64_t now);  // the journal written last, to the disk
     // After a load: a journal or an emergency save left for the file by a
     // Tamo that ended is offered; another's running Tamo is named.
     void offer_recovery(Key_pass &kp);

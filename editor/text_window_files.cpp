@@ -180,7 +180,7 @@ void T_win::auto_save()
         // Never over a file another program changed: the journal keeps the text.
         if (!disk_changed())
             save_text();
-        else if (write_journal_now())
+        else if (write_journal_now(true))
             show_message(
                 "%s changed on disk: not saved automatically, the text is kept in %s (F2 asks what to do)",
                 reinterpret_cast<const char *>(name_label()), journal_path.c_str());

@@ -10,9 +10,14 @@
 #include "platform/message_line.h"
 #include "platform/rescue_file.h"
 #include "platform/rescue_places.h"
+#include "platform/background_sync.h"
 #include "platform/scan_codes.h"
 
 namespace {
+// While the text keeps changing, how often a journal is synced to the
+// disk; written every second, it is otherwise only in the system's cache.
+constexpr std::int64_t journal_sync_ms = 5000;
+
 std::string in_state_dir(const std::string &name, const char *suffix)
 {
     char base[Rescue_file::path_room];
@@ -30,7 +35,7 @@ std::string T_win::journal_place()
     return journal_name(named ? name : nullptr, self.pid);
 }
 
-bool T_win::write_journal_now()
+bool T_win::write_journal_now(bool durable)
 {
     Journal_header h;
     h.writer = self;
@@ -42,17 +47,43 @@ bool T_win::write_journal_now()
     // smaller than the text and the file is as it was then.
     std::string ops;
     if (named && disk.exists && form.utf8 == disk_utf8 && !disk_changed()) {
-        const std::size_t whole = str_top.get_size();
-        bool small = true;
-        h.changes = hist.replay_since_saved([&](q_ui32 first, q_ui32 cut, const Q_str *from, q_ui32 put) {
-            if (small) add_change(ops, first, cut, from, put);
-            small = ops.size() < whole;
-        }) && small;
+        // Each line holds at least its line end but the last: the text's
+        // size is counted, a walk over every line, only when the changes
+        // reach that.
+        std::uint64_t whole = all_s ? all_s - 1 : 0;
+        bool counted = false, small = true;
+        // A change of just the lines the one before made (typing on one
+        // line, second after second) takes that one's place.
+        std::size_t last_at = 0;
+        q_ui32 last_first = 0, last_cut = 0, last_put = 0;
+        bool any = false;
+        h.changes = hist.replay_since_saved(
+                        [&](q_ui32 first, q_ui32 cut, const Q_str *from, q_ui32 put) {
+                            if (!small) return;
+                            if (any && first == last_first && cut == last_put) {
+                                ops.resize(last_at);
+                                cut = last_cut;
+                            } else {
+                                last_at = ops.size();
+                            }
+                            add_change(ops, first, cut, from, put);
+                            any = true;
+                            last_first = first;
+                            last_cut = cut;
+                            last_put = put;
+                            if (ops.size() >= whole && !counted) {
+                                whole = str_top.get_size();
+                                counted = true;
+                            }
+                            small = ops.size() < whole;
+                        },
+                        s_tek, cur_line()) &&
+                    small;
         h.base_page = disk_page;
     }
     auto write_at = [&](const std::string &at) {
-        return !at.empty() && (h.changes ? write_journal_changes(at.c_str(), ops, h)
-                                         : write_journal(at.c_str(), str_top, writing(), h));
+        return !at.empty() && (h.changes ? write_journal_changes(at.c_str(), ops, h, durable)
+                                         : write_journal(at.c_str(), str_top, writing(), h, durable));
     };
     std::string path = journal_place();
     bool ok = write_at(path);
@@ -70,7 +101,16 @@ bool T_win::write_journal_now()
     if (!journal_path.empty() && journal_path != path) remove_file(journal_path);
     journal_path = path;
     journal_edits = hist.edits();
+    journal_synced = durable;
+    if (durable) journal_synced_at = host().utc_millis();
     return true;
+}
+
+void T_win::sync_journal(std::int64_t now)
+{
+    sync_soon(journal_path);
+    journal_synced = true;
+    journal_synced_at = now;
 }
 
 void T_win::drop_journal()
@@ -78,17 +118,25 @@ void T_win::drop_journal()
     if (journal_path.empty()) return;
     remove_file(journal_path);
     journal_path.clear();
+    journal_synced = true;
 }
 
 void T_win::journal_tick()
 {
     if (!changed()) return drop_journal();
-    if (!journal_path.empty() && journal_edits == hist.edits()) return;
+    const std::int64_t now = host().utc_millis();
+    if (!journal_path.empty() && journal_edits == hist.edits()) {
+        // Typing paused: the journal goes to the disk, for a power cut.
+        if (!journal_synced) sync_journal(now);
+        return;
+    }
     // A large text's journal takes a while to write: it is written at
     // most a tenth of the time, so editing never waits on it for long.
-    const std::int64_t now = host().utc_millis();
     if (now < journal_next) return;
-    write_journal_now();
+    // Each second's journal is left in the system's cache, which a kill
+    // cannot undo; while typing goes on, it goes to the disk every few
+    // seconds, on a thread of its own.
+    if (write_journal_now(false) && now - journal_synced_at >= journal_sync_ms) sync_journal(now);
     journal_next = now + 10 * (host().utc_millis() - now);
 }
 
@@ -153,7 +201,7 @@ void T_win::recover(Key_pass &kp, const std::string &path, bool journal, const s
     hist.unsaved();
     reset_view(kp);
     // Ours is written before the one recovered from goes.
-    if (write_journal_now() && path != journal_path) remove_file(path);
+    if (write_journal_now(true) && path != journal_path) remove_file(path);
     show_message(same ? "%s recovered: not saved yet"
                       : "%s recovered: the file changed since, so it is not saved over",
                  reinterpret_cast<const char *>(name_label()));

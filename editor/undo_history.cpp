@@ -376,7 +376,8 @@ bool Undo_history::redo(Undo_result &res)
     return true;
 }
 
-bool Undo_history::replay_since_saved(const std::function<void(q_ui32, q_ui32, const Q_str *, q_ui32)> &op)
+bool Undo_history::replay_since_saved(const std::function<void(q_ui32, q_ui32, const Q_str *, q_ui32)> &op,
+                                      Q_str *near, q_ui32 near_line)
 {
     if (open) return false;
     std::size_t from = pos + 1;
@@ -384,13 +385,14 @@ bool Undo_history::replay_since_saved(const std::function<void(q_ui32, q_ui32, c
         if ((i ? steps[i - 1].id : base_id) == saved_id) from = i;
     if (from > pos) return false;
     // Back to the saved text, then forward again, telling each record.
+    // One walk serves every step: the line above a record applied stays
+    // where it was, so the next step's lines (typing: the same line) are
+    // found from it, not from the top.
     const std::size_t now = pos;
-    for (std::size_t i = now; i > from; --i) {
-        Walk w;
+    Walk w{near, near_line};
+    for (std::size_t i = now; i > from; --i)
         for (auto r = steps[i - 1].records.rbegin(); r != steps[i - 1].records.rend(); ++r) apply(*r, w);
-    }
     for (std::size_t i = from; i < now; ++i) {
-        Walk w;
         for (Record &r : steps[i].records) {
             if (!r.codes && r.n == 0 && r.count == 0) continue;  // a form's: no line
             const q_ui32 cut = r.codes ? r.codes->range.n : r.n;

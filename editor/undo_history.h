@@ -107,8 +107,11 @@ public:
     // op(first, cut, from, put) says that the cut lines at line first
     // became the put lines that now start at node from. False, and no op,
     // when the saved state is gone from the history or lies ahead of it.
-    // The text is the same afterwards.
-    bool replay_since_saved(const std::function<void(q_ui32, q_ui32, const Q_str *, q_ui32)> &op);
+    // The text is the same afterwards. near, where given, is the node of
+    // line near_line, from which the lines are found (the cursor's: the
+    // changes are mostly around it).
+    bool replay_since_saved(const std::function<void(q_ui32, q_ui32, const Q_str *, q_ui32)> &op,
+                            Q_str *near = nullptr, q_ui32 near_line = 0);
 
     bool undo(Undo_result &r);  // false when there is nothing to undo
     bool redo(Undo_result &r);

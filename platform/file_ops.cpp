@@ -1,5 +1,6 @@
 #include "platform/file_ops.h"
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -220,6 +221,17 @@ bool rename_file(const std::string &from, const std::string &to)
     std::error_code ec;
     fs::rename(file_path(from), file_path(to), ec);
     return !ec;
+}
+
+bool exchange_files(const std::string &a, const std::string &b)
+{
+#if defined(__linux__) && defined(RENAME_EXCHANGE)
+    return renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0;
+#else
+    (void)a;
+    (void)b;
+    return false;
+#endif
 }
 
 void remove_file(const std::string &path)

@@ -44,5 +44,9 @@ bool sync_file(int fd);                // to the disk
 bool close_file(int fd);
 unsigned new_file_mode();  // what a plain new file gets under the umask
 bool rename_file(const std::string &from, const std::string &to);
+// Swaps two files' names at once (Linux): unlike a rename over a file, it
+// never makes the file system write the new file out first. False where
+// the system or the file system cannot.
+bool exchange_files(const std::string &a, const std::string &b);
 void remove_file(const std::string &path);
 void sync_directory_of(const std::string &path);  // so a rename survives a power cut

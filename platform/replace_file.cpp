@@ -39,9 +39,10 @@ int make_temporary(const std::string &target, std::string &temp)
 }
 }  // namespace
 
-bool Replacing_file::open(const char *name)
+bool Replacing_file::open(const char *name, bool durable_write)
 {
     abandon();
+    durable = durable_write;
 #ifdef _WIN32
     if (is_device_name(name)) return false;  // a device, not a file: the text would go nowhere
 #endif
@@ -72,7 +73,7 @@ bool Replacing_file::open(const char *name)
             in_place = true;
         }
     }
-    out.resize(buffer_size);
+    out.clear();
     used = 0;
     failed = false;
     return true;
@@ -88,16 +89,17 @@ bool Replacing_file::flush()
 unsigned char *Replacing_file::reserve(std::size_t n)
 {
     if (failed) return nullptr;
+    if (used + n > out.size() && !in_place && used + n > buffer_size && !flush()) return nullptr;
     if (used + n > out.size()) {
-        if (!in_place) {
-            if (!flush()) return nullptr;
-        } else {
-            try {
-                out.resize(std::max(out.size() * 2, used + n));
-            } catch (const std::bad_alloc &) {
-                failed = true;
-                return nullptr;
-            }
+        // The buffer grows with what is written: a small file (a journal
+        // written every second) never pays for a whole buffer's pages.
+        std::size_t want = std::max({out.size() * 2, used + n, std::size_t(4096)});
+        if (!in_place) want = std::min(want, buffer_size);
+        try {
+            out.resize(want);
+        } catch (const std::bad_alloc &) {
+            failed = true;
+            return nullptr;
         }
     }
     return out.data() + used;
@@ -112,7 +114,7 @@ bool Replacing_file::write_in_place()
     if (f < 0) return false;
     // Room first: a full disk then stops the save before a byte changes.
     bool ok = (!regular || reserve_space(f, used)) && write_all(f, out.data(), used);
-    if (ok && regular) ok = set_size(f, used) && sync_file(f);
+    if (ok && regular) ok = set_size(f, used) && (!durable || sync_file(f));
     ok = close_file(f) && ok;
     return ok;
 }
@@ -124,14 +126,16 @@ bool Replacing_file::commit()
         return write_in_place();
     }
     if (fd < 0) return false;
-    bool ok = flush() && set_mode(fd, mode) && sync_file(fd);
+    bool ok = flush() && set_mode(fd, mode) && (!durable || sync_file(fd));
     ok = close_file(fd) && ok;
     fd = -1;
-    if (ok) ok = rename_file(temp, target);
-    if (ok)
-        sync_directory_of(target);
-    else
-        remove_file(temp);
+    // A file that needs no sync takes the old one's place by an exchange
+    // where it can (a rename over a file would write the new one out):
+    // the temporary then holds the old one and goes.
+    const bool swapped = ok && !durable && existed && exchange_files(temp, target);
+    ok = ok && (swapped || rename_file(temp, target));
+    if (ok && durable) sync_directory_of(target);
+    if (!ok || swapped) remove_file(temp);
     temp.clear();
     return ok;
 }
@@ -143,4 +147,25 @@ void Replacing_file::abandon()
     if (!temp.empty()) remove_file(temp);
     temp.clear();
     in_place = false;
+}
+
+bool sync_written(const std::string &path)
+{
+    const int f = open_for_writing(path);
+    if (f < 0) return false;
+    const bool ok = sync_file(f);
+    if (!close_file(f) || !ok) return false;
+    sync_directory_of(path);
+    return true;
+}
+
+bool overwrite_small(const std::string &path, const void *p, std::size_t n)
+{
+    constexpr std::size_t page = 4096;
+    const File_facts was = file_facts(path);
+    if (n > page || !was.regular || was.links != 1 || file_id(path).size > n) return false;
+    const int f = open_for_writing(path);
+    if (f < 0) return false;
+    const bool ok = write_all(f, static_cast<const unsigned char *>(p), n);
+    return close_file(f) && ok;
 }

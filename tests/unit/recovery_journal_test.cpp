@@ -266,4 +266,33 @@ TEST_F(Journal_test, ALargeTextKeepsOnlyItsChanges)
     EXPECT_EQ(read_file(journal), j);
     EXPECT_NE(std::string(message_text()).find("no longer fit"), std::string::npos) << message_text();
 }
+
+// Typing on one line for many seconds (a step every five, as the timer
+// ends the run; a journal every second) keeps one copy of that line, and
+// the journal rebuilds the text.
+TEST_F(Journal_test, TypingOnOneLineKeepsOneCopyOfIt)
+{
+    std::string file;
+    for (int i = 1; i <= 3000; ++i) file += "line number " + std::to_string(i) + " of the text\r\n";
+    load(file);
+    pr.place(1500, 0);
+    for (int second = 1; second <= 60; ++second) {
+        type("word ");
+        tw.journal_tick();
+        if (second % 5 == 0) tw.end_typing_run();
+    }
+    const std::string want = pr.written();
+    // The line as it is now, twice a byte a character, and the header.
+    EXPECT_LT(fs::file_size(journal), 2 * (300 + 30) + 400u);
+    std::string j = read_file(journal);
+    const std::string start = "start " + std::to_string(this_process().start) + "\n";
+    j.replace(j.find(start), start.size(), "start " + std::to_string(ended().start) + "\n");
+    hs.fake.unsaved_answers = {Unsaved_answer::discard};
+    ASSERT_TRUE(tw.may_drop_text());
+    write_file(journal, j);
+    hs.fake.answers = {0};
+    tw.in_command(61, const_cast<char *>("t.txt"), 0, 0, 0, 0, 0);
+    EXPECT_EQ(pr.written(), want);
+    pr.expect_consistent();
+}
 }  // namespace

@@ -81,6 +81,45 @@ TEST(SafeSave, ASaveGivenUpLeavesTheFileAndNoTemporary)
     EXPECT_EQ(names_in(dir.path), std::vector<std::string>{"a"});
 }
 
+// The journal's writes of every second: without a sync, by an exchange of
+// names over an existing file (no temporary left), and in place where
+// that is as safe against a kill.
+TEST(SafeSave, UnsyncedWritesReplaceTheFileWhole)
+{
+    Fake_host_scope h;
+    Scratch_dir dir;
+    for (const bool existed : {false, true}) {
+        if (existed) dir.write("j", std::string(5000, 'o'));
+        Replacing_file out;
+        ASSERT_TRUE(out.open(dir.file("j").c_str(), false));
+        out.write("new", 3);
+        ASSERT_TRUE(out.commit());
+        EXPECT_EQ(dir.read("j"), "new");
+        EXPECT_EQ(names_in(dir.path), std::vector<std::string>{"j"});
+    }
+    const std::string page(4096, 'p');
+    const struct {
+        std::string was, bytes;
+        bool in_place;
+    } cases[] = {
+        {"old", "longer", true},             // grows within a page
+        {"same", "SAME", true},              // the same size
+        {"longer than it", "short", false},  // old bytes would be left after it
+        {"old", page, true},                 // one page whole
+        {"old", page + "p", false},          // past a page: a kill could stop it half-way
+    };
+    for (const auto &c : cases) {
+        dir.write("k", c.was);
+        EXPECT_EQ(overwrite_small(dir.file("k"), c.bytes.data(), c.bytes.size()), c.in_place) << c.was;
+        EXPECT_EQ(dir.read("k"), c.in_place ? c.bytes : c.was) << c.was;
+    }
+    // Another name of the file would see it change: never in place.
+    dir.write("l", "old");
+    fs::create_hard_link(dir.file("l"), dir.file("l2"));
+    EXPECT_FALSE(overwrite_small(dir.file("l"), "longer", 6));
+    EXPECT_EQ(dir.read("l2"), "old");
+}
+
 TEST(SafeSave, NeverWritesThroughAPlantedTemporaryName)
 {
     Fake_host_scope h;
