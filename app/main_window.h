@@ -142,7 +142,7 @@ public:
     // only when none is given.
     void start_memory(const std::string &dir, bool zoom_given);
     void recall_window() const;  // to the host, before its window is made
-    void after_event();          // a file loaded or saved joins the recent files
+    void after_event();          // a file loaded or saved joins the recent files; a large change's journal
     void remember_at_exit();     // the places of the open files, the patterns
 
 private:

@@ -64,6 +64,7 @@ Recent_file M_win::recent_of(const T_win &t) const
 void M_win::after_event()
 {
     if (tw.take_file_event() && tw.file_name()) memory.note(recent_of(tw));
+    tw.journal_after_command();
 }
 
 void M_win::open_at_place()

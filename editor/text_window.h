@@ -157,6 +157,10 @@ public:
     // written when the text changed since the last one, removed once the
     // text is unchanged.
     void journal_tick();
+    // After every event: a command that changed many lines (a block
+    // deleted or pasted, a replace all, a conversion, a file inserted, an
+    // undo of one of them) has its journal written at once.
+    void journal_after_command();
     // The user leaves without saving (Alt+Z, Alt+X): the changes are given
     // up, and their journal goes.
     void drop_journal();
@@ -305,9 +309,13 @@ private:
     bool disk_utf8 = false;         // and its form
     // The recovery journal (text_window_journal.cpp).
     Process_identity self = this_process();
-    std::string journal_path;            // the journal written last; empty: none
-    q_ui32 journal_edits = 0;            // hist.edits() when it was written
-    std::int64_t journal_next = 0;       // host().utc_millis() before which no other is written
+    std::string journal_path;       // the journal written last; empty: none
+    q_ui32 journal_edits = 0;       // hist.edits() when it was written
+    std::int64_t journal_next = 0;  // host().utc_millis() before which no other is written
+    // A command changing this many lines has its journal written at once:
+    // more than a key's one or two (Enter, a join, Ctrl+Y).
+    static constexpr q_ui32 journal_at_once_lines = 3;
+    bool journal_due = false;            // a command changed that many lines since the last event
     bool journal_synced = true;          // the journal written last is on the disk, not only in the cache
     std::int64_t journal_synced_at = 0;  // host().utc_millis() of the last sync
     bool journal_warned = false;         // told once that none can be written

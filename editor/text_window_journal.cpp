@@ -140,6 +140,16 @@ void T_win::journal_tick()
     journal_next = now + 10 * (host().utc_millis() - now);
 }
 
+void T_win::journal_after_command()
+{
+    if (!std::exchange(journal_due, false)) return;
+    if (!changed()) return drop_journal();
+    const std::int64_t now = host().utc_millis();
+    if (now < journal_next) return;  // the timer writes it
+    if (write_journal_now(false)) sync_journal(now);
+    journal_next = now + 10 * (host().utc_millis() - now);
+}
+
 int T_win::ask_recovery(const char *what, const std::string &name)
 {
     const Question q{" Recovery",

@@ -45,6 +45,7 @@ void T_win::take_text(T_win &o)
     swap(journal_path, o.journal_path);
     swap(journal_edits, o.journal_edits);
     swap(journal_next, o.journal_next);
+    swap(journal_due, o.journal_due);
     swap(journal_synced, o.journal_synced);
     swap(journal_synced_at, o.journal_synced_at);
     swap(other_editor, o.other_editor);

@@ -105,6 +105,7 @@ void T_win::edit_begin() { hist.entry(state()); }
 void T_win::edit_end()
 {
     hist.close(state());
+    if (hist.command_lines() >= journal_at_once_lines) journal_due = true;
     if (q_ui8(hist.changed()) != flg_mark) view_name();
 }
 

@@ -60,6 +60,7 @@ void Undo_history::entry(const Edit_state &s)
 {
     pending = s;
     refused_ = false;
+    lines_changed = 0;
 }
 
 void Undo_history::close(const Edit_state &s)
@@ -131,6 +132,7 @@ bool Undo_history::keep(q_ui32 first, q_ui32 n, Q_str *at)
     run_kind = 0;
     merged = 0;
     if (refused_) return false;
+    count_lines(n);
     if (n == 0 || !recording()) return true;
     // Lines the step's last record already covers are kept once: its undo
     // gives them back whatever changed in them since (a replace all makes
@@ -198,6 +200,7 @@ void Undo_history::now(q_ui32 n)
 void Undo_history::inserted(q_ui32 first, q_ui32 n)
 {
     run_kind = 0;
+    count_lines(n);
     if (n == 0 || !recording()) return;
     Record r;
     r.first = first;
@@ -221,6 +224,7 @@ q_ui32 Undo_history::take(q_ui32 first, q_ui32 n, Q_str *at)
     }
     q_ui32 count = a->cut_below(n, f, l);
     std::unique_ptr<Q_str, Free_chain> chain(f);
+    count_lines(count);
     if (!count || !recording()) return count;
     std::size_t bytes = 0;
     for (Q_str *s = f; s; s = s->down) bytes += line_bytes(s);
@@ -240,6 +244,7 @@ void Undo_history::recode(const Recode_range &range, const std::array<q_ui8, 256
 {
     Call_trace tr("void Undo_history::recode(const Recode_range &range,const q_ui8 *table)");
     run_kind = 0;
+    count_lines(range.n);
     auto codes = std::make_unique<Codes>();
     codes->table = table;
     codes->range = range;
@@ -278,6 +283,7 @@ void Undo_history::recode(const Recode_range &range, const std::array<q_ui8, 256
 void Undo_history::form(q_ui32 line)
 {
     run_kind = 0;
+    count_lines(~0u);
     if (!recording()) return;
     Record r;
     r.first = line;
@@ -348,6 +354,12 @@ template <class Step> void describe(Undo_result &res, const Step &st, const Edit
 }
 }  // namespace
 
+void Undo_history::count_record(const Record &r)
+{
+    const bool form_only = !r.codes && r.n == 0 && r.count == 0;
+    count_lines(form_only ? ~0u : r.codes ? r.codes->range.n : std::max(r.n, r.count));
+}
+
 bool Undo_history::undo(Undo_result &res)
 {
     Call_trace tr("bool Undo_history::undo(Undo_result &res)");
@@ -356,7 +368,10 @@ bool Undo_history::undo(Undo_result &res)
     Step &st = steps[pos - 1];
     ++edit_count;
     Walk w;
-    for (auto r = st.records.rbegin(); r != st.records.rend(); ++r) apply(*r, w);
+    for (auto r = st.records.rbegin(); r != st.records.rend(); ++r) {
+        count_record(*r);
+        apply(*r, w);
+    }
     --pos;
     describe(res, st, st.before);
     return true;
@@ -370,7 +385,10 @@ bool Undo_history::redo(Undo_result &res)
     Step &st = steps[pos];
     ++edit_count;
     Walk w;
-    for (Record &r : st.records) apply(r, w);
+    for (Record &r : st.records) {
+        count_record(r);
+        apply(r, w);
+    }
     ++pos;
     describe(res, st, st.after);
     return true;

@@ -120,7 +120,11 @@ public:
     void saved();                                // the text as it is now is in its file
     void unsaved() { saved_id = 0; }             // the text as it is now is in no file (recovered); no id is 0
     q_ui32 edits() const { return edit_count; }  // grows with every change of the text, undo and redo too
-    bool changed() const;                        // the text differs from the one loaded or saved last
+    // Lines the command since entry() changed, once for each change (a
+    // replace all counts every match), undo and redo too; a new form
+    // counts as every line.
+    q_ui32 command_lines() const { return lines_changed; }
+    bool changed() const;  // the text differs from the one loaded or saved last
 
     // Bounds: the oldest steps go when either is passed. 0 steps switches
     // recording off (a benchmark's baseline).
@@ -197,7 +201,10 @@ private:
     bool refused_ = false;       // this command's change was refused
     std::size_t step_bytes = 0;  // bytes held by the open step
     q_ui32 edit_count = 0;
-    q_ui32 merged = 0;  // lines the last keep left to the record covering them
+    q_ui32 lines_changed = 0;  // command_lines()
+    void count_lines(q_ui32 n) { lines_changed = n > ~0u - lines_changed ? ~0u : lines_changed + n; }
+    void count_record(const Record &r);  // the lines an undo or redo of r changes
+    q_ui32 merged = 0;                   // lines the last keep left to the record covering them
     q_ui8 run_kind = 0;
     q_ui32 run_line = 0;
     q_ui32 next_id = 0;

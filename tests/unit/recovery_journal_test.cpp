@@ -3,6 +3,7 @@
 // opened after its Tamo ended (R, D, Esc), never when that Tamo runs.
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include "editor/recovery_journal.h"
 #include "platform/message_line.h"
@@ -69,6 +70,54 @@ TEST_F(Journal_test, WrittenAfterAChangeAndRemovedBySaveDiscardOrUndo)
     hs.fake.unsaved_answers = {Unsaved_answer::discard};
     EXPECT_TRUE(tw.may_drop_text());
     EXPECT_FALSE(fs::exists(journal)) << "discarded";
+}
+
+// A command that changes many lines has its journal written at once,
+// after its event, not a second later; a key's change of a line or two
+// waits for the timer.
+TEST_F(Journal_test, ALargeChangeIsJournalledAtOnce)
+{
+    std::string file;
+    for (int i = 1; i <= 20; ++i) file += "line " + std::to_string(i) + "\r\n";
+    const struct {
+        const char *what;
+        std::function<void()> change;
+        bool at_once;
+    } cases[] = {
+        {"typing", [&] { type("abc"); }, false},
+        {"Enter", [&] { key(sc_enter); }, false},
+        {"Ctrl+Y", [&] { key(sc_y, 0, 1, 0); }, false},
+        {"a block deleted",
+         [&] {
+             pr.mark(3, 9);
+             key(sc_f10, 0, 1, 0);
+         },
+         true},
+        {"a conversion", [&] { key(sc_2, 0, 1, 0); }, true},
+        {"undo of a block deleted",
+         [&] {
+             pr.mark(3, 9);
+             key(sc_f10, 0, 1, 0);
+             tw.journal_after_command();
+             key(sc_f2);  // saved: no journal
+             key(sc_z, 0, 1, 0);
+         },
+         true},
+    };
+    for (const auto &c : cases) {
+        load(file);
+        pr.place(5, 0);
+        c.change();
+        tw.journal_after_command();
+        EXPECT_EQ(fs::exists(journal), c.at_once) << c.what;
+        tw.journal_tick();
+        EXPECT_TRUE(fs::exists(journal)) << c.what << ": the timer writes it in any case";
+        Journal_header h;
+        ASSERT_EQ(read_journal(journal.c_str(), h), Journal_state::read) << c.what;
+        hs.fake.unsaved_answers = {Unsaved_answer::discard};
+        ASSERT_TRUE(tw.may_drop_text());
+        EXPECT_FALSE(fs::exists(journal));
+    }
 }
 
 TEST_F(Journal_test, AJournalOfATamoThatEndedIsOfferedBack)
