@@ -65,7 +65,7 @@ int WinMain(q_ui32 hInstance, q_ui32 hPrevInstance, q_pchr lpszCmdLine, q_si32 n
         show_arrow();
     } else {
         hide_arrow();
-        mwin.tw.recover_unnamed();
+        mwin.recover_unnamed();
         show_arrow();
     }
 

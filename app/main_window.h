@@ -135,6 +135,9 @@ public:
     void open_more_files();
     void rescue_all();    // the emergency save of every changed text
     void journal_tick();  // the recovery journal of every changed text, on its timer
+    // At start without a file: each unnamed text a Tamo that ended kept a
+    // journal of is offered, each recovered into a text of its own.
+    void recover_unnamed();
 
     // main_window_memory.cpp: what the editor remembers between runs, read
     // from the settings of dir (none when empty).
@@ -175,9 +178,13 @@ private:
     // Opens name in a new text, at the place it was left; to the text
     // that has it already open.
     void open_file_in_new_text(const std::string &name);
-    void open_popup(Popup which);  // the Texts or Recent pop-up of popup_items
-    void close_text();             // Ctrl+W
-    void exit_key(q_ui8 sc);       // Alt+Q, Alt+Z with several texts
+    // The empty unnamed text the start leaves, or else a new one, shown:
+    // true when a new one was made.
+    bool fresh_text();
+    void drop_new_text(std::size_t back_to);  // the new text made nothing: text back_to shown again
+    void open_popup(Popup which);             // the Texts or Recent pop-up of popup_items
+    void close_text();                        // Ctrl+W
+    void exit_key(q_ui8 sc);                  // Alt+Q, Alt+Z with several texts
     void open_texts_menu();
     bool all_may_close();  // the window's close with several texts: asks once
     void auto_save_due();  // every text's countdown, on the tick

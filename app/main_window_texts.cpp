@@ -100,20 +100,35 @@ void M_win::open_file_in_new_text(const std::string &wanted)
         }
     }
     std::string name = wanted;
-    // An empty unnamed text, as the start leaves one, takes the file.
-    if (!tw.file_name() && !tw.changed() && tw.line_count() == 0) {
-        in_command(61, name.data(), 0, 0, 0, 0, 0);
-        return;
-    }
     const std::size_t before = current;
-    new_text();
+    const bool made = fresh_text();
     in_command(61, name.data(), 0, 0, 0, 0, 0);
     // A file that could not be read leaves no empty text behind (the load
     // has said why).
-    if (!tw.file_name()) {
-        switch_text(before);
-        texts.pop_back();
-        show_text(before);
+    if (made && !tw.file_name()) drop_new_text(before);
+}
+
+bool M_win::fresh_text()
+{
+    // An empty unnamed text, as the start leaves one, is taken.
+    if (!tw.file_name() && !tw.changed() && tw.line_count() == 0) return false;
+    new_text();
+    return true;
+}
+
+void M_win::drop_new_text(std::size_t back_to)
+{
+    switch_text(back_to);
+    texts.pop_back();
+    show_text(back_to);
+}
+
+void M_win::recover_unnamed()
+{
+    for (const std::string &j : T_win::unnamed_journals_left()) {
+        const std::size_t before = current;
+        const bool made = fresh_text();
+        if (!tw.offer_unnamed(j) && made) drop_new_text(before);
     }
 }
 

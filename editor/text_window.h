@@ -164,9 +164,12 @@ public:
     // The user leaves without saving (Alt+Z, Alt+X): the changes are given
     // up, and their journal goes.
     void drop_journal();
-    // At start without a file: a journal of an unnamed text whose Tamo
-    // ended is offered (R recover, D delete, Esc leave it).
-    void recover_unnamed();
+    // At start without a file: the journals of unnamed texts whose Tamo
+    // ended, in the order of their names.
+    static std::vector<std::string> unnamed_journals_left();
+    // Offers the one at path (R recover, D delete, Esc leave it); true
+    // when this text, empty before, is the one recovered.
+    bool offer_unnamed(const std::string &path);
     // 61 load the name p, 240 print (n1 font, n2 resolution), 241 go to line n1.
     void in_command(q_ui8 code, void *p, q_ui32 n1, q_ui32 n2, q_ui32 n3, q_ui32 n4, q_ui32 n5);
 

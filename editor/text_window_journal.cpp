@@ -1,6 +1,7 @@
 // The recovery journal of the text window: written a second after a
 // change, removed by a save, a discard or an unchanged text; offered again
 // when the file is opened after a Tamo that kept one ended.
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include "editor/recovery_journal.h"
@@ -32,7 +33,14 @@ std::string T_win::journal_place()
     // to the state directory, under our process.
     if (named && other_editor)
         return in_state_dir(name, ("-" + std::to_string(self.pid) + journal_suffix).c_str());
-    return journal_name(named ? name : nullptr, self.pid);
+    if (named) return journal_name(name, self.pid);
+    // Of several unnamed texts each keeps the first name no other journal
+    // of this run holds.
+    if (!journal_path.empty()) return journal_path;
+    for (unsigned n = 1;; ++n) {
+        std::string j = journal_name(nullptr, self.pid, n);
+        if (j.empty() || !file_id(j).exists) return j;
+    }
 }
 
 bool T_win::write_journal_now(bool durable)
@@ -248,10 +256,11 @@ void T_win::offer_recovery(Key_pass &kp)
     if (a == 1) remove_file(save);
 }
 
-void T_win::recover_unnamed()
+std::vector<std::string> T_win::unnamed_journals_left()
 {
+    std::vector<std::string> left;
     const char *dir = state_dir();
-    if (!dir) return;
+    if (!dir) return left;
     const std::string prefix = std::string(unnamed_base) + "-";
     std::error_code ec;
     for (const auto &e : std::filesystem::directory_iterator(dir, ec)) {
@@ -260,14 +269,21 @@ void T_win::recover_unnamed()
             leaf.compare(leaf.size() - (sizeof journal_suffix - 1), std::string::npos, journal_suffix) != 0)
             continue;
         Journal_header h;
-        if (read_journal(path.c_str(), h) != Journal_state::read || is_running(h.writer)) continue;
-        Edit_pass ep(*this);
-        Key_pass kp;
-        const int a = ask_recovery("Unsaved changes to an unnamed text were kept by a Tamo that ended:", "");
-        if (a == 1) remove_file(path);
-        if (a != 0) return;
-        recover(kp, path, true, "", File_id());
-        closing(kp);
-        return;
+        if (read_journal(path.c_str(), h) == Journal_state::read && !is_running(h.writer)) left.push_back(path);
     }
+    // Offered in the same order at every start.
+    std::sort(left.begin(), left.end());
+    return left;
+}
+
+bool T_win::offer_unnamed(const std::string &path)
+{
+    Edit_pass ep(*this);
+    Key_pass kp;
+    const int a = ask_recovery("Unsaved changes to an unnamed text were kept by a Tamo that ended:", "");
+    if (a == 1) remove_file(path);
+    if (a != 0) return false;
+    recover(kp, path, true, "", File_id());
+    closing(kp);
+    return changed();
 }

@@ -83,10 +83,11 @@ bool state_base(const char *file, char *out, std::size_t room)
     return add(out, room, at, d) && add(out, room, at, sep_text) && add(out, room, at, last);
 }
 
-std::string journal_name(const char *file, unsigned pid)
+std::string journal_name(const char *file, unsigned pid, unsigned n)
 {
     if (file && *file) return std::string(file) + journal_suffix;
     const char *d = state_dir();
     if (!d) return {};
-    return std::string(d) + sep + unnamed_base + "-" + std::to_string(pid) + journal_suffix;
+    return std::string(d) + sep + unnamed_base + "-" + std::to_string(pid) + "-" + std::to_string(n) +
+           journal_suffix;
 }

@@ -25,6 +25,7 @@ const char *state_dir();
 // the file. False when there is no state directory or out is too small.
 // Signal-safe.
 bool state_base(const char *file, char *out, std::size_t room);
-// The journal of the file named file: "FILE.tamo-recover"; of an unnamed
-// text, "Noname-PID.tamo-recover" in the state directory (empty without one).
-std::string journal_name(const char *file, unsigned pid);
+// The journal of the file named file: "FILE.tamo-recover"; of the unnamed
+// text numbered n of process pid, "Noname-PID-N.tamo-recover" in the state
+// directory (empty without one).
+std::string journal_name(const char *file, unsigned pid, unsigned n = 1);

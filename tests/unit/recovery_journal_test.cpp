@@ -231,7 +231,7 @@ TEST_F(Journal_test, AnUnnamedTextsJournalIsInTheStateDirectory)
     type("un");
     tw.journal_tick();
     const std::string mine =
-        (home / "tamo" / ("Noname-" + std::to_string(this_process().pid) + journal_suffix)).string();
+        (home / "tamo" / ("Noname-" + std::to_string(this_process().pid) + "-1" + journal_suffix)).string();
     ASSERT_TRUE(fs::exists(mine));
     // The same journal as a Tamo that ended left it: the next start offers it.
     Journal_header h;
@@ -243,7 +243,8 @@ TEST_F(Journal_test, AnUnnamedTextsJournalIsInTheStateDirectory)
     T_win next;
     T_win_probe n(next);
     hs.fake.answers = {0};
-    next.recover_unnamed();
+    ASSERT_EQ(T_win::unnamed_journals_left(), std::vector<std::string>{left});
+    EXPECT_TRUE(next.offer_unnamed(left));
     EXPECT_EQ(n.written(), "un\r\n");
     EXPECT_EQ(n.name(), "Noname");
     EXPECT_TRUE(next.changed());

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
 #include "app/main_window.h"
+#include "editor/recovery_journal.h"
 #include "graphics/framebuffer.h"
+#include "platform/process_identity.h"
+#include "platform/rescue_places.h"
 #include "platform/scan_codes.h"
 #include "tests/unit/fake_host.h"
 #include "tests/unit/main_window_fixture.h"
@@ -183,6 +187,62 @@ TEST_F(Texts, AltQSavesEveryChangedTextAndAltZNoneDroppingTheJournals)
     EXPECT_EQ(dir.read("a.txt"), "x\na line 1\n");
     EXPECT_EQ(dir.read("b.txt"), "y\nb line 1\n");
 }
+
+#ifndef _WIN32
+// Each unnamed text keeps a journal of its own; the next start offers
+// each, and each answered R becomes a text of its own.
+TEST_F(Texts, EachUnnamedTextKeepsItsJournalAndEachIsOfferedBack)
+{
+    setenv("XDG_STATE_HOME", dir.path.c_str(), 1);
+    find_state_dir();
+    for (q_ui8 sc : {sc_x, sc_y, sc_z}) {
+        if (sc != sc_x) press(sc_n, {sc_ctrl});
+        type(sc);
+    }
+    w->journal_tick();
+    std::vector<std::string> left = T_win::unnamed_journals_left();
+    EXPECT_TRUE(left.empty()) << "this run's own are not offered";
+    // As a Tamo that ended left them.
+    const std::string start = "start " + std::to_string(this_process().start) + "\n";
+    for (int n = 1; n <= 3; ++n) {
+        const std::string j = "tamo/Noname-" + std::to_string(this_process().pid) + "-" + std::to_string(n) +
+                              ".tamo-recover";
+        std::string bytes = dir.read(j);
+        ASSERT_NE(bytes.find(start), std::string::npos) << j;
+        bytes.replace(bytes.find(start), start.size(), "start 1\n");
+        dir.write(j, bytes);
+    }
+    left = T_win::unnamed_journals_left();
+    ASSERT_EQ(left.size(), 3u);
+    std::vector<std::string> kept;
+    for (const std::string &j : left) {
+        ASSERT_TRUE(journal_text_to(j.c_str(), "kept"));
+        kept.push_back(dir.read("kept"));
+    }
+    std::multiset<std::string> all(kept.begin(), kept.end());
+    const std::string x = std::string("x") + native_line_end, y = std::string("y") + native_line_end,
+                      z = std::string("z") + native_line_end;
+    EXPECT_EQ(all, (std::multiset<std::string>{x, y, z})) << "one journal each";
+    w = std::make_unique<M_win>();  // the next run
+    fake.answers = {0, 1, 0};       // R, D, R
+    w->recover_unnamed();
+    ASSERT_EQ(w->text_count(), 2u);
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < 2; ++i) {
+        w->switch_text(i);
+        texts.push_back(T_win_probe(w->tw).written());
+        EXPECT_TRUE(w->tw.changed());
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{kept[0], kept[2]}));
+    EXPECT_FALSE(std::filesystem::exists(left[1])) << "D deletes it";
+    w.reset();
+    unsetenv("XDG_STATE_HOME");
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    unsetenv("HOME");
+    find_state_dir();  // none again, as at start
+    if (!home.empty()) setenv("HOME", home.c_str(), 1);
+}
+#endif
 
 TEST_F(Texts, AutoSaveSavesEveryChangedNamedTextAndNoUnnamedOneOfTwo)
 {

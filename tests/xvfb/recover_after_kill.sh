@@ -1,7 +1,7 @@
 #!/bin/bash
 # kill -9 of the SDL editor after typing (the recovery journal written,
 # nothing saved): the next start on the file offers the text back and R
-# gives it, typed characters and all; so for an unnamed text; a file
+# gives it, typed characters and all; so for two unnamed texts, each; a file
 # changed since gives the text as NAME.recovered; a second editor on a
 # file whose editor still runs offers nothing and just edits.
 . "$(dirname "$0")/xvfb_lib.bash"
@@ -10,8 +10,10 @@ export XDG_STATE_HOME=$work/state
 start_xvfb
 typed=$(head -c 500 /dev/zero | tr '\0' q)
 
-# Waits until file $1 holds the string $2 (the journal written).
-holds() { grep -q "$2" "$1" 2>/dev/null; }
+# Waits until file $1 (or one of the files the pattern $1 names) holds the
+# string $2 (the journal written).
+# shellcheck disable=SC2086 # $1 may be a pattern
+holds() { grep -qs "$2" $1; }
 wait_journal() { poll 0.05 holds "$1" "$2" || fail "no journal $1 holding the typed text"; }
 killed() {
     kill -9 "$tamo_pid"
@@ -41,18 +43,32 @@ wait_bytes a.txt "${typed}first\r\n" "after R and F2"
 wait_tamo_exit
 [ ! -e a.txt.tamo-recover ] || fail "the journal outlived the save"
 
-# A text without a name: its journal is in the state directory.
-typed_then_killed "" unnamed "$XDG_STATE_HOME/tamo/Noname-PID.tamo-recover"
+# Two texts without a name (the second by Ctrl+N): each has a journal of
+# its own in the state directory, and the next start offers each.
+start_tamo
+wait_window
+click_first_cell
+xdotool type --delay 4 unnamed
+keys ctrl+n
+xdotool type --delay 4 other
+journals="$XDG_STATE_HOME/tamo/Noname-$tamo_pid-*.tamo-recover"
+wait_journal "$journals" unnamed
+wait_journal "$journals" other
+killed
 start_tamo
 wait_window
 xdotool windowfocus --sync "$win"
 mark_picture
 keys r
-wait_redrawn "R at the recovery question"
-# The recovered text is the editor's: SIGTERM writes it out.
+wait_redrawn "R at the first recovery question"
+mark_picture
+keys r
+wait_redrawn "R at the second recovery question"
+# The recovered texts are the editor's: SIGTERM writes them out.
 kill -TERM "$tamo_pid"
 wait_tamo_exit
-[ "$(cat Noname.save)" = "$(printf 'unnamed\n')" ] || fail "Noname.save holds $(od -An -c Noname.save 2>&1)"
+saved=$(cat Noname.save Noname.save.1 2>&1 | sort | tr '\n' ' ')
+[ "$saved" = "other unnamed " ] || fail "Noname.save and Noname.save.1 hold $saved"
 
 # The file changed after the journal was written.
 printf 'second\r\n' >b.txt
