@@ -220,9 +220,11 @@ void T_win::recover(Key_pass &kp, const std::string &path, bool journal, const s
     reset_view(kp);
     // Ours is written before the one recovered from goes.
     if (write_journal_now(true) && path != journal_path) remove_file(path);
-    show_message(same ? "%s recovered: not saved yet"
-                      : "%s recovered: the file changed since, so it is not saved over",
-                 reinterpret_cast<const char *>(name_label()));
+    if (same)
+        show_message("%s recovered: not saved yet", reinterpret_cast<const char *>(name_label()));
+    else
+        show_message("%s recovered as %s: the file changed since, so it is not saved over", name.c_str(),
+                     as.c_str());
 }
 
 void T_win::offer_recovery(Key_pass &kp)

@@ -12,6 +12,18 @@ work=$out/work
 mkdir -p "$work"
 xvfb_pid= tamo_pid=
 export WINEPREFIX=${WINEPREFIX:-$build/wine-prefix} WINEDEBUG=-all,trace+msgbox WINEDLLOVERRIDES="mscoree,mshtml="
+# The state directory (unnamed texts' journals, emergency saves that cannot
+# go beside their file) is this test's own, as the prefix is shared: Wine
+# sets %LOCALAPPDATA% from the prefix whatever the environment says, so its
+# Tamo folder is a link to $state for the length of the test. The native
+# editor's is another of the test's folders.
+state=$out/state
+mkdir -p "$state"
+local_app_data=$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local
+mkdir -p "$local_app_data"
+rm -rf "$local_app_data/Tamo"
+ln -s "$state" "$local_app_data/Tamo"
+export XDG_STATE_HOME=$out/native-state
 
 cleanup() {
     [ -n "$tamo_pid" ] && kill "$tamo_pid" 2>/dev/null
@@ -19,6 +31,7 @@ cleanup() {
     # display they use.
     wineserver -k 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    [ "$(readlink "$local_app_data/Tamo")" = "$state" ] && rm -f "$local_app_data/Tamo"
     rm -rf "$out"
 }
 trap cleanup EXIT

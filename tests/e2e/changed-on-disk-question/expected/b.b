@@ -1,0 +1,2 @@
+ours 
+as loaded
