@@ -173,6 +173,9 @@ private:
     void open_goto();
     void open_print_menu();
     // main_window_texts.cpp
+    // The window of a new text: in the current page, with the undo memory
+    // of the settings.
+    std::unique_ptr<T_win> new_window() const;
     void add_text();          // an empty text after the others, current, not drawn
     void open_in_new_text();  // Ctrl+O
     // Opens name in a new text, at the place it was left; to the text
@@ -191,7 +194,8 @@ private:
     bool only_unnamed(const T_win &t) const;
     std::vector<std::unique_ptr<T_win>> texts;
     std::size_t current = 0;
-    std::vector<std::string> popup_items;  // the Texts and Recent pop-ups' labels
+    std::size_t undo_bytes = Undo_history::bytes_default;  // each text's undo memory (settings: undo_memory)
+    std::vector<std::string> popup_items;                  // the Texts and Recent pop-ups' labels
     std::vector<q_pchr> popup_labels;
     std::size_t popup_first = 0;  // the text of the Texts pop-up's first item
     // main_window_memory.cpp

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <system_error>
 #include "app/main_window.h"
@@ -16,6 +17,7 @@
 namespace {
 const char find_key[] = "find", with_key[] = "replace", exact_key[] = "find_exact", spell_key[] = "spelling";
 const char wrap_key[] = "wrap";
+const char undo_key[] = "undo_memory";
 const char zoom_key[] = "zoom", dpi_key[] = "zoom_dpi", window_key[] = "window";
 const std::size_t shown_max = 48;  // a longer recent name loses its start
 const char *const page_names[] = {"866 ", "1251", "KOI8", "ISO "};
@@ -47,6 +49,13 @@ void M_win::start_memory(const std::string &dir, bool zoom_given)
     take(with_key, replace_with);
     find_exact = memory.get(exact_key) == "1";
     tw.set_wrap(memory.get(wrap_key) == "1");
+    // Set by hand, never written: the megabytes each text's undo may keep.
+    const std::string undo_mb = memory.get(undo_key);
+    char *end = nullptr;
+    const unsigned long mb = std::strtoul(undo_mb.c_str(), &end, 10);
+    if (!undo_mb.empty() && *end == 0 && mb >= 1 && mb <= (std::numeric_limits<std::size_t>::max() >> 20))
+        undo_bytes = std::size_t(mb) << 20;
+    tw.undo_bounds(Undo_history::steps_default, undo_bytes);
     read_personal_words();
     if (memory.get(spell_key) == "1") {
         const std::string why = spelling().turn_on();

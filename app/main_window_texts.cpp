@@ -67,12 +67,18 @@ void M_win::show_text(std::size_t i)
     view_code();
 }
 
-void M_win::add_text()
+std::unique_ptr<T_win> M_win::new_window() const
 {
     auto t = std::make_unique<T_win>();
     // A new text is shown in the page the user works in.
     t->flg_code = tw.flg_code;
-    texts.push_back(std::move(t));
+    t->undo_bounds(Undo_history::steps_default, undo_bytes);
+    return t;
+}
+
+void M_win::add_text()
+{
+    texts.push_back(new_window());
     switch_text(texts.size() - 1);
 }
 
@@ -139,9 +145,7 @@ void M_win::close_text()
     if (tw.file_name()) memory.update(recent_of(tw));
     if (texts.size() == 1) {
         // The last text leaves an empty unnamed one.
-        T_win fresh;
-        fresh.flg_code = tw.flg_code;
-        tw.take_text(fresh);
+        tw.take_text(*new_window());
         show_text(0);
         return;
     }
@@ -240,8 +244,7 @@ void M_win::open_more_files()
 {
     if (more_files.empty()) return;
     for (std::string &f : more_files) {
-        auto t = std::make_unique<T_win>();
-        t->flg_code = tw.flg_code;
+        auto t = new_window();
         t->waiting_file = std::move(f);
         texts.push_back(std::move(t));
     }
