@@ -39,6 +39,24 @@ protected:
         ASSERT_TRUE(write_journal(journal.c_str(), T_win_probe(other).text(), Write_form(), h));
         fs::remove("j.txt");
     }
+    // This run's journal as a Tamo that ended would have left it.
+    std::string journal_of_ended() const
+    {
+        std::string j = read_file(journal);
+        const std::string start = "start " + std::to_string(this_process().start) + "\n";
+        j.replace(j.find(start), start.size(), "start " + std::to_string(ended().start) + "\n");
+        return j;
+    }
+    // The text given up, the journal j left in its place, and t.txt
+    // opened again with R answered.
+    void reopen_recovering(const std::string &j)
+    {
+        hs.fake.unsaved_answers = {Unsaved_answer::discard};
+        ASSERT_TRUE(tw.may_drop_text());
+        write_file(journal, j);
+        hs.fake.answers = {0};
+        tw.in_command(61, const_cast<char *>("t.txt"), 0, 0, 0, 0, 0);
+    }
 };
 
 TEST_F(Journal_test, WrittenAfterAChangeAndRemovedBySaveDiscardOrUndo)
@@ -293,25 +311,14 @@ TEST_F(Journal_test, ALargeTextKeepsOnlyItsChanges)
     EXPECT_TRUE(h.changes);
     EXPECT_LT(fs::file_size(journal), 2000u) << "more than the changes";
     EXPECT_EQ(pr.written(), want) << "writing the journal changed the text";
-    // As a Tamo that ended left it.
-    std::string j = read_file(journal);
-    const std::string start = "start " + std::to_string(this_process().start) + "\n";
-    j.replace(j.find(start), start.size(), "start " + std::to_string(ended().start) + "\n");
-    hs.fake.unsaved_answers = {Unsaved_answer::discard};
-    ASSERT_TRUE(tw.may_drop_text());
-    write_file(journal, j);
-    hs.fake.answers = {0};
-    tw.in_command(61, const_cast<char *>("t.txt"), 0, 0, 0, 0, 0);
+    const std::string j = journal_of_ended();
+    reopen_recovering(j);
     EXPECT_EQ(pr.written(), want);
     EXPECT_TRUE(tw.changed());
     pr.expect_consistent();
     // The file changed since: the changes fit it no more.
-    hs.fake.unsaved_answers = {Unsaved_answer::discard};
-    ASSERT_TRUE(tw.may_drop_text());
-    write_file(journal, j);
     write_file("t.txt", file + "one more\r\n");
-    hs.fake.answers = {0};
-    tw.in_command(61, const_cast<char *>("t.txt"), 0, 0, 0, 0, 0);
+    reopen_recovering(j);
     EXPECT_EQ(pr.written(), file + "one more\r\n");
     EXPECT_EQ(read_file(journal), j);
     EXPECT_NE(std::string(message_text()).find("no longer fit"), std::string::npos) << message_text();
@@ -334,14 +341,7 @@ TEST_F(Journal_test, TypingOnOneLineKeepsOneCopyOfIt)
     const std::string want = pr.written();
     // The line as it is now, twice a byte a character, and the header.
     EXPECT_LT(fs::file_size(journal), 2 * (300 + 30) + 400u);
-    std::string j = read_file(journal);
-    const std::string start = "start " + std::to_string(this_process().start) + "\n";
-    j.replace(j.find(start), start.size(), "start " + std::to_string(ended().start) + "\n");
-    hs.fake.unsaved_answers = {Unsaved_answer::discard};
-    ASSERT_TRUE(tw.may_drop_text());
-    write_file(journal, j);
-    hs.fake.answers = {0};
-    tw.in_command(61, const_cast<char *>("t.txt"), 0, 0, 0, 0, 0);
+    reopen_recovering(journal_of_ended());
     EXPECT_EQ(pr.written(), want);
     pr.expect_consistent();
 }
