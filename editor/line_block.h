@@ -33,17 +33,18 @@ public:
     {
         return (q_ui32(sizeof(Q_str)) + 2u * n + node_align - 1) & ~(node_align - 1);
     }
-    // A detached line of n characters, left to fill; null when full. The
+    // A detached line of n characters with its flg_end and flg_unicode, left
+    // to fill; null when full. The
     // block's last bytes stay free, so the character an empty line's
     // get_char points at is always in the block.
-    Q_pstr carve(q_ui16 n)
+    Q_pstr carve(q_ui16 n, q_ui8 end = 1, q_ui8 unicode = 0)
     {
         const q_ui32 need = line_bytes(n);
         if (bytes - q_ui32(sizeof(Line_block)) - sizeof(Q_char) - used < need) return nullptr;
         unsigned char *at = reinterpret_cast<unsigned char *>(this + 1) + used;
         used += need;
         ++live;
-        return ::new (at) Q_str(n);
+        return ::new (at) Q_str(n, end, unicode);
     }
     // A line of the block was destroyed.
     void release();
@@ -64,16 +65,17 @@ public:
     q_ui32 count = 0;
 
     // A compact line of n characters (at most Q_str::size_max) copied from
-    // p (bytes when flg is 0, Q_char values otherwise) added at the end;
-    // null when memory is short.
-    Q_pstr add(const void *p, q_ui16 n, q_ui8 flg)
+    // p (bytes when flg is 0, Q_char values otherwise, which it then holds:
+    // flg_unicode) with flg_end `end`, added at the end; null when memory
+    // is short.
+    Q_pstr add(const void *p, q_ui16 n, q_ui8 flg, q_ui8 end = 1)
     {
-        Q_pstr s = block ? block->carve(n) : nullptr;
+        Q_pstr s = block ? block->carve(n, end, flg) : nullptr;
         if (!s) {
             Line_block *b = Line_block::create();
             if (!b) return nullptr;
             block = b;
-            s = b->carve(n);
+            s = b->carve(n, end, flg);
         }
         if (n) Q_str::copy_chars(s->buf(), p, n, flg);
         if (last) {

@@ -136,12 +136,9 @@ private:
 
     bool emit(std::size_t from, std::size_t n, q_ui8 flg_end)
     {
-        Q_pstr s = chain.add(in.data() + from * W, q_ui16(n), W == 2);
-        if (!s) return false;
+        if (!chain.add(in.data() + from * W, q_ui16(n), W == 2, flg_end)) return false;
         if constexpr (W == 1)
             if (scan) scan->piece(in.data() + from, n, flg_end);
-        s->flg_end = flg_end;
-        s->flg_unicode = W == 2;
         return true;
     }
 

@@ -216,10 +216,11 @@ private:
     Q_str(const void *p, q_ui16 n, q_ui8 flg, q_ui16 room);
     static Q_char *head_label();  // the top sentinel's characters
     template <class Out> static void write_lines(Out &out, Q_str *from, q_ui8 width, const Write_form &form);
-    // A line of n characters inside a large block, left to fill.
-    explicit Q_str(q_ui16 n)
-        : up(nullptr), down(nullptr), size(capacity(n)), len(n), flg_end(1), flg_unicode(0), in_block(1),
-          is_head(0)
+    // A line of n characters inside a large block with its two flags, left
+    // to fill.
+    Q_str(q_ui16 n, q_ui8 end, q_ui8 unicode)
+        : up(nullptr), down(nullptr), size(capacity(n)), len(n), flg_end(end & 1), flg_unicode(unicode & 1),
+          in_block(1), is_head(0)
     {
     }
     // A detached heap line of n characters from p (as copy_chars) with
