@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <new>
 #include <string>
 #include "app/entry.h"
@@ -12,16 +13,14 @@
 #include "platform/crash_guard.h"
 #include "platform/speller.h"
 #include "hosts/headless/headless_host.h"
-#include "hosts/pdf/pdf_sink.h"
-#include "hosts/sdl/sdl_host.h"
-#include "hosts/spell/hunspell_speller.h"
+#include "hosts/modules/modules.h"
 
 namespace {
 
 // The first file named is opened; the others wait for several texts.
 int run(const Options &o)
 {
-    Hunspell_speller spell(o.dictionaries);
+    Module_speller spell(o.dictionaries);
     set_speller(&spell);
     prepare_start(o);
     std::string first = o.files.empty() ? "" : o.files.front();
@@ -58,30 +57,30 @@ int run_headless(Options &o)
         std::fprintf(stderr, "tamo: the script %s is too large for the memory\n", o.script.c_str());
         return 2;
     }
-    Headless_host h(std::move(steps), o.script, o.w, o.h, open_pdf_sink);
+    Headless_host h(std::move(steps), o.script, o.w, o.h, open_pdf_module_sink);
     set_host(&h);
     return run(o);
 }
 
 int run_desktop(Options &o)
 {
-    Sdl_host h(o.zoom_given ? o.zoom : 0);
     std::string why;
-    if (!h.open_display(why)) {
+    const std::unique_ptr<Host> h = open_sdl_host(o.zoom_given ? o.zoom : 0, why);
+    if (!h) {
         std::fprintf(
             stderr,
             "tamo: no window can be opened (%s); without a display run: tamo --headless --script FILE [--] [FILE...]\n",
             why.c_str());
         return 1;
     }
-    set_host(&h);
+    set_host(h.get());
     return run(o);
 }
 
 // The font viewer; warnings of a malformed font go to standard error.
 int run_font_sheet(const Options &o)
 {
-    Headless_host h({}, "font-sheet", 0, 0, open_pdf_sink);
+    Headless_host h({}, "font-sheet", 0, 0, open_pdf_module_sink);
     set_host(&h);
     const int status = write_font_sheet(o.font_sheet, o.font, o.scale);
     set_host(nullptr);

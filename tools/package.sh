@@ -44,7 +44,11 @@ make_deb() {
         "$version" "$version" "$maintainer" "$date" | gzip -9n >"$doc/changelog.gz"
     mkdir -p "$stage/DEBIAN"
     printf 'Source: tamo\n\nPackage: tamo\nArchitecture: any\n' >"$work/debian/control"
-    depends=$(cd "$work" && dpkg-shlibdeps -O -e"$stage/usr/bin/tamo" | sed -n 's/^shlibs:Depends=//p')
+    # The program and its modules (the core they use is the program's, so
+    # the symbols they leave to it are no fault).
+    local binaries=(-e"$stage/usr/bin/tamo")
+    while read -r module; do binaries+=(-e"$module"); done < <(find "$stage/usr/lib" -path "*/tamo/*.so")
+    depends=$(cd "$work" && dpkg-shlibdeps --warnings=6 -O "${binaries[@]}" | sed -n 's/^shlibs:Depends=//p')
     [ -n "$depends" ] || { echo "package.sh: dpkg-shlibdeps found no libraries" >&2; return 1; }
     rm -rf "$work/debian/control"
     size=$(du -sk --exclude=DEBIAN "$stage" | cut -f1)

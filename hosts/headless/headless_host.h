@@ -7,11 +7,9 @@
 #include <string>
 #include <vector>
 #include "hosts/headless/script.h"
+#include "hosts/pdf/pdf_sink.h"
 #include "platform/focus_keys.h"
 #include "platform/host.h"
-
-// Opens a print job writing the PDF file path; null when it cannot.
-typedef Print_sink *(*Pdf_opener)(const std::string &path, const char *title, q_ui16 dpi);
 
 class Headless_host : public Host {
 public:

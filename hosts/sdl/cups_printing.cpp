@@ -8,7 +8,6 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include "hosts/pdf/pdf_sink.h"
 
 namespace {
 // Runs argv[0] from the PATH with the arguments as given; its standard
@@ -111,7 +110,7 @@ std::vector<std::string> cups_printers()
     return names;
 }
 
-Print_sink *open_cups_job(const std::string &printer, const char *doc_name, q_ui16 dpi)
+Print_sink *open_cups_job(const std::string &printer, const char *doc_name, q_ui16 dpi, Pdf_opener open_pdf)
 {
     std::error_code ec;
     std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
@@ -121,7 +120,7 @@ Print_sink *open_cups_job(const std::string &printer, const char *doc_name, q_ui
     std::string dir = (tmp / "tamo_print_XXXXXX").string();
     if (!mkdtemp(dir.data())) return nullptr;
     const std::filesystem::path file = std::filesystem::path(dir) / "job.pdf";
-    Print_sink *pdf = open_pdf_sink(file.string(), doc_name, dpi);
+    Print_sink *pdf = open_pdf(file.string(), doc_name, dpi);
     if (!pdf) {
         std::filesystem::remove_all(dir, ec);
         return nullptr;

@@ -3,7 +3,6 @@
 // question before unsaved changes are lost.
 #include <cstdio>
 #include <string>
-#include "hosts/pdf/pdf_sink.h"
 #include "hosts/sdl/cups_printing.h"
 #include "hosts/sdl/sdl_host.h"
 #include "widgets/file_name_box.h"
@@ -33,8 +32,8 @@ Print_sink *Sdl_host::open_print_job(const char *doc_name, q_ui16 dpi)
 {
     Print_choice choice;
     if (!proc || !run_print_box(cups_printers(), choice, proc)) return nullptr;
-    Print_sink *job = choice.pdf ? open_pdf_sink(choice.target, doc_name, dpi)
-                                 : open_cups_job(choice.target, doc_name, dpi);
+    Print_sink *job = choice.pdf ? open_pdf(choice.target, doc_name, dpi)
+                                 : open_cups_job(choice.target, doc_name, dpi, open_pdf);
     if (!job) {
         const std::string text = choice.pdf ? "Can't create " + choice.target
                                             : "Can't make the print file for " + choice.target;

@@ -20,7 +20,7 @@ q_si32 xy_lparam(int x, int y) { return q_si32(q_ui32(q_ui16(x)) | q_ui32(q_ui16
 
 }  // namespace
 
-Sdl_host::Sdl_host(int zoom_) : zoom(std::clamp(zoom_, 0, max_zoom)) {}
+Sdl_host::Sdl_host(int zoom_, Pdf_opener open_pdf_) : zoom(std::clamp(zoom_, 0, max_zoom)), open_pdf(open_pdf_) {}
 
 Sdl_host::~Sdl_host()
 {

@@ -13,12 +13,14 @@
 #include <utility>
 #include "platform/focus_keys.h"
 #include "platform/host.h"
+#include "hosts/pdf/pdf_sink.h"
 #include "hosts/sdl/sdl_typing.h"
 
 class Sdl_host : public Host {
 public:
-    // zoom 0: the last run's, else as the display's DPI asks.
-    explicit Sdl_host(int zoom);
+    // zoom 0: the last run's, else as the display's DPI asks. Print jobs to
+    // PDF files (and to CUPS, through a PDF file) through open_pdf.
+    Sdl_host(int zoom, Pdf_opener open_pdf);
     ~Sdl_host() override;
     // Connects to the display; false, with why, when there is none.
     bool open_display(std::string &why);
@@ -73,7 +75,8 @@ private:
     void change_zoom(int step);          // one step larger or smaller, within the limits
     SDL_Rect room() const;               // the most window the display has room for
     int zoom;                            // 0 until the window is made
-    Window_memory recalled;              // the size the window opens at, when kept
+    Pdf_opener open_pdf;
+    Window_memory recalled;  // the size the window opens at, when kept
     bool video_up = false;
     SDL_Window *window = nullptr;
     SDL_Renderer *renderer = nullptr;

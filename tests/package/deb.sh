@@ -23,6 +23,18 @@ cd "$out/root" || exit 1
 got=$(usr/bin/tamo --version) || fail "tamo --version ended with $?"
 [ "$got" = "Tamo editor $version" ] || fail "tamo --version printed '$got'"
 readelf -S usr/bin/tamo | grep -qE '\.symtab|\.debug_' && fail "usr/bin/tamo is not stripped"
+# The modules come with the program and open from where it was unpacked:
+# the window's without a display says why there is none, the PDF one
+# prints, and the spelling one says which dictionary is missing.
+got=$(env -u DISPLAY -u WAYLAND_DISPLAY usr/bin/tamo 2>&1)
+[[ $got == *"(DISPLAY is not set)"* ]] || fail "tamo without a display printed '$got'"
+printf 'answer-print %s/p.pdf\nclick 220 8\nclick 320 318\nclick 320 318\nclick 320 139\nkey F8\nmessage-dump %s/m.txt\n' \
+    "$out" "$out" >"$out/modules.scr"
+echo 'a line to print' >"$out/t.txt"
+usr/bin/tamo --headless --script "$out/modules.scr" --dictionaries "$out/none" -- "$out/t.txt" ||
+    fail "the modules' run ended with $?"
+[ "$(head -c 4 "$out/p.pdf" 2>/dev/null)" = %PDF ] || fail "no PDF printed through the PDF module"
+grep -q '^No Russian dictionary' "$out/m.txt" || fail "the spelling module said: $(cat "$out/m.txt")"
 owners=$(dpkg-deb -c "$deb" | awk '{print $2}' | sort -u)
 [ "$owners" = root/root ] || fail "files owned by $owners"
 md5sum -c --quiet "$out/control/md5sums" || fail "md5sums do not match"
