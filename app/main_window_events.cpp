@@ -2,6 +2,7 @@
 // the window. Names arrive as the host's file calls take them, whichever
 // host (SDL, Win32, headless) saw the drop.
 #include <filesystem>
+#include <string>
 #include "app/main_window.h"
 #include "editor/text_window_consts.h"
 #include "platform/call_trace.h"
@@ -14,7 +15,20 @@ void M_win::focus_gained()
     // buttons and labels show the keys as they are now. An open pop-up
     // keeps the screen under it, so the next key polls instead.
     if (!flg_menu) key_test(0);
-    tw.focus_gained();
+    // Files other programs changed meanwhile are named, whichever text
+    // holds them, the current one first.
+    std::string names;
+    bool others = false;
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        const std::size_t i = (current + k) % texts.size();
+        T_win &t = i == current ? tw : *texts[i];
+        if (!t.disk_changed()) continue;
+        names += (names.empty() ? "" : ", ") + std::string(t.file_name());
+        others = others || i != current;
+    }
+    if (names.empty()) return;
+    show_message(others ? "%s changed on disk (F3 in its text loads a file again)" : "%s changed on disk (F3 loads it again)",
+                 names.c_str());
 }
 
 void M_win::files_dropped(const std::vector<std::string> &paths)

@@ -150,9 +150,9 @@ public:
         q_si16 sec = 0;  // second of that hour when the save is due
     };
     Auto_save_due due;
-    // The window got the focus: a file another program changed meanwhile
-    // is named on the message line.
-    void focus_gained();
+    // Whether another program wrote the text's file since it was loaded or
+    // saved here (a text without a file, or whose file is gone: no).
+    bool disk_changed();
     // The one-second timer: the recovery journal of unsaved changes is
     // written when the text changed since the last one, removed once the
     // text is unchanged.
@@ -537,10 +537,8 @@ private:
     q_ui16 save_as(const q_ui8 *name);  // keeps the name; save's result
     enum Save_result { save_written, save_failed, save_cancelled };
     Save_result save_chosen();  // as Shift+F2
-    // The file's identity as this editor last loaded or saved it; whether
-    // the file at the name is another now (written by another program).
+    // The file's identity as this editor last loaded or saved it.
     void remember_disk();
-    bool disk_changed();
     enum Changed_answer { changed_overwrite, changed_new_name, changed_cancel };
     Changed_answer ask_changed();  // O, N or Esc before a save over a changed file
     bool key_save(q_ui8 flg_shift, q_ui8 flg_cntrl, q_ui8 flg_alt);

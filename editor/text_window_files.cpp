@@ -95,12 +95,6 @@ bool T_win::disk_changed()
     return now.exists && now != disk;
 }
 
-void T_win::focus_gained()
-{
-    if (disk_changed())
-        show_message("%s changed on disk (F3 loads it again)", reinterpret_cast<const char *>(name_label()));
-}
-
 T_win::Changed_answer T_win::ask_changed()
 {
     if (asking) return changed_cancel;  // a second request while a question is open

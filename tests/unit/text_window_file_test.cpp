@@ -676,12 +676,9 @@ TEST_F(Text_window_test, TheAutoSaveAndAltQNeverOverwriteAChangedFile)
     load("ours\r\n");
     pr.place(1, 0);
     type("x");
-    show_message("%s", "");
-    tw.focus_gained();
-    EXPECT_STREQ(message_text(), "") << "an unchanged file is not named";
+    EXPECT_FALSE(tw.disk_changed());
     write_file("t.txt", "theirs, longer\r\n");
-    tw.focus_gained();
-    EXPECT_STREQ(message_text(), "t.txt changed on disk (F3 loads it again)");
+    EXPECT_TRUE(tw.disk_changed());
     tw.auto_save();
     EXPECT_EQ(read_file("t.txt"), "theirs, longer\r\n");
     EXPECT_NE(std::string(message_text()).find("t.txt changed on disk"), std::string::npos) << message_text();

@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "editor/recovery_journal.h"
 #include "graphics/framebuffer.h"
+#include "platform/message_line.h"
 #include "platform/process_identity.h"
 #include "platform/rescue_places.h"
 #include "platform/scan_codes.h"
@@ -306,4 +307,33 @@ TEST_F(Texts, TheEmergencySaveWritesEveryChangedText)
     EXPECT_EQ(dir.read("c.txt.save"), "y\nc line 1\n");
     EXPECT_EQ(dir.read("Noname.save"), std::string("z") + native_line_end);  // a new text: the system's line end
     EXPECT_FALSE(std::filesystem::exists(dir.file("b.txt.save")));
+}
+
+TEST_F(Texts, TheFocusNamesEveryOpenFileAnotherProgramChanged)
+{
+    open("abc");
+    w->show_text(1);  // b is read; c waits to be shown, so its file is no text yet
+    w->show_text(0);
+    const struct {
+        const char *write;  // the file another program writes, or none
+        const char *message;
+    } steps[] = {
+        {nullptr, ""},
+        {"c.txt", ""},
+        {"b.txt", "b.txt changed on disk (F3 in its text loads a file again)"},
+        {"a.txt", "a.txt, b.txt changed on disk (F3 in its text loads a file again)"},
+    };
+    for (const auto &s : steps) {
+        if (s.write) dir.write(s.write, "theirs, longer than ours\n");
+        show_message("%s", "");
+        w->focus_gained();
+        EXPECT_STREQ(message_text(), s.message) << (s.write ? s.write : "none");
+    }
+    // Loaded again in its text, b's file is ours; a's is still another's.
+    w->show_text(1);
+    std::string b = "b.txt";
+    w->in_command(61, b.data(), 0, 0, 0, 0, 0);
+    show_message("%s", "");
+    w->focus_gained();
+    EXPECT_STREQ(message_text(), "a.txt changed on disk (F3 in its text loads a file again)");
 }
