@@ -179,8 +179,9 @@ private:
     void add_text();          // an empty text after the others, current, not drawn
     void open_in_new_text();  // Ctrl+O
     // Opens name in a new text, at the place it was left; to the text
-    // that has it already open.
-    void open_file_in_new_text(const std::string &name);
+    // that has it already open. Whether the file is the current text now
+    // (not when it could not be read).
+    bool open_file_in_new_text(const std::string &name);
     // The empty unnamed text the start leaves, or else a new one, shown:
     // true when a new one was made.
     bool fresh_text();

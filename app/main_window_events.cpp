@@ -27,9 +27,34 @@ void M_win::focus_gained()
         others = others || i != current;
     }
     if (names.empty()) return;
-    show_message(others ? "%s changed on disk (F3 in its text loads a file again)" : "%s changed on disk (F3 loads it again)",
+    show_message(others ? "%s changed on disk (F3 in its text loads a file again)"
+                        : "%s changed on disk (F3 loads it again)",
                  names.c_str());
 }
+
+namespace {
+// Why a dropped name cannot be opened: the message of a drop of that name
+// alone, and the words after the name among several.
+struct Refusal {
+    const char *alone, *among;
+};
+const Refusal is_folder{"A folder cannot be opened, only a file: %s", "a folder"};
+const Refusal is_missing{"No such file: %s", "no such file"};
+const Refusal too_long{"The name is too long to open: %s", "the name is too long"};
+
+// Null when the name can be opened.
+const Refusal *refusal(const std::string &name)
+{
+    std::error_code ec;
+    const auto type = std::filesystem::status(name, ec).type();
+    if (type == std::filesystem::file_type::directory) return &is_folder;
+    // F3 of a missing name would start a new file: a drop names one that is there.
+    if (type == std::filesystem::file_type::not_found) return &is_missing;
+    // Cut to the longest name kept, it would name another file.
+    if (name.size() > name_max) return &too_long;
+    return nullptr;
+}
+}  // namespace
 
 void M_win::files_dropped(const std::vector<std::string> &paths)
 {
@@ -38,17 +63,23 @@ void M_win::files_dropped(const std::vector<std::string> &paths)
     // The reason comes first: a long path is cut at the end of the line.
     // The pop-ups own the keys and the screen under them until they close.
     if (flg_menu) return show_message("Close the open box first, then drop the file again");
-    if (paths.size() > 1)
-        return show_message("Only one file at a time: %u were dropped, none opened",
-                            static_cast<unsigned>(paths.size()));
-    std::string name = paths[0];
-    std::error_code ec;
-    const auto type = std::filesystem::status(name, ec).type();
-    if (type == std::filesystem::file_type::directory)
-        return show_message("A folder cannot be opened, only a file: %s", name.c_str());
-    // F3 of a missing name would start a new file: a drop names one that is there.
-    if (type == std::filesystem::file_type::not_found) return show_message("No such file: %s", name.c_str());
-    // Cut to the longest name kept, it would name another file.
-    if (name.size() > name_max) return show_message("The name is too long to open: %s", name.c_str());
-    in_command(61, name.data(), 0, 0, 0, 0, 0);
+    if (paths.size() == 1) {
+        std::string name = paths[0];
+        if (const Refusal *why = refusal(name)) return show_message(why->alone, name.c_str());
+        in_command(61, name.data(), 0, 0, 0, 0, 0);
+        return;
+    }
+    // Several: each a text of its own, as the command line opens them; the
+    // first one opened is shown.
+    std::string refused;
+    std::size_t first = texts.size();
+    for (const std::string &name : paths) {
+        if (const Refusal *why = refusal(name)) {
+            refused += (refused.empty() ? "" : ", ") + name + " (" + why->among + ")";
+            continue;
+        }
+        if (open_file_in_new_text(name) && first == texts.size()) first = current;
+    }
+    if (first < texts.size() && first != current) show_text(first);
+    if (!refused.empty()) show_message("Not opened: %s", refused.c_str());
 }

@@ -64,6 +64,7 @@ void M_win::show_text(std::size_t i)
     const Call_trace trace("void M_win::show_text(std::size_t i)");
     switch_text(i);
     tw.refresh();
+    tw.show_title();  // the window names the text shown, as its name field does
     view_code();
 }
 
@@ -95,14 +96,14 @@ void M_win::open_in_new_text()
         open_file_in_new_text(reinterpret_cast<const char *>(name.data()));
 }
 
-void M_win::open_file_in_new_text(const std::string &wanted)
+bool M_win::open_file_in_new_text(const std::string &wanted)
 {
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const T_win &t = i == current ? tw : *texts[i];
         const char *has = t.file_name() ? t.file_name() : t.waiting_file.c_str();
         if (*has && same_file(has, wanted.c_str())) {
             show_text(i);
-            return;
+            return true;
         }
     }
     std::string name = wanted;
@@ -111,7 +112,9 @@ void M_win::open_file_in_new_text(const std::string &wanted)
     in_command(61, name.data(), 0, 0, 0, 0, 0);
     // A file that could not be read leaves no empty text behind (the load
     // has said why).
-    if (made && !tw.file_name()) drop_new_text(before);
+    const bool opened = tw.file_name() != nullptr;
+    if (made && !opened) drop_new_text(before);
+    return opened;
 }
 
 bool M_win::fresh_text()

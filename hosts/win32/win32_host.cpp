@@ -164,7 +164,7 @@ q_ui32 Win32_host::create_window(q_ui16 w, q_ui16 h, const char *title, bool hid
         }
     }
     own_dc = GetDC(hwnd);
-    DragAcceptFiles(hwnd, TRUE);  // files dropped from Explorer open as F3 would
+    DragAcceptFiles(hwnd, TRUE);  // a file dropped from Explorer opens as F3 would, several each in a text
     RECT client;
     GetClientRect(hwnd, &client);
     fit_to_client(q_ui16(client.right), q_ui16(client.bottom));

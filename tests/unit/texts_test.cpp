@@ -96,7 +96,9 @@ TEST_F(Texts, EveryFileIsATextOfItsOwnAndKeysGoBetweenThem)
             press(s.sc, s.held);
         }
         EXPECT_EQ(w->current_text(), s.to);
-        EXPECT_EQ(std::string(w->tw.file_name()), std::string(1, char('a' + s.to)) + ".txt");
+        const std::string name = std::string(1, char('a' + s.to)) + ".txt";
+        EXPECT_EQ(std::string(w->tw.file_name()), name);
+        EXPECT_EQ(fake.title.substr(0, name.size() + 3), name + " - ") << "the window's title names it too";
     }
     type(sc_x);
     EXPECT_EQ(T_win_probe(w->tw).name_shown(), "3/3 *c.txt");
@@ -336,4 +338,23 @@ TEST_F(Texts, TheFocusNamesEveryOpenFileAnotherProgramChanged)
     show_message("%s", "");
     w->focus_gained();
     EXPECT_STREQ(message_text(), "a.txt changed on disk (F3 in its text loads a file again)");
+}
+
+TEST_F(Texts, SeveralFilesDroppedOpenEachAsATextAndNameThoseThatCannot)
+{
+    open("x");
+    type(sc_y);  // the text dropped on keeps its change: nothing replaces it
+    dir.write("a.txt", "a\n");
+    dir.write("b.txt", "b\n");
+    std::filesystem::create_directory("folder");
+    w->files_dropped({"a.txt", "folder", "gone.txt", "b.txt", "x.txt"});
+    ASSERT_EQ(w->text_count(), 3u) << "x.txt is open already: no second text";
+    EXPECT_EQ(std::string(w->tw.file_name()), "a.txt") << "the first one opened is shown";
+    EXPECT_EQ(T_win_probe(w->tw).name_shown(), "2/3 a.txt");
+    EXPECT_STREQ(message_text(), "Not opened: folder (a folder), gone.txt (no such file)");
+    w->show_text(2);
+    EXPECT_EQ(std::string(w->tw.file_name()), "b.txt");
+    w->show_text(0);
+    EXPECT_TRUE(w->tw.changed());
+    EXPECT_EQ(std::string(w->tw.file_name()), "x.txt");
 }
