@@ -59,6 +59,7 @@ Font_chr::Font_chr(q_pui8 s, q_ui32 l, const q_ui8 *e, q_ui32 size) : Font_chr(s
 
 void Font_chr::read_extension(const q_ui8 *e, q_ui32 size)
 {
+    extents.clear();  // the glyphs it adds were measured as their nearest
     if (!e || size < 2) return;
     const q_ui32 n = e[0] | e[1] << 8, data = 2 + 6 * n;
     if (data > size) return;
@@ -85,6 +86,7 @@ Font_chr::~Font_chr()
 void Font_chr::first()
 {
     Call_trace t("void Font_chr::first(void)");
+    extents.clear();
     if (!buf) return;
     // Header fields beyond a short image read as zero.
     const q_ui32 size = image_size();

@@ -2,6 +2,7 @@
 // parsed from its header, and its own drawing state (pen, rotation, scale).
 // p_chr is the current font, used by the text output and by every button.
 #pragma once
+#include <vector>
 #include "fonts/extra_glyphs.h"
 #include "platform/types.h"
 
@@ -28,6 +29,15 @@ class Font_chr {
     q_ui32 ext_size = 0;
     q_ui32 ext_steps[extra_glyph_count] = {};
     q_ui8 ext_adv[extra_glyph_count] = {};
+    // Each glyph's own extremes, found when it is first measured. Unrotated,
+    // a scale takes the extremes to the extremes, so measuring a label (which
+    // the fitting of every button does many times over) walks no strokes.
+    struct Extent {
+        enum : q_ui8 { unknown, known, none } state = unknown;  // none: its strokes have no end
+        q_si16 x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    };
+    std::vector<Extent> extents;     // by own glyph number; emptied when the image is parsed again
+    const Extent *extent(q_ui16 n);  // null when n has no strokes or they run past the image
 
     static q_fl64 kisk;  // aspect factor for rotated drawing
     static q_fl64 k05;   // rounding addend of stroke coordinates

@@ -1,4 +1,5 @@
 // Pen, rotation and scale; drawing, measuring and fitting text.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include "fonts/chr_steps.h"
@@ -125,11 +126,48 @@ void Font_chr::put_char(q_ui16 n)
     warn_end(put_char_name);
 }
 
+const Font_chr::Extent *Font_chr::extent(q_ui16 n)
+{
+    if (n >= extents.size()) extents.resize(std::size_t(n) + 1);
+    Extent &e = extents[n];
+    if (e.state == Extent::unknown) {
+        e.state = Extent::none;
+        const q_ui8 *end = nullptr;
+        const q_ui8 *p = strokes(n, end);
+        e.x0 = e.y0 = 32000;
+        e.x1 = e.y1 = -32000;
+        Chr_step s;
+        while (p && next_chr_step(p, end, s)) {
+            e.x0 = std::min(e.x0, s.x);
+            e.x1 = std::max(e.x1, s.x);
+            e.y0 = std::min(e.y0, s.y);
+            e.y1 = std::max(e.y1, s.y);
+            if (s.op == Chr_op::end) {
+                e.state = Extent::known;
+                break;
+            }
+        }
+    }
+    return e.state == Extent::known ? &e : nullptr;
+}
+
 void Font_chr::get_real_size(q_ui16 n, q_psi16 xmin, q_psi16 xmax, q_psi16 ymin, q_psi16 ymax)
 {
     Call_trace t(real_size_name);
+    n = own(n);
+    // Each axis is scaled on its own, and the rounding keeps the order.
+    if (const Extent *e = alf == 0 ? extent(n) : nullptr) {
+        q_si16 ax = e->x0, ay = e->y0, bx = e->x1, by = e->y1;
+        transformed(ax, ay);
+        transformed(bx, by);
+        *xmin = std::min(ax, bx);
+        *xmax = std::max(ax, bx);
+        *ymin = std::min(ay, by);
+        *ymax = std::max(ay, by);
+        return;
+    }
     const q_ui8 *end = nullptr;
-    const q_ui8 *p = strokes(own(n), end);
+    const q_ui8 *p = strokes(n, end);
     if (!p) return;
     q_si16 x0 = 32000, y0 = 32000, x1 = -32000, y1 = -32000;
     Chr_step s;
