@@ -1,7 +1,6 @@
 #include "hosts/modules/module_loader.h"
 #include <dlfcn.h>
 #include <unistd.h>
-#include <cerrno>
 #include <climits>
 #include <filesystem>
 #include <string>
