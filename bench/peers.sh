@@ -35,6 +35,9 @@ else
     trap 'rm -rf "$dir"' EXIT
 fi
 cd "$dir"
+# The editor's state folder (journals of unnamed texts, emergency saves
+# that cannot go beside their file) is the scratch folder's, not the user's.
+export XDG_STATE_HOME=$dir/state
 
 # The peers, each where it does the work we do: an 8-bit text is kept byte
 # for byte under LC_ALL=C (in a UTF-8 locale vim reads it twice and converts
@@ -127,6 +130,10 @@ replace_from=$(printf 'мир' | iconv -f utf-8 -t cp866) replace_to=$(printf '�
 # command that starts with "pty" runs in the pseudo-terminal driver, which
 # reports the editor's own figures.
 run() {
+    # A run that ends with its changes unsaved leaves a recovery journal,
+    # and the next run on that file would answer its question instead of
+    # doing the work: every run starts without one.
+    rm -f -- "$dir"/*.tamo-recover
     if [[ $1 == pty ]]; then
         shift
         python3 "$here/first_screen.py" "$dir/rss" '\x1b[21~' "$@" >/dev/null 2>>"$dir/errors" || true
