@@ -208,7 +208,8 @@ compare() {
 per() {
     local label=$1 count=$2 unit=$3 goal=$4
     shift 5
-    wanted "$label" || return 0
+    # A peer's line (indented) belongs to the row above, which PEERS_ONLY chose.
+    [[ $label == " "* ]] || wanted "$label" || return 0
     local a=() b=()
     while [[ $1 != -- ]]; do a+=("$1"); shift; done
     shift
