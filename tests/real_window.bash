@@ -1,7 +1,8 @@
 # Helpers shared by the real-window tests (SDL and Wine): a private Xvfb
 # display, finding the editor's window, waiting on a state, and waiting for
 # the editor to end. Sourced by their helper libraries, which provide $out,
-# $tamo_pid and fail.
+# $tamo_pid, fail and text_picture (the window's picture below the top two
+# button rows, whose clock and auto-save countdown change on their own).
 
 # How long a wait on a state lasts before it fails: long enough for a
 # loaded machine; a test that passes never waits it out.
@@ -84,3 +85,24 @@ wait_title() { poll 0.1 titled "$1" || fail "the title is '$(xdotool getwindowna
 window_size() { xwininfo -id "$win" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}'; }
 sized() { [ "$(window_size)" = "$1" ]; }
 wait_size() { poll 0.1 sized "$1" || fail "the window is $(window_size), not $1, $2"; }
+
+# Keeps the picture as it is, before input whose drawing wait_redrawn awaits.
+mark_picture() { text_picture "$out/marked.ppm"; }
+# One look: the picture differs from the marked one and is the same as at
+# the look before.
+redrawn_and_still() {
+    text_picture "$out/now.ppm"
+    if cmp -s "$out/now.ppm" "$out/marked.ppm"; then
+        rm -f "$out/last.ppm"
+        return 1
+    fi
+    cmp -s "$out/now.ppm" "$out/last.ppm" && return 0
+    mv "$out/now.ppm" "$out/last.ppm"
+    return 1
+}
+# Waits until the editor has drawn what the input since mark_picture did:
+# its picture changed and held still for two looks; $1 names the input.
+wait_redrawn() {
+    rm -f "$out/last.ppm"
+    poll 0.1 redrawn_and_still || fail "the window did not change after $1"
+}

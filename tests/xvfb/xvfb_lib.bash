@@ -74,26 +74,6 @@ window_ppm() {
 # The picture below the top two button rows, whose clock and auto-save
 # countdown change on their own, into file $1.
 text_picture() { window_ppm | pamcut -top 31 >"$1" 2>/dev/null; }
-# Keeps the picture as it is, before keys whose drawing wait_redrawn awaits.
-mark_picture() { text_picture "$out/marked.ppm"; }
-# One look: the picture differs from the marked one and is the same as at
-# the look before.
-redrawn_and_still() {
-    text_picture "$out/now.ppm"
-    if cmp -s "$out/now.ppm" "$out/marked.ppm"; then
-        rm -f "$out/last.ppm"
-        return 1
-    fi
-    cmp -s "$out/now.ppm" "$out/last.ppm" && return 0
-    mv "$out/now.ppm" "$out/last.ppm"
-    return 1
-}
-# Waits until the editor has drawn what the keys since mark_picture did:
-# its picture changed and held still for two looks; $1 names the keys.
-wait_redrawn() {
-    rm -f "$out/last.ppm"
-    poll 0.1 redrawn_and_still || fail "the window did not change after $1"
-}
 
 # Presses keys in the focused window, a little apart as a person would.
 keys() { xdotool key --delay 40 "$@"; }
